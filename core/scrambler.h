@@ -16,11 +16,28 @@ inline bool IsLetter(char c)
     return u >= 'a' && u <= 'z';
 }
 
+namespace detail {
+// End of the run of letters that starts at `pos` (at most `length`); may look at
+// bytes up to `readable`.
+std::size_t WordEnd(const char *data, std::size_t pos, std::size_t length, std::size_t readable);
+// The first letter from `pos` on, or `length`.
+std::size_t NextLetter(const char *data, std::size_t pos, std::size_t length, std::size_t readable);
+// Scrambles a word where it stands; `room` bytes from `word` may be read and
+// rewritten unchanged, which lets short words move in whole registers.
+void ScrambleWordAt(char *word, std::size_t length, std::size_t room);
+// Spare bytes the pass keeps after the text for those wide moves.
+constexpr std::size_t scrambleSlack = 32;
+} // namespace detail
+
 // Scrambles one word (a non-empty run of letters) where it stands.
 void ScrambleWordInPlace(char *word, std::size_t length);
 
 // Returns the scrambled form of a word of letters.
 std::string ScrambleWord(std::string_view word);
+
+// The whole pass when nobody watches: the same result as ScrambleText without
+// progress or stop, found a block of words at a time.
+std::string ScrambleText(std::string_view text);
 
 // Scrambles every word of a buffer that holds whole words only, without progress
 // or stop checks; the draws are those of ScrambleText over the same bytes.
@@ -33,15 +50,18 @@ void ScrambleBytesInPlace(char *data, std::size_t length);
 template <class OnProgress, class ShouldStop>
 std::string ScrambleText(std::string_view text, OnProgress &&onProgress, ShouldStop &&shouldStop)
 {
-    std::string t(text);
-    const std::size_t length = t.size();
+    const std::size_t length = text.size();
+    std::string t;
+    t.reserve(length + detail::scrambleSlack);
+    t.assign(text);
+    t.append(detail::scrambleSlack, '\0');
+    char *data = t.data();
+    const std::size_t readable = t.size();
     std::size_t next = 0;
     while (next < length && !shouldStop()) {
-        if (IsLetter(t[next])) {
-            std::size_t end = next + 1;
-            while (end < length && IsLetter(t[end]))
-                ++end;
-            ScrambleWordInPlace(t.data() + next, end - next);
+        if (IsLetter(data[next])) {
+            const std::size_t end = detail::WordEnd(data, next, length, readable);
+            detail::ScrambleWordAt(data + next, end - next, readable - next);
             next = end;
         } else {
             ++next;

@@ -115,6 +115,28 @@ TEST(ScrambleWord, MatchesTheLiteralAlgorithmForEverySeedAndLength)
     }
 }
 
+TEST(ScrambleWord, MatchesTheLiteralAlgorithmAtEveryLengthUpToForty)
+{
+    // Short words move in registers, medium ones by shifting, long ones by tree.
+    for (std::size_t length = 1; length <= 40; ++length) {
+        SetRandomSeed(static_cast<std::uint32_t>(length));
+        std::string word;
+        for (std::size_t i = 0; i < length; ++i)
+            word += static_cast<char>((RandomInt(2) ? 'a' : 'A') + RandomInt(i % 3 ? 26 : 2));
+        for (const std::string &w : {word, word + "s"}) {
+            for (std::uint32_t seed : {3u, 4u, 5u}) {
+                SetRandomSeed(seed);
+                const std::string expected = literalWord(w);
+                SetRandomSeed(seed);
+                EXPECT_EQ(ScrambleWord(w), expected) << w;
+                // Inside a text, with other bytes around it that must survive.
+                SetRandomSeed(seed);
+                EXPECT_EQ(ScrambleText(" " + w + " 9"), " " + expected + " 9");
+            }
+        }
+    }
+}
+
 TEST(ScrambleWord, ShortWordsNeverChangeAndDrawNothing)
 {
     for (const char *w : {"a", "an", "the", "Zed"}) {
@@ -193,6 +215,8 @@ TEST(ScrambleText, MatchesTheLiteralPassOnMixedText)
         const std::string expected = literalText(text);
         SetRandomSeed(seed * 7);
         EXPECT_EQ(scrambleAll(text), expected);
+        SetRandomSeed(seed * 7);
+        EXPECT_EQ(ScrambleText(text), expected);
         SetRandomSeed(seed * 7);
         std::string inPlace = text;
         ScrambleBytesInPlace(inPlace.data(), inPlace.size());
