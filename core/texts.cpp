@@ -1,0 +1,68 @@
+#include "texts.h"
+
+#include <array>
+
+namespace quiffle {
+
+std::string WithFinalStop(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+std::string_view CompleteUtf8Prefix(std::string_view text)
+{
+    // Step back over at most three continuation bytes to the lead byte of the
+    // last character and keep that character only if it is whole.
+    std::size_t lead = text.size();
+    for (int back = 0; back < 4 && lead > 0; ++back) {
+        --lead;
+        const unsigned char c = static_cast<unsigned char>(text[lead]);
+        if ((c & 0xC0) != 0x80) {
+            const std::size_t need = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+            return text.size() - lead >= need ? text : text.substr(0, lead);
+        }
+    }
+    return text;
+}
+
+namespace {
+
+char keyOf(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return static_cast<char>(c - 'a' + 'A');
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return c;
+    return 0;
+}
+
+} // namespace
+
+std::vector<std::string> AssignAccessKeys(const std::vector<std::string> &captions)
+{
+    std::array<bool, 256> used{};
+    std::vector<std::string> marked;
+    marked.reserve(captions.size());
+    for (const std::string &caption : captions) {
+        std::string out;
+        bool assigned = false;
+        for (char c : caption) {
+            const char key = keyOf(c);
+            if (!assigned && key != 0 && !used[static_cast<unsigned char>(key)]) {
+                used[static_cast<unsigned char>(key)] = true;
+                assigned = true;
+                out += '&';
+            }
+            out += c;
+            if (c == '&')
+                out += '&';
+        }
+        marked.push_back(std::move(out));
+    }
+    return marked;
+}
+
+} // namespace quiffle

@@ -1,0 +1,26 @@
+// Texts and small text rules the whole program shares.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiffle {
+
+inline constexpr std::string_view ApplicationTitle = "FLARB quiffle program";
+
+// A failure's message as the error report shows it: "." appended when the last
+// character sorts after ".".
+std::string WithFinalStop(std::string_view message);
+
+// Gives each caption of one menu level an access key: the first letter or digit of
+// the caption that no earlier caption has taken (compared without case). Returns
+// the captions in the "&" convention: "&" before the access key, "&&" for a
+// literal "&". An empty caption (a separator) stays empty.
+std::vector<std::string> AssignAccessKeys(const std::vector<std::string> &captions);
+
+// The longest prefix of UTF-8 text that does not end inside a character: a pass
+// stopped in the middle of a multi-byte character leaves its first bytes behind.
+std::string_view CompleteUtf8Prefix(std::string_view text);
+
+} // namespace quiffle

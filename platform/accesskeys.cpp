@@ -1,0 +1,49 @@
+#include "accesskeys.h"
+
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "core/texts.h"
+
+namespace quiffle {
+
+namespace {
+
+constexpr const char *plainCaptionProperty = "plainCaption";
+
+void applyTo(const QList<QAction *> &actions)
+{
+    std::vector<std::string> captions;
+    for (QAction *a : actions)
+        captions.push_back(a->isSeparator() ? std::string()
+                                            : a->property(plainCaptionProperty).toString().toStdString());
+    const std::vector<std::string> marked = AssignAccessKeys(captions);
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        if (!actions[i]->isSeparator())
+            actions[i]->setText(QString::fromStdString(marked[static_cast<std::size_t>(i)]));
+}
+
+} // namespace
+
+void SetPlainCaption(QAction *action, const QString &caption)
+{
+    action->setProperty(plainCaptionProperty, caption);
+    QString shown = caption;
+    action->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
+void ApplyAccessKeys(QMenu *menu)
+{
+    applyTo(menu->actions());
+}
+
+void ApplyAccessKeys(QMenuBar *bar)
+{
+    applyTo(bar->actions());
+}
+
+} // namespace quiffle

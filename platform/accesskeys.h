@@ -1,0 +1,18 @@
+// Menus give their items access keys by themselves, as the Windows menus did.
+#pragma once
+
+class QMenu;
+class QMenuBar;
+class QAction;
+class QString;
+
+namespace quiffle {
+
+// The caption an action shows before access keys are added (kept on the action).
+void SetPlainCaption(QAction *action, const QString &caption);
+
+// Gives the items of one menu level access keys from their plain captions.
+void ApplyAccessKeys(QMenu *menu);
+void ApplyAccessKeys(QMenuBar *bar);
+
+} // namespace quiffle

@@ -1,0 +1,142 @@
+#include "dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace quiffle {
+
+Button DefaultButton(Buttons buttons)
+{
+    if (buttons & Ok)
+        return Ok;
+    if (buttons & Yes)
+        return Yes;
+    return NoButton;
+}
+
+Button EscapeButton(Buttons buttons)
+{
+    for (Button b : {Cancel, No, Ok})
+        if (buttons & b)
+            return b;
+    return NoButton;
+}
+
+QString KindTitle(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Warning:
+        return QStringLiteral("Warning");
+    case MessageKind::Error:
+        return QStringLiteral("Error");
+    case MessageKind::Information:
+        return QStringLiteral("Information");
+    case MessageKind::Plain:
+        break;
+    }
+    return {};
+}
+
+QString DisplayLines(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
+namespace {
+
+QMessageBox::Icon iconFor(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Plain:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton standardFor(Button b)
+{
+    switch (b) {
+    case Yes:
+        return QMessageBox::Yes;
+    case No:
+        return QMessageBox::No;
+    case Ok:
+        return QMessageBox::Ok;
+    case Cancel:
+        return QMessageBox::Cancel;
+    case NoButton:
+        break;
+    }
+    return QMessageBox::NoButton;
+}
+
+} // namespace
+
+Button QtDialogs::message(const MessageRequest &request)
+{
+    // No parent: the box is centred on the screen and holds the whole application.
+    QMessageBox box(iconFor(request.kind),
+                    request.title.isEmpty() ? KindTitle(request.kind) : request.title,
+                    DisplayLines(request.text));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    for (Button b : {Yes, No, Ok, Cancel})
+        if (request.buttons & b)
+            box.addButton(standardFor(b));
+    if (const Button d = DefaultButton(request.buttons))
+        box.setDefaultButton(standardFor(d));
+    const Button escape = EscapeButton(request.buttons);
+    if (escape != NoButton)
+        box.setEscapeButton(standardFor(escape));
+    box.exec();
+    for (Button b : {Yes, No, Ok, Cancel})
+        if (box.clickedButton() == box.button(standardFor(b)))
+            return b;
+    return escape;
+}
+
+namespace {
+
+std::optional<QString> runFileDialog(QWidget *parent, FileDialogRequest &request,
+                                     QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title, request.folder);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile); // a typed name of a missing file gets through
+    dialog.setNameFilters(request.filters);
+    if (request.selectedFilter >= 0 && request.selectedFilter < request.filters.size())
+        dialog.selectNameFilter(request.filters.at(request.selectedFilter));
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    request.selectedFilter = std::max(0, static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())));
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::openFileName(QWidget *parent, FileDialogRequest &request)
+{
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtDialogs::saveFileName(QWidget *parent, FileDialogRequest &request)
+{
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+} // namespace quiffle

@@ -1,0 +1,64 @@
+// The one seam every modal choice passes through: message boxes and file dialogs.
+// The windows receive a Dialogs object; tests pass a scripted one.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace quiffle {
+
+enum class MessageKind { Warning, Error, Information, Plain };
+
+enum Button : int { NoButton = 0, Yes = 1, No = 2, Ok = 4, Cancel = 8 };
+using Buttons = int;
+
+struct MessageRequest {
+    MessageKind kind = MessageKind::Warning;
+    QString title; // empty: the kind's own title ("Warning", "Error")
+    QString text;
+    Buttons buttons = Ok;
+};
+
+struct FileDialogRequest {
+    QString title;
+    QString folder;
+    QString fileName;
+    QStringList filters; // "Text Files (*.txt)" ...
+    int selectedFilter = 0; // updated with the user's choice
+    QString defaultSuffix;
+    bool confirmOverwrite = false;
+};
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    // The button the user chose; closing the box counts as its escape button.
+    virtual Button message(const MessageRequest &request) = 0;
+    virtual std::optional<QString> openFileName(QWidget *parent, FileDialogRequest &request) = 0;
+    virtual std::optional<QString> saveFileName(QWidget *parent, FileDialogRequest &request) = 0;
+};
+
+// The button that Enter presses: OK when present, else Yes.
+Button DefaultButton(Buttons buttons);
+// The button that Escape and the close button press: Cancel, else No, else OK.
+Button EscapeButton(Buttons buttons);
+// The caption of a message box of this kind when none is given.
+QString KindTitle(MessageKind kind);
+// Message texts break lines at CR LF, LF CR, CR or LF.
+QString DisplayLines(const QString &text);
+
+// The real dialogs, on Qt's widgets.
+class QtDialogs : public Dialogs
+{
+public:
+    Button message(const MessageRequest &request) override;
+    std::optional<QString> openFileName(QWidget *parent, FileDialogRequest &request) override;
+    std::optional<QString> saveFileName(QWidget *parent, FileDialogRequest &request) override;
+};
+
+} // namespace quiffle

@@ -1,0 +1,24 @@
+#include "failure.h"
+
+#include "core/texts.h"
+
+namespace quiffle {
+
+Failure::Failure(const QString &message) : std::runtime_error(message.toStdString()) {}
+
+QString Failure::message() const
+{
+    return QString::fromStdString(what());
+}
+
+void ReportFailure(Dialogs &dialogs, const QString &message)
+{
+    MessageRequest request;
+    request.kind = MessageKind::Error;
+    request.title = QString::fromUtf8(ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size()));
+    request.text = QString::fromStdString(WithFinalStop(message.toStdString()));
+    request.buttons = Ok;
+    dialogs.message(request);
+}
+
+} // namespace quiffle

@@ -1,0 +1,43 @@
+// Failures of platform operations and the application's one place that reports them.
+#pragma once
+
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include <QString>
+
+#include "platform/dialogs.h"
+
+namespace quiffle {
+
+// A failure carries the message the user is shown.
+class Failure : public std::runtime_error
+{
+public:
+    explicit Failure(const QString &message);
+    QString message() const;
+};
+
+// The top-level error report: the message (with its final stop) in an error box
+// titled with the application title.
+void ReportFailure(Dialogs &dialogs, const QString &message);
+
+// Runs a handler and reports what it throws, so that no exception ever crosses
+// the event loop.
+template <class Handler>
+void RunGuarded(Dialogs &dialogs, Handler &&handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const Failure &failure) {
+        ReportFailure(dialogs, failure.message());
+    } catch (const std::bad_alloc &) {
+        ReportFailure(dialogs, QStringLiteral("Out of memory"));
+    } catch (const std::exception &e) {
+        ReportFailure(dialogs, QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace quiffle

@@ -1,0 +1,27 @@
+// A pane's text as the program handles it: lines joined with CR LF, in UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+class QPlainTextEdit;
+
+namespace quiffle {
+
+// The whole text of a pane with its lines joined by CR LF, characters kept
+// exactly (no-break spaces stay what they are).
+std::string PaneBytes(const QPlainTextEdit *pane);
+
+// Text for a pane from UTF-8 bytes: CR LF, CR and LF each make one line break.
+QString PaneTextFromBytes(std::string_view bytes);
+
+// Replaces a pane's whole text as the program (not the user) does it: the pane's
+// own modified state ends cleared and no change signal reaches the window.
+void SetPaneText(QPlainTextEdit *pane, const QString &text);
+
+// A pane has no lines exactly when its text is empty.
+bool PaneIsEmpty(const QPlainTextEdit *pane);
+
+} // namespace quiffle

@@ -1,0 +1,73 @@
+// A stand-in for every modal choice: each question is answered by the next step
+// of a script, which may also act "while the box is up".
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "platform/dialogs.h"
+
+namespace quiffle::testing {
+
+class ScriptedDialogs : public Dialogs
+{
+public:
+    using MessageStep = std::function<Button(const MessageRequest &)>;
+    using FileStep = std::function<std::optional<QString>(FileDialogRequest &)>;
+
+    void answer(Button b)
+    {
+        messages.push_back([b](const MessageRequest &) { return b; });
+    }
+    void answerWith(MessageStep step) { messages.push_back(std::move(step)); }
+    void chooseFile(std::optional<QString> path)
+    {
+        files.push_back([path](FileDialogRequest &) { return path; });
+    }
+    void chooseFileWith(FileStep step) { files.push_back(std::move(step)); }
+
+    Button message(const MessageRequest &request) override
+    {
+        asked.push_back(request);
+        if (messages.empty()) {
+            unexpected.push_back(request.text);
+            return EscapeButton(request.buttons);
+        }
+        auto step = std::move(messages.front());
+        messages.pop_front();
+        return step(request);
+    }
+    std::optional<QString> openFileName(QWidget *, FileDialogRequest &request) override
+    {
+        return runFile(request);
+    }
+    std::optional<QString> saveFileName(QWidget *, FileDialogRequest &request) override
+    {
+        return runFile(request);
+    }
+
+    std::deque<MessageStep> messages;
+    std::deque<FileStep> files;
+    std::vector<MessageRequest> asked;
+    std::vector<FileDialogRequest> fileRequests;
+    std::vector<QString> unexpected; // questions nobody scripted an answer for
+
+private:
+    std::optional<QString> runFile(FileDialogRequest &request)
+    {
+        fileRequests.push_back(request);
+        if (files.empty()) {
+            unexpected.push_back(QStringLiteral("file dialog: ") + request.title);
+            return std::nullopt;
+        }
+        auto step = std::move(files.front());
+        files.pop_front();
+        return step(request);
+    }
+};
+
+} // namespace quiffle::testing

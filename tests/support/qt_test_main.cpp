@@ -1,0 +1,34 @@
+// Runs GoogleTest inside a QApplication on the offscreen platform, so that window
+// tests never need a display or a person.
+#include <cstdlib>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "platform/fonts.h"
+
+namespace {
+
+// The offscreen platform warns about every window whose size hints change.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QStringLiteral("propagateSizeHints")))
+        return;
+    qt_message_output(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qInstallMessageHandler(quietHandler);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QTemporaryDir runtimeDir;
+    setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    quiffle::RegisterFontSubstitutes();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,345 @@
+#include "Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/accesskeys.h"
+#include "platform/dialogs.h"
+#include "platform/failure.h"
+#include "ui/Panels.h"
+
+namespace quiffle {
+
+namespace {
+
+constexpr int topBarHeight = 76;
+constexpr int sourceBarDesignWidth = 271;
+constexpr int processedBarDesignWidth = 247;
+constexpr int splitterWidth = 8;
+constexpr int paneMargin = 8;
+constexpr int splashMilliseconds = 500;
+
+QFrame *raisedPanel(QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+QPushButton *button(const QString &caption)
+{
+    auto *b = new QPushButton(caption);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *caption(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPlainTextEdit *pane(QWidget *parent, const QString &accessibleName)
+{
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setAccessibleName(accessibleName);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTabChangesFocus(true);
+    memo->setFont(QFont(QStringLiteral("Courier New"), 10));
+    auto *layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(paneMargin, paneMargin, paneMargin, paneMargin);
+    layout->addWidget(memo);
+    return memo;
+}
+
+StatusLine *fileNameBar(const QString &accessibleName)
+{
+    auto *bar = new StatusLine(nullptr);
+    bar->setAccessibleName(accessibleName);
+    return bar;
+}
+
+} // namespace
+
+TFormMain::TFormMain(Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), dialogs_(dialogs),
+      decimalSeparator_(QLocale::system().decimalPoint().toStdString())
+{
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("FLARB quiffle program"));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    resize(693, 679); // an outer size of about 701 x 710 with the usual frame
+    createControls();
+    createMenus();
+    connectHandlers();
+    TimerCloseSplash = new QTimer(this);
+    TimerCloseSplash->setInterval(splashMilliseconds);
+    connect(TimerCloseSplash, &QTimer::timeout, this, [this] { guarded([this] { TimerCloseSplashTimer(); }); });
+    TimerCloseSplash->start();
+    guarded([this] { FormCreate(); });
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::guarded(const std::function<void()> &handler)
+{
+    RunGuarded(dialogs_, handler);
+}
+
+void TFormMain::FormCreate()
+{
+    ReopenMax = 9;
+    SourceModified = false;
+    ProcessedModified = false;
+    SourceFileName.clear();
+    ProcessedFileName.clear();
+    Processing = false;
+    StopRequested = false;
+    SourceModified = false;
+    ProcessedModified = false;
+    EnableMainControls(false);
+}
+
+void TFormMain::createControls()
+{
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *mainPanel = new QFrame(central);
+    mainPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    mainPanel->setLineWidth(1);
+    PanelMain = mainPanel;
+    auto *row = new QHBoxLayout(PanelMain);
+    row->setContentsMargins(1, 1, 1, 1);
+    Splitter1 = new QSplitter(Qt::Horizontal, PanelMain);
+    Splitter1->setHandleWidth(splitterWidth);
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->setOpaqueResize(true);
+    Splitter1->addWidget(createSourceHalf());
+    Splitter1->addWidget(createProcessedHalf());
+    Splitter1->setStretchFactor(0, 0); // a wider window widens the right half only
+    Splitter1->setStretchFactor(1, 1);
+    row->addWidget(Splitter1);
+
+    column->addWidget(PanelMain, 1);
+    column->addWidget(createGauge());
+    setCentralWidget(central);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(true);
+    StatusText = new StatusLine(StatusBar1);
+    StatusText->setFrameStyle(QFrame::NoFrame);
+    StatusBar1->addWidget(StatusText, 1);
+    setStatusBar(StatusBar1);
+
+    setTabOrder(ButtonOpen, ButtonQuiffle);
+    setTabOrder(ButtonQuiffle, ButtonSaveAsIn);
+    setTabOrder(ButtonSaveAsIn, MemoIn);
+    setTabOrder(MemoIn, ButtonSaveAsOut);
+    setTabOrder(ButtonSaveAsOut, MemoOut);
+}
+
+QWidget *TFormMain::createSourceHalf()
+{
+    PanelLeft = new QWidget;
+    PanelLeft->setMinimumWidth(30);
+    auto *layout = new QVBoxLayout(PanelLeft);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    PanelTopIn = new AnchorPanel(sourceBarDesignWidth, PanelLeft);
+    PanelTopIn->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelTopIn->setFixedHeight(topBarHeight);
+    PanelTopIn->setMinimumWidth(0);
+    ButtonOpen = button(QStringLiteral("Open..."));
+    ButtonSaveAsIn = button(QStringLiteral("Save As ..."));
+    ButtonQuiffle = button(QStringLiteral("Quiffle"));
+    PanelSourceFile = caption(QStringLiteral("Source File:"));
+    StatusBarIn = fileNameBar(QStringLiteral("Source file name"));
+    PanelTopIn->place(ButtonOpen, 5, 8, 75, 25, Anchors::LeftTop);
+    PanelTopIn->place(ButtonSaveAsIn, 85, 8, 75, 25, Anchors::LeftTop);
+    PanelTopIn->place(ButtonQuiffle, sourceBarDesignWidth - 80, 8, 75, 25, Anchors::TopRight);
+    PanelTopIn->place(PanelSourceFile, 8, 40, 56, 13, Anchors::LeftTop);
+    PanelTopIn->place(StatusBarIn, 1, 56, 269, 19, Anchors::LeftTopRight);
+    layout->addWidget(PanelTopIn);
+
+    PanelIn = raisedPanel(PanelLeft);
+    MemoIn = pane(PanelIn, QStringLiteral("Source text"));
+    layout->addWidget(PanelIn, 1);
+    return PanelLeft;
+}
+
+QWidget *TFormMain::createProcessedHalf()
+{
+    PanelRight = new QWidget;
+    PanelRight->setMinimumWidth(30);
+    auto *layout = new QVBoxLayout(PanelRight);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    PanelTopOut = new AnchorPanel(processedBarDesignWidth, PanelRight);
+    PanelTopOut->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelTopOut->setFixedHeight(topBarHeight);
+    PanelTopOut->setMinimumWidth(0);
+    ButtonSaveAsOut = button(QStringLiteral("Save As ..."));
+    PanelProcessedFile = caption(QStringLiteral("Processed File:"));
+    StatusBarOut = fileNameBar(QStringLiteral("Processed file name"));
+    PanelTopOut->place(ButtonSaveAsOut, processedBarDesignWidth - 80, 8, 75, 25, Anchors::TopRight);
+    PanelTopOut->place(PanelProcessedFile, 8, 40, 77, 13, Anchors::LeftTop);
+    PanelTopOut->place(StatusBarOut, 1, 56, 245, 19, Anchors::LeftTopRight);
+    layout->addWidget(PanelTopOut);
+
+    PanelOut = raisedPanel(PanelRight);
+    MemoOut = pane(PanelOut, QStringLiteral("Processed text"));
+    layout->addWidget(PanelOut, 1);
+    return PanelRight;
+}
+
+QWidget *TFormMain::createGauge()
+{
+    auto *frame = new QFrame;
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setFixedHeight(12);
+    PanelGauge = frame;
+    Gauge1 = new QProgressBar(PanelGauge);
+    Gauge1->setAccessibleName(QStringLiteral("Progress"));
+    Gauge1->setRange(0, 100);
+    Gauge1->setValue(0);
+    Gauge1->setTextVisible(false);
+    Gauge1->setStyleSheet(QStringLiteral(
+        "QProgressBar { border: none; background: palette(button); }"
+        "QProgressBar::chunk { background: #A6CAF0; }"));
+    auto *layout = new QHBoxLayout(PanelGauge);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(Gauge1);
+    return PanelGauge;
+}
+
+QAction *TFormMain::addItem(QMenu *menu, const QString &text, void (TFormMain::*handler)())
+{
+    auto *action = menu->addAction(QString());
+    SetPlainCaption(action, text);
+    if (handler)
+        connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
+void TFormMain::createMenus()
+{
+    createFileMenu();
+    Options1 = new QMenu(this);
+    SetPlainCaption(Options1->menuAction(), QStringLiteral("Options"));
+    SourceFileFont1 = addItem(Options1, QStringLiteral("Source File Font..."));
+    ProcessedFileFont1 = addItem(Options1, QStringLiteral("Processed File Font..."));
+    Help1 = new QMenu(this);
+    SetPlainCaption(Help1->menuAction(), QStringLiteral("Help"));
+    Instructions1 = addItem(Help1, QStringLiteral("Instructions"));
+    About1 = addItem(Help1, QStringLiteral("About"));
+
+    for (QMenu *menu : {File1, Options1, Help1}) {
+        menuBar()->addMenu(menu);
+        ApplyAccessKeys(menu);
+    }
+    ApplyAccessKeys(menuBar());
+}
+
+void TFormMain::createFileMenu()
+{
+    File1 = new QMenu(this);
+    SetPlainCaption(File1->menuAction(), QStringLiteral("File"));
+    Open1 = addItem(File1, QStringLiteral("Open..."));
+    Reopen1 = new QMenu(File1);
+    SetPlainCaption(Reopen1->menuAction(), QStringLiteral("Reopen"));
+    File1->addMenu(Reopen1);
+    File1->addSeparator();
+    SaveSourceFile1 = addItem(File1, QStringLiteral("Save Source File"));
+    SaveSourceFileAs1 = addItem(File1, QStringLiteral("Save Source File As..."));
+    CloseSourceFile1 = addItem(File1, QStringLiteral("Close Source File"));
+    File1->addSeparator();
+    SaveProcessedFile1 = addItem(File1, QStringLiteral("Save Processed File"));
+    SaveProcessedFileAs1 = addItem(File1, QStringLiteral("Save Processed File As..."));
+    CloseProcessedFile1 = addItem(File1, QStringLiteral("Close Processed File"));
+    File1->addSeparator();
+    PrintSourceFile1 = addItem(File1, QStringLiteral("Print Source File..."));
+    PrintProcessedFile1 = addItem(File1, QStringLiteral("Print Processed File..."));
+    SetUpPrinter1 = addItem(File1, QStringLiteral("Set Up Printer..."));
+    File1->addSeparator();
+    Exit2 = addItem(File1, QStringLiteral("Exit"));
+    connect(Exit2, &QAction::triggered, this, &QWidget::close);
+}
+
+void TFormMain::connectHandlers()
+{
+    connect(ButtonQuiffle, &QPushButton::clicked, this, [this] { guarded([this] { ButtonQuiffleClick(); }); });
+    connect(MemoIn, &QPlainTextEdit::textChanged, this, [this] { MemoInChange(); });
+    connect(MemoOut, &QPlainTextEdit::textChanged, this, [this] { MemoOutChange(); });
+    PanelTopIn->onResize = [this] { guarded([this] { PanelTopInResize(); }); };
+    PanelTopOut->onResize = [this] { guarded([this] { PanelTopOutResize(); }); };
+}
+
+void TFormMain::MemoInChange()
+{
+    if (MemoIn->document()->isModified())
+        SourceModified = true;
+}
+
+void TFormMain::MemoOutChange()
+{
+    if (MemoOut->document()->isModified())
+        ProcessedModified = true;
+}
+
+void TFormMain::EnableMainControls(bool enabled)
+{
+    for (QMenu *menu : {File1, Options1, Help1})
+        menu->menuAction()->setEnabled(enabled);
+    for (QPushButton *b : {ButtonOpen, ButtonSaveAsIn, ButtonQuiffle, ButtonSaveAsOut})
+        b->setEnabled(enabled);
+}
+
+void TFormMain::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    guarded([&] { FormCloseQuery(canClose); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    guarded([this] { FormClose(); });
+    event->accept();
+}
+
+void TFormMain::FormCloseQuery(bool &CanClose)
+{
+    if (Processing) {
+        CanClose = false;
+        MessageRequest ask;
+        ask.kind = MessageKind::Warning;
+        ask.text = QStringLiteral("Do you wish to stop the current process?");
+        ask.buttons = Yes | No;
+        StopRequested = dialogs_.message(ask) == Yes;
+    }
+}
+
+void TFormMain::FormClose() {}
+
+} // namespace quiffle

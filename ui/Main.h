@@ -1,0 +1,147 @@
+// The main window: source pane left, processed pane right, the two top bars, the
+// gauge and status line, and the File, Options and Help menus.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QStatusBar;
+class QTimer;
+
+namespace quiffle {
+
+class AnchorPanel;
+class Dialogs;
+class StatusLine;
+
+// What the splash close needs of the main window, so the About box can reach it
+// without knowing the whole window.
+class SplashPartner
+{
+public:
+    virtual ~SplashPartner() = default;
+    virtual bool SplashTimerRunning() const = 0;
+    virtual void EnableMainControls(bool enabled) = 0;
+};
+
+class TFormMain : public QMainWindow, public SplashPartner
+{
+public:
+    explicit TFormMain(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~TFormMain() override;
+
+    // Controls, named as the rest of the program refers to them.
+    QWidget *PanelMain = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    QWidget *PanelLeft = nullptr;
+    QWidget *PanelRight = nullptr;
+    AnchorPanel *PanelTopIn = nullptr;
+    QPushButton *ButtonOpen = nullptr;
+    QPushButton *ButtonSaveAsIn = nullptr;
+    QPushButton *ButtonQuiffle = nullptr;
+    QLabel *PanelSourceFile = nullptr;
+    StatusLine *StatusBarIn = nullptr;
+    QWidget *PanelIn = nullptr;
+    QPlainTextEdit *MemoIn = nullptr;
+    AnchorPanel *PanelTopOut = nullptr;
+    QPushButton *ButtonSaveAsOut = nullptr;
+    QLabel *PanelProcessedFile = nullptr;
+    StatusLine *StatusBarOut = nullptr;
+    QWidget *PanelOut = nullptr;
+    QPlainTextEdit *MemoOut = nullptr;
+    QWidget *PanelGauge = nullptr;
+    QProgressBar *Gauge1 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    StatusLine *StatusText = nullptr; // the status bar's one simple text
+    QTimer *TimerCloseSplash = nullptr;
+
+    QMenu *File1 = nullptr;
+    QAction *Open1 = nullptr;
+    QMenu *Reopen1 = nullptr;
+    QAction *SaveSourceFile1 = nullptr;
+    QAction *SaveSourceFileAs1 = nullptr;
+    QAction *CloseSourceFile1 = nullptr;
+    QAction *SaveProcessedFile1 = nullptr;
+    QAction *SaveProcessedFileAs1 = nullptr;
+    QAction *CloseProcessedFile1 = nullptr;
+    QAction *PrintSourceFile1 = nullptr;
+    QAction *PrintProcessedFile1 = nullptr;
+    QAction *SetUpPrinter1 = nullptr;
+    QAction *Exit2 = nullptr;
+    QMenu *Options1 = nullptr;
+    QAction *SourceFileFont1 = nullptr;
+    QAction *ProcessedFileFont1 = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *Instructions1 = nullptr;
+    QAction *About1 = nullptr;
+
+    // Window state.
+    QString SourceFileName;
+    QString ProcessedFileName;
+    QString SourceFolder;
+    QString ProcessedFolder;
+    bool SourceModified = false;
+    bool ProcessedModified = false;
+    bool Processing = false;
+    bool StopRequested = false;
+    bool AbortPrintRequested = false;
+    bool PrintAborted = false;
+    bool OverBannerLink = false;
+    QStringList ReopenList;
+    int ReopenMax = 9;
+
+    // Handlers and operations.
+    void ButtonQuiffleClick();
+    void SetProcessing(bool on);
+    void EnableMainControls(bool enabled) override;
+    bool SplashTimerRunning() const override;
+    void TimerCloseSplashTimer();
+    void PanelTopInResize();
+    void PanelTopOutResize();
+    void FormCloseQuery(bool &CanClose);
+    void FormClose();
+    void MemoInChange();
+    void MemoOutChange();
+
+    // The decimal separator of the percentage text (the user's locale by default).
+    void setDecimalSeparator(const QString &separator) { decimalSeparator_ = separator.toStdString(); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void createControls();
+    QWidget *createSourceHalf();
+    QWidget *createProcessedHalf();
+    QWidget *createGauge();
+    void createMenus();
+    void createFileMenu();
+    void connectHandlers();
+    QAction *addItem(QMenu *menu, const QString &caption, void (TFormMain::*handler)() = nullptr);
+    void centreOnScreen();
+    void showProgress(double percent);
+    // Runs a handler; a failure in it is shown by the error report.
+    void guarded(const std::function<void()> &handler);
+
+    Dialogs &dialogs_;
+    std::string decimalSeparator_;
+    bool shown_ = false;
+    int shownGauge_ = -1;
+    long long shownHundredths_ = -1;
+};
+
+} // namespace quiffle

@@ -1,0 +1,102 @@
+// The main window's first layout, the top bars' rules and the splash close.
+#include "Main.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTimer>
+
+#include "core/random.h"
+#include "core/toplayout.h"
+#include "ui/About.h"
+#include "ui/Panels.h"
+
+#include <QLabel>
+
+namespace quiffle {
+
+void TFormMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_ || event->spontaneous())
+        return;
+    shown_ = true;
+    guarded([this] { FormShow(); });
+    centreOnScreen();
+}
+
+void TFormMain::FormShow()
+{
+    OverBannerLink = false;
+    if (QLayout *layout = centralWidget()->layout())
+        layout->activate();
+
+    PanelTopIn->setControl(ButtonOpen, {5, ButtonOpen->width(), Anchors::LeftTop});
+    BarControl saveAs = PanelTopIn->control(ButtonSaveAsIn);
+    saveAs.left = 5 + ButtonOpen->width() + 5;
+    PanelTopIn->setControl(ButtonSaveAsIn, saveAs);
+    BarControl quiffle = PanelTopIn->control(ButtonQuiffle);
+    quiffle.left = PanelTopIn->width() - (ButtonQuiffle->width() + 5);
+    PanelTopIn->setControl(ButtonQuiffle, quiffle);
+    BarControl saveAsOut = PanelTopOut->control(ButtonSaveAsOut);
+    saveAsOut.left = PanelTopOut->width() - (ButtonSaveAsOut->width() + 5);
+    PanelTopOut->setControl(ButtonSaveAsOut, saveAsOut);
+
+    const int client = PanelMain->contentsRect().width();
+    const int left = InitialLeftWidth(client, Splitter1->handleWidth());
+    Splitter1->setSizes({left, client - Splitter1->handleWidth() - left});
+
+    Gauge1->setValue(0);
+    SeedRandom();
+}
+
+void TFormMain::centreOnScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+void TFormMain::PanelTopInResize()
+{
+    BarControl open = PanelTopIn->control(ButtonOpen);
+    BarControl saveAs = PanelTopIn->control(ButtonSaveAsIn);
+    const BarControl quiffle = PanelTopIn->control(ButtonQuiffle);
+    BarControl caption = PanelTopIn->control(PanelSourceFile);
+    PanelTopInRule(PanelTopIn->width(), open, saveAs, quiffle, caption);
+    PanelTopIn->setControl(ButtonOpen, open);
+    PanelTopIn->setControl(ButtonSaveAsIn, saveAs);
+    PanelTopIn->setControl(PanelSourceFile, caption);
+}
+
+void TFormMain::PanelTopOutResize()
+{
+    BarControl saveAs = PanelTopOut->control(ButtonSaveAsOut);
+    PanelTopOutRule(PanelTopOut->width(), saveAs);
+    PanelTopOut->setControl(ButtonSaveAsOut, saveAs);
+}
+
+bool TFormMain::SplashTimerRunning() const
+{
+    return TimerCloseSplash->isActive();
+}
+
+void TFormMain::TimerCloseSplashTimer()
+{
+    TimerCloseSplash->stop();
+    TFormABOUT *about = TFormABOUT::Find();
+    if (about && about->TimerClose->isActive())
+        return;
+    if (about)
+        about->hide();
+    EnableMainControls(true);
+}
+
+} // namespace quiffle

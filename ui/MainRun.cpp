@@ -1,0 +1,65 @@
+// The scramble run: the pass over a snapshot of the source pane, with the gauge
+// and the status line following it and the event loop kept alive between steps.
+#include "Main.h"
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "core/progress.h"
+#include "core/scrambler.h"
+#include "core/texts.h"
+#include "platform/panetext.h"
+#include "ui/Panels.h"
+
+namespace quiffle {
+
+void TFormMain::SetProcessing(bool on)
+{
+    Processing = on;
+    for (QPushButton *b : {ButtonOpen, ButtonSaveAsIn, ButtonQuiffle, ButtonSaveAsOut})
+        b->setEnabled(!on);
+}
+
+void TFormMain::ButtonQuiffleClick()
+{
+    SetProcessing(true);
+    StopRequested = false;
+    SetPaneText(MemoOut, QString());
+    const std::string snapshot = PaneBytes(MemoIn);
+
+    // Repainting is what costs: the gauge and the text are touched only when what
+    // they show changes, not on every step.
+    shownGauge_ = Gauge1->value();
+    shownHundredths_ = -1;
+    const std::string result = ScrambleText(
+        snapshot, [this](double p) { showProgress(p); }, [this] { return StopRequested; });
+
+    // A stop can fall between the CR and the LF of a line break, or inside a
+    // multi-byte character; the pane shows the whole characters before that.
+    std::string_view shown = CompleteUtf8Prefix(result);
+    if (shown.size() < snapshot.size() && !shown.empty() && shown.back() == '\r')
+        shown.remove_suffix(1);
+    SetPaneText(MemoOut, PaneTextFromBytes(shown));
+    ProcessedModified = true;
+    SetProcessing(false);
+}
+
+void TFormMain::showProgress(double percent)
+{
+    const int gauge = GaugePosition(percent);
+    if (gauge != shownGauge_) {
+        shownGauge_ = gauge;
+        Gauge1->setValue(gauge);
+    }
+    const long long hundredths = PercentHundredths(percent);
+    if (hundredths != shownHundredths_) {
+        shownHundredths_ = hundredths;
+        StatusText->setText(QString::fromStdString(FormatHundredths(hundredths, decimalSeparator_)) +
+                            QStringLiteral("% processed."));
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace quiffle

@@ -1,0 +1,93 @@
+#include "Panels.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace quiffle {
+
+AnchorPanel::AnchorPanel(int designWidth, QWidget *parent) : QFrame(parent), lastWidth_(designWidth)
+{
+    resize(designWidth, height());
+}
+
+void AnchorPanel::place(QWidget *child, int left, int top, int width, int height, Anchors anchors)
+{
+    child->setParent(this);
+    placed_.push_back({child, BarControl{left, width, anchors}, top, height});
+    apply(placed_.back());
+}
+
+BarControl AnchorPanel::control(const QWidget *child) const
+{
+    const Placed *p = find(child);
+    return p ? p->bar : BarControl{};
+}
+
+void AnchorPanel::setControl(QWidget *child, const BarControl &control)
+{
+    if (Placed *p = find(child)) {
+        p->bar = control;
+        apply(*p);
+    }
+}
+
+void AnchorPanel::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    const int width = event->size().width();
+    if (width == lastWidth_)
+        return;
+    for (Placed &p : placed_) {
+        FollowAnchors(p.bar, lastWidth_, width);
+        apply(p);
+    }
+    lastWidth_ = width;
+    if (onResize)
+        onResize();
+}
+
+AnchorPanel::Placed *AnchorPanel::find(const QWidget *child)
+{
+    for (Placed &p : placed_)
+        if (p.widget == child)
+            return &p;
+    return nullptr;
+}
+
+const AnchorPanel::Placed *AnchorPanel::find(const QWidget *child) const
+{
+    return const_cast<AnchorPanel *>(this)->find(child);
+}
+
+void AnchorPanel::apply(const Placed &p)
+{
+    p.widget->setGeometry(p.bar.left, p.top, std::max(0, p.bar.width), p.height);
+}
+
+StatusLine::StatusLine(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+void StatusLine::setText(const QString &text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    update();
+}
+
+QSize StatusLine::sizeHint() const
+{
+    return {100, fontMetrics().height() + 4};
+}
+
+void StatusLine::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect area = contentsRect().adjusted(2, 0, -2, 0);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+}
+
+} // namespace quiffle
