@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Starts the real program under a virtual X server, waits for its main window,
+# quits it through File > Exit and checks that it ends by itself.
+set -euo pipefail
+exe="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$exe" "$work/quiffle"   # the program keeps its settings beside itself
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+set -euo pipefail
+"$1" &
+pid=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --name '^FLARB quiffle program$' | head -n 1)
+echo "main window $win"
+sleep 2.5                    # the splash closes and the menus are enabled
+xdotool windowfocus --sync "$win" || true
+xdotool key --delay 200 alt+f x
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "program ended"; exit 0; }
+  sleep 0.1
+done
+echo "program did not end after Exit" >&2
+kill "$pid"
+exit 1
+DRIVE
+chmod +x "$work/drive.sh"
+XDG_RUNTIME_DIR="$work" xvfb-run -a -s "-screen 0 1280x1024x24" "$work/drive.sh" "$work/quiffle"
