@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 
 namespace quiffle {
 
@@ -64,17 +65,40 @@ void AnchorPanel::apply(const Placed &p)
     p.widget->setGeometry(p.bar.left, p.top, std::max(0, p.bar.width), p.height);
 }
 
+namespace {
+
+constexpr int frameMilliseconds = 20;
+
+} // namespace
+
 StatusLine::StatusLine(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    repaintLater_ = new QTimer(this);
+    repaintLater_->setSingleShot(true);
+    connect(repaintLater_, &QTimer::timeout, this, [this] { update(); });
 }
+
+StatusLine::~StatusLine() = default;
 
 void StatusLine::setText(const QString &text)
 {
     if (text == text_)
         return;
     text_ = text;
-    update();
+    setAccessibleDescription(text_);
+    scheduleRepaint();
+}
+
+void StatusLine::scheduleRepaint()
+{
+    if (repaintLater_->isActive())
+        return;
+    const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : frameMilliseconds;
+    if (since >= frameMilliseconds)
+        update();
+    else
+        repaintLater_->start(static_cast<int>(frameMilliseconds - since));
 }
 
 QSize StatusLine::sizeHint() const
@@ -84,6 +108,7 @@ QSize StatusLine::sizeHint() const
 
 void StatusLine::paintEvent(QPaintEvent *event)
 {
+    sincePaint_.start();
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect area = contentsRect().adjusted(2, 0, -2, 0);

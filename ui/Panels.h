@@ -5,8 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QString>
+
+class QTimer;
 
 #include "core/toplayout.h"
 
@@ -44,11 +47,14 @@ private:
     int lastWidth_;
 };
 
-// One line of text, repainted only when it changes; cheap to set many times a second.
+// One line of text, cheap to set many times a second: the text is always current,
+// but the screen is repainted at most once per frame interval, since a repaint
+// costs far more than a step of a run.
 class StatusLine : public QFrame
 {
 public:
     explicit StatusLine(QWidget *parent);
+    ~StatusLine() override;
     void setText(const QString &text);
     QString text() const { return text_; }
     QSize sizeHint() const override;
@@ -57,7 +63,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void scheduleRepaint();
+
     QString text_;
+    QElapsedTimer sincePaint_;
+    QTimer *repaintLater_ = nullptr;
 };
 
 } // namespace quiffle

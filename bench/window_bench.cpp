@@ -1,0 +1,80 @@
+// The scramble run in the real window against a bare loop that only dispatches
+// events once per step, over the same ~1 MB text. Run it under a real X server
+// (xvfb-run) to include painting; it prints its figures.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "core/random.h"
+#include "core/scrambler.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/panetext.h"
+#include "ui/Main.h"
+
+namespace {
+
+std::string licenceText(std::size_t size)
+{
+    std::string corpus;
+    for (const auto &entry : std::filesystem::directory_iterator("/usr/share/common-licenses")) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        corpus += s.str();
+    }
+    std::string text;
+    while (text.size() < size)
+        text += corpus;
+    text.resize(size);
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    quiffle::RegisterFontSubstitutes();
+    quiffle::QtDialogs dialogs;
+    quiffle::TFormMain form(dialogs);
+    form.show();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents();
+    form.TimerCloseSplash->stop();
+    form.EnableMainControls(true);
+
+    const std::string text = licenceText(1'000'000);
+    quiffle::SetPaneText(form.MemoIn, quiffle::PaneTextFromBytes(text));
+    const std::string snapshot = quiffle::PaneBytes(form.MemoIn);
+    std::size_t steps = 0;
+    quiffle::ScrambleText(snapshot, [&](double) { ++steps; }, [] { return false; });
+
+    QElapsedTimer timer;
+    timer.start();
+    for (std::size_t i = 0; i < steps; ++i)
+        QCoreApplication::processEvents();
+    const double bare = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+
+    timer.restart();
+    form.ButtonQuiffleClick();
+    const double run = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+
+    std::printf("platform       %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("text           %zu bytes, %zu steps\n", snapshot.size(), steps);
+    std::printf("bare loop      %.3f s (%.2f us per step)\n", bare, bare * 1e6 / static_cast<double>(steps));
+    std::printf("run in window  %.3f s (%.2f us per step)\n", run, run * 1e6 / static_cast<double>(steps));
+    std::printf("ratio          %.3f\n", run / bare);
+    return 0;
+}
