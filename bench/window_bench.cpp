@@ -59,7 +59,8 @@ int main(int argc, char **argv)
     quiffle::SetPaneText(form.MemoIn, quiffle::PaneTextFromBytes(text));
     const std::string snapshot = quiffle::PaneBytes(form.MemoIn);
     std::size_t steps = 0;
-    quiffle::ScrambleText(snapshot, [&](double) { ++steps; }, [] { return false; });
+    quiffle::ScrambleText(
+        snapshot, [&](double) { ++steps; }, [] { return false; });
 
     QElapsedTimer timer;
     timer.start();
@@ -73,8 +74,10 @@ int main(int argc, char **argv)
 
     std::printf("platform       %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("text           %zu bytes, %zu steps\n", snapshot.size(), steps);
-    std::printf("bare loop      %.3f s (%.2f us per step)\n", bare, bare * 1e6 / static_cast<double>(steps));
-    std::printf("run in window  %.3f s (%.2f us per step)\n", run, run * 1e6 / static_cast<double>(steps));
+    std::printf("bare loop      %.3f s (%.2f us per step)\n", bare,
+                bare * 1e6 / static_cast<double>(steps));
+    std::printf("run in window  %.3f s (%.2f us per step)\n", run,
+                run * 1e6 / static_cast<double>(steps));
     std::printf("ratio          %.3f\n", run / bare);
     return 0;
 }

@@ -29,8 +29,7 @@ __extension__ typedef unsigned __int128 Packed16;
 
 constexpr bool littleEndian = std::endian::native == std::endian::little;
 
-template <class Packed>
-Packed lowBytesMask(std::size_t count)
+template <class Packed> Packed lowBytesMask(std::size_t count)
 {
     return count >= sizeof(Packed) ? ~Packed{0} : (Packed{1} << (8 * count)) - 1;
 }
@@ -135,14 +134,13 @@ void drawLong(char *inner, std::size_t m)
     }
 }
 
-
 #if defined(__SSE2__)
 // Bit i set when data[pos + i] is a letter: with bit 5 set it lies in 'a'..'z'
 // (bytes from 0x80 up compare as negative and never match).
 inline unsigned letterMask16(const char *data)
 {
-    const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data)),
-                                   _mm_set1_epi8(0x20));
+    const __m128i v =
+        _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data)), _mm_set1_epi8(0x20));
     const __m128i letters = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)),
                                           _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
     return static_cast<unsigned>(_mm_movemask_epi8(letters));
@@ -156,7 +154,8 @@ std::size_t findClass(const char *data, std::size_t pos, std::size_t length, std
 {
 #if defined(__SSE2__)
     while (pos + 16 <= readable) {
-        const unsigned mask = wantLetter ? letterMask16(data + pos) : ~letterMask16(data + pos) & 0xFFFFu;
+        const unsigned mask =
+            wantLetter ? letterMask16(data + pos) : ~letterMask16(data + pos) & 0xFFFFu;
         if (mask != 0)
             return std::min(length, pos + static_cast<std::size_t>(std::countr_zero(mask)));
         pos += 16;
@@ -242,7 +241,8 @@ std::uint64_t letterMask64(const char *data, std::size_t available)
 
 // Positions where words start and end, found from letter masks 64 bytes at a
 // time, so that the walk over the text does not branch on every byte.
-struct WordBounds {
+struct WordBounds
+{
     static constexpr std::size_t capacity = 4096;
     std::size_t starts[capacity + 64];
     std::size_t ends[capacity + 64];

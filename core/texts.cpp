@@ -21,7 +21,11 @@ std::string_view CompleteUtf8Prefix(std::string_view text)
         --lead;
         const unsigned char c = static_cast<unsigned char>(text[lead]);
         if ((c & 0xC0) != 0x80) {
-            const std::size_t need = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+            const std::size_t need = c < 0x80             ? 1
+                                     : (c & 0xE0) == 0xC0 ? 2
+                                     : (c & 0xF0) == 0xE0 ? 3
+                                     : (c & 0xF8) == 0xF0 ? 4
+                                                          : 1;
             return text.size() - lead >= need ? text : text.substr(0, lead);
         }
     }

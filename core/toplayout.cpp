@@ -30,8 +30,8 @@ void FollowAnchors(BarControl &control, int oldBarWidth, int newBarWidth)
     }
 }
 
-void PanelTopInRule(int barWidth, BarControl &open, BarControl &saveAs,
-                    const BarControl &quiffle, BarControl &caption)
+void PanelTopInRule(int barWidth, BarControl &open, BarControl &saveAs, const BarControl &quiffle,
+                    BarControl &caption)
 {
     if (open.left > buttonGap) {
         open.left = buttonGap;

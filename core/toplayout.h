@@ -7,7 +7,8 @@ namespace quiffle {
 // Which edges of its bar a control keeps its distance to when the bar is resized.
 enum class Anchors { LeftTop, TopRight, LeftTopRight };
 
-struct BarControl {
+struct BarControl
+{
     int left = 0;
     int width = 0;
     Anchors anchors = Anchors::LeftTop;
@@ -18,8 +19,8 @@ void FollowAnchors(BarControl &control, int oldBarWidth, int newBarWidth);
 
 // The source bar's rule: "Open..." and "Save As ..." stay at the left while there is
 // room and travel with "Quiffle" when there is not; the caption alike.
-void PanelTopInRule(int barWidth, BarControl &open, BarControl &saveAs,
-                    const BarControl &quiffle, BarControl &caption);
+void PanelTopInRule(int barWidth, BarControl &open, BarControl &saveAs, const BarControl &quiffle,
+                    BarControl &caption);
 
 // The processed bar's rule: "Save As ..." keeps 5 pixels to the right edge but never
 // stands left of 5.

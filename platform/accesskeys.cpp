@@ -19,8 +19,9 @@ void applyTo(const QList<QAction *> &actions)
 {
     std::vector<std::string> captions;
     for (QAction *a : actions)
-        captions.push_back(a->isSeparator() ? std::string()
-                                            : a->property(plainCaptionProperty).toString().toStdString());
+        captions.push_back(a->isSeparator()
+                               ? std::string()
+                               : a->property(plainCaptionProperty).toString().toStdString());
     const std::vector<std::string> marked = AssignAccessKeys(captions);
     for (qsizetype i = 0; i < actions.size(); ++i)
         if (!actions[i]->isSeparator())

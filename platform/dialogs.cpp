@@ -123,7 +123,8 @@ std::optional<QString> runFileDialog(QWidget *parent, FileDialogRequest &request
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    request.selectedFilter = std::max(0, static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())));
+    request.selectedFilter =
+        std::max(0, static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())));
     return dialog.selectedFiles().constFirst();
 }
 

@@ -16,18 +16,20 @@ enum class MessageKind { Warning, Error, Information, Plain };
 enum Button : int { NoButton = 0, Yes = 1, No = 2, Ok = 4, Cancel = 8 };
 using Buttons = int;
 
-struct MessageRequest {
+struct MessageRequest
+{
     MessageKind kind = MessageKind::Warning;
     QString title; // empty: the kind's own title ("Warning", "Error")
     QString text;
     Buttons buttons = Ok;
 };
 
-struct FileDialogRequest {
+struct FileDialogRequest
+{
     QString title;
     QString folder;
     QString fileName;
-    QStringList filters; // "Text Files (*.txt)" ...
+    QStringList filters;    // "Text Files (*.txt)" ...
     int selectedFilter = 0; // updated with the user's choice
     QString defaultSuffix;
     bool confirmOverwrite = false;

@@ -15,7 +15,8 @@ void ReportFailure(Dialogs &dialogs, const QString &message)
 {
     MessageRequest request;
     request.kind = MessageKind::Error;
-    request.title = QString::fromUtf8(ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size()));
+    request.title =
+        QString::fromUtf8(ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size()));
     request.text = QString::fromStdString(WithFinalStop(message.toStdString()));
     request.buttons = Ok;
     dialogs.message(request);

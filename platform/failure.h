@@ -26,8 +26,7 @@ void ReportFailure(Dialogs &dialogs, const QString &message);
 
 // Runs a handler and reports what it throws, so that no exception ever crosses
 // the event loop.
-template <class Handler>
-void RunGuarded(Dialogs &dialogs, Handler &&handler)
+template <class Handler> void RunGuarded(Dialogs &dialogs, Handler &&handler)
 {
     try {
         std::forward<Handler>(handler)();

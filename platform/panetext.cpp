@@ -12,7 +12,8 @@ std::string PaneBytes(const QPlainTextEdit *pane)
     const QString raw = pane->document()->toRawText();
     const QByteArray utf8 = raw.toUtf8();
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(utf8.size()) + static_cast<std::size_t>(pane->blockCount()));
+    bytes.reserve(static_cast<std::size_t>(utf8.size()) +
+                  static_cast<std::size_t>(pane->blockCount()));
     static constexpr char paragraph[] = "\xE2\x80\xA9"; // U+2029 in UTF-8
     const std::string_view all(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     std::size_t from = 0;

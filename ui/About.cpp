@@ -22,8 +22,9 @@ SplashPartner *mainWindow()
 } // namespace
 
 TFormABOUT::TFormABOUT(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormABOUT"));
     setWindowTitle(QStringLiteral("About FLARB quiffle program"));

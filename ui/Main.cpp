@@ -91,7 +91,8 @@ TFormMain::TFormMain(Dialogs &dialogs, QWidget *parent)
     connectHandlers();
     TimerCloseSplash = new QTimer(this);
     TimerCloseSplash->setInterval(splashMilliseconds);
-    connect(TimerCloseSplash, &QTimer::timeout, this, [this] { guarded([this] { TimerCloseSplashTimer(); }); });
+    connect(TimerCloseSplash, &QTimer::timeout, this,
+            [this] { guarded([this] { TimerCloseSplashTimer(); }); });
     TimerCloseSplash->start();
     guarded([this] { FormCreate(); });
 }
@@ -225,9 +226,9 @@ QWidget *TFormMain::createGauge()
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(false);
-    Gauge1->setStyleSheet(QStringLiteral(
-        "QProgressBar { border: none; background: palette(button); }"
-        "QProgressBar::chunk { background: #A6CAF0; }"));
+    Gauge1->setStyleSheet(
+        QStringLiteral("QProgressBar { border: none; background: palette(button); }"
+                       "QProgressBar::chunk { background: #A6CAF0; }"));
     auto *layout = new QHBoxLayout(PanelGauge);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(Gauge1);
@@ -239,7 +240,8 @@ QAction *TFormMain::addItem(QMenu *menu, const QString &text, void (TFormMain::*
     auto *action = menu->addAction(QString());
     SetPlainCaption(action, text);
     if (handler)
-        connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     return action;
 }
 
@@ -289,7 +291,8 @@ void TFormMain::createFileMenu()
 
 void TFormMain::connectHandlers()
 {
-    connect(ButtonQuiffle, &QPushButton::clicked, this, [this] { guarded([this] { ButtonQuiffleClick(); }); });
+    connect(ButtonQuiffle, &QPushButton::clicked, this,
+            [this] { guarded([this] { ButtonQuiffleClick(); }); });
     connect(MemoIn, &QPlainTextEdit::textChanged, this, [this] { MemoInChange(); });
     connect(MemoOut, &QPlainTextEdit::textChanged, this, [this] { MemoOutChange(); });
     PanelTopIn->onResize = [this] { guarded([this] { PanelTopInResize(); }); };

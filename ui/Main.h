@@ -115,7 +115,10 @@ public:
     void MemoOutChange();
 
     // The decimal separator of the percentage text (the user's locale by default).
-    void setDecimalSeparator(const QString &separator) { decimalSeparator_ = separator.toStdString(); }
+    void setDecimalSeparator(const QString &separator)
+    {
+        decimalSeparator_ = separator.toStdString();
+    }
 
 protected:
     void showEvent(QShowEvent *event) override;

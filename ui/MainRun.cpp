@@ -56,8 +56,9 @@ void TFormMain::showProgress(double percent)
     const long long hundredths = PercentHundredths(percent);
     if (hundredths != shownHundredths_) {
         shownHundredths_ = hundredths;
-        StatusText->setText(QString::fromStdString(FormatHundredths(hundredths, decimalSeparator_)) +
-                            QStringLiteral("% processed."));
+        StatusText->setText(
+            QString::fromStdString(FormatHundredths(hundredths, decimalSeparator_)) +
+            QStringLiteral("% processed."));
     }
     QCoreApplication::processEvents();
 }

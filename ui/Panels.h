@@ -33,7 +33,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Placed {
+    struct Placed
+    {
         QWidget *widget;
         BarControl bar;
         int top;

@@ -5,7 +5,8 @@
 
 namespace quiffle {
 
-struct StartupObserver {
+struct StartupObserver
+{
     std::function<void()> splashPainted;
     std::function<void()> mainShown;
 };

@@ -6,9 +6,13 @@ using namespace quiffle;
 
 TEST(GaugePosition, RoundsTiesToEven)
 {
-    const struct { double p; int gauge; } rows[] = {
-        {0, 0}, {0.125, 0}, {2.5, 2}, {12.5, 12}, {25, 25}, {37.5, 38},
-        {62.5, 62}, {75, 75}, {99.5, 100}, {99.4, 99}, {100, 100},
+    const struct
+    {
+        double p;
+        int gauge;
+    } rows[] = {
+        {0, 0},     {0.125, 0}, {2.5, 2},    {12.5, 12}, {25, 25},   {37.5, 38},
+        {62.5, 62}, {75, 75},   {99.5, 100}, {99.4, 99}, {100, 100},
     };
     for (const auto &row : rows)
         EXPECT_EQ(GaugePosition(row.p), row.gauge) << row.p;
@@ -16,13 +20,17 @@ TEST(GaugePosition, RoundsTiesToEven)
 
 TEST(PercentText, UsesPatternWithUpToTwoDecimals)
 {
-    const struct { double p; const char *text; } rows[] = {
-        {25, "25"},           {37.5, "37.5"},        {100.0 / 3, "33.33"},
-        {200.0 / 3, "66.67"}, {0.125, "0.13"},       {0.004, "0"},
-        {99.996, "100"},      {100, "100"},          {0, "0"},
-        {12.5, "12.5"},       {0.1, "0.1"},          {62.5, "62.5"},
-        {0.005, "0.01"},      {1.005, "1"},          {2.675, "2.67"},
-        {99.99, "99.99"},     {1e-9, "0"},           {50.049999999, "50.05"},
+    const struct
+    {
+        double p;
+        const char *text;
+    } rows[] = {
+        {25, "25"},           {37.5, "37.5"},  {100.0 / 3, "33.33"},
+        {200.0 / 3, "66.67"}, {0.125, "0.13"}, {0.004, "0"},
+        {99.996, "100"},      {100, "100"},    {0, "0"},
+        {12.5, "12.5"},       {0.1, "0.1"},    {62.5, "62.5"},
+        {0.005, "0.01"},      {1.005, "1"},    {2.675, "2.67"},
+        {99.99, "99.99"},     {1e-9, "0"},     {50.049999999, "50.05"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(FormatPercent(row.p, "."), row.text) << row.p;
@@ -32,7 +40,8 @@ TEST(PercentText, WritesTheGivenDecimalSeparator)
 {
     EXPECT_EQ(FormatPercent(37.5, ","), "37,5");
     EXPECT_EQ(FormatPercent(100, ","), "100");
-    EXPECT_EQ(FormatPercent(100.0 / 3, "\xd9\xab"), "33\xd9\xab" "33");
+    EXPECT_EQ(FormatPercent(100.0 / 3, "\xd9\xab"), "33\xd9\xab"
+                                                    "33");
 }
 
 TEST(PercentText, TiesOfTextPositionsRoundUp)

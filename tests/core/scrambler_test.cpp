@@ -60,7 +60,8 @@ std::string literalText(const std::string &t)
 
 std::string scrambleAll(const std::string &text)
 {
-    return ScrambleText(text, [](double) {}, [] { return false; });
+    return ScrambleText(
+        text, [](double) {}, [] { return false; });
 }
 
 // Counts the draws a call makes by watching the seed advance.
@@ -81,7 +82,8 @@ int drawsFor(const std::string &word, std::uint32_t seed)
 std::string randomText(std::uint32_t seed, std::size_t length, int longWordEvery)
 {
     SetRandomSeed(seed);
-    const std::string alphabet = "aaaaeeeiioouuBCDssstnr, .-'\r\n\x80\xe9" "0";
+    const std::string alphabet = "aaaaeeeiioouuBCDssstnr, .-'\r\n\x80\xe9"
+                                 "0";
     std::string t;
     while (t.size() < length) {
         if (longWordEvery && RandomInt(longWordEvery) == 0) {
@@ -99,9 +101,22 @@ std::string randomText(std::uint32_t seed, std::size_t length, int longWordEvery
 TEST(ScrambleWord, MatchesTheLiteralAlgorithmForEverySeedAndLength)
 {
     const std::vector<std::string> words = {
-        "a", "an", "the", "cats", "book", "cards", "stress", "HOUSES", "HouseS", "aaaas",
-        "letters", "abcdefghijklmnopqrstuvwxyz", "Mississippis", std::string(300, 'x') + "ys",
-        std::string(257, 'a') + "bcs", std::string(258, 'q'),
+        "a",
+        "an",
+        "the",
+        "cats",
+        "book",
+        "cards",
+        "stress",
+        "HOUSES",
+        "HouseS",
+        "aaaas",
+        "letters",
+        "abcdefghijklmnopqrstuvwxyz",
+        "Mississippis",
+        std::string(300, 'x') + "ys",
+        std::string(257, 'a') + "bcs",
+        std::string(258, 'q'),
     };
     for (const auto &w : words) {
         for (std::uint32_t seed : {0u, 1u, 77u, 123456u, 86399999u, 0xFFFFFFFFu}) {
@@ -260,7 +275,12 @@ TEST(ScrambleText, ShortWordsAndDigitsPassThroughUnchanged)
 TEST(ScrambleText, EmptyTextMakesNoStepAndNoReport)
 {
     int reports = 0, checks = 0;
-    const std::string out = ScrambleText("", [&](double) { ++reports; }, [&] { ++checks; return false; });
+    const std::string out = ScrambleText(
+        "", [&](double) { ++reports; },
+        [&] {
+            ++checks;
+            return false;
+        });
     EXPECT_EQ(out, "");
     EXPECT_EQ(reports, 0);
     EXPECT_EQ(checks, 0);
@@ -269,7 +289,8 @@ TEST(ScrambleText, EmptyTextMakesNoStepAndNoReport)
 TEST(ScrambleText, ReportsProgressAfterEveryStep)
 {
     std::vector<double> reports;
-    ScrambleText("ab cd ef", [&](double p) { reports.push_back(p); }, [] { return false; });
+    ScrambleText(
+        "ab cd ef", [&](double p) { reports.push_back(p); }, [] { return false; });
     EXPECT_EQ(reports, (std::vector<double>{25, 37.5, 62.5, 75, 100}));
 }
 
@@ -280,8 +301,12 @@ TEST(ScrambleText, StopDuringAReportKeepsTheProcessedPrefix)
     const std::string full = scrambleAll(text);
     std::vector<std::size_t> stepEnds;
     SetRandomSeed(17);
-    ScrambleText(text, [&](double p) { stepEnds.push_back(static_cast<std::size_t>(p * text.size() / 100 + 0.5)); },
-                 [] { return false; });
+    ScrambleText(
+        text,
+        [&](double p) {
+            stepEnds.push_back(static_cast<std::size_t>(p * text.size() / 100 + 0.5));
+        },
+        [] { return false; });
     ASSERT_EQ(stepEnds.back(), text.size());
     for (std::size_t i = 0; i < stepEnds.size(); ++i) {
         SetRandomSeed(17);
@@ -290,7 +315,10 @@ TEST(ScrambleText, StopDuringAReportKeepsTheProcessedPrefix)
         int checksAfterStop = 0;
         const std::string out = ScrambleText(
             text, [&](double) { stop = ++reportsSeen == i + 1; },
-            [&] { checksAfterStop += stop; return stop; });
+            [&] {
+                checksAfterStop += stop;
+                return stop;
+            });
         EXPECT_EQ(out, full.substr(0, stepEnds[i])) << "stop after step " << i;
         // A stop during the last report leaves a complete result without asking again.
         EXPECT_EQ(checksAfterStop, i + 1 == stepEnds.size() ? 0 : 1);

@@ -6,7 +6,11 @@ using namespace quiffle;
 
 TEST(FinalStop, AppendedOnlyAfterCharactersThatSortAfterIt)
 {
-    const struct { const char *message; const char *shown; } rows[] = {
+    const struct
+    {
+        const char *message;
+        const char *shown;
+    } rows[] = {
         {"Cannot open file /tmp/a.txt", "Cannot open file /tmp/a.txt."},
         {"Stream write error", "Stream write error."},
         {"Already a sentence.", "Already a sentence."},
@@ -23,15 +27,38 @@ TEST(FinalStop, AppendedOnlyAfterCharactersThatSortAfterIt)
 
 TEST(AccessKeys, FirstFreeLetterOfEachCaption)
 {
-    const std::vector<std::string> file = {
-        "Open...", "Reopen", "", "Save Source File", "Save Source File As...", "Close Source File", "",
-        "Save Processed File", "Save Processed File As...", "Close Processed File", "",
-        "Print Source File...", "Print Processed File...", "Set Up Printer...", "", "Exit"};
-    const std::vector<std::string> expected = {
-        "&Open...", "&Reopen", "", "&Save Source File", "S&ave Source File As...",
-        "&Close Source File", "", "Sa&ve Processed File", "Sav&e Processed File As...",
-        "C&lose Processed File", "", "&Print Source File...", "Pr&int Processed File...",
-        "Se&t Up Printer...", "", "E&xit"};
+    const std::vector<std::string> file = {"Open...",
+                                           "Reopen",
+                                           "",
+                                           "Save Source File",
+                                           "Save Source File As...",
+                                           "Close Source File",
+                                           "",
+                                           "Save Processed File",
+                                           "Save Processed File As...",
+                                           "Close Processed File",
+                                           "",
+                                           "Print Source File...",
+                                           "Print Processed File...",
+                                           "Set Up Printer...",
+                                           "",
+                                           "Exit"};
+    const std::vector<std::string> expected = {"&Open...",
+                                               "&Reopen",
+                                               "",
+                                               "&Save Source File",
+                                               "S&ave Source File As...",
+                                               "&Close Source File",
+                                               "",
+                                               "Sa&ve Processed File",
+                                               "Sav&e Processed File As...",
+                                               "C&lose Processed File",
+                                               "",
+                                               "&Print Source File...",
+                                               "Pr&int Processed File...",
+                                               "Se&t Up Printer...",
+                                               "",
+                                               "E&xit"};
     EXPECT_EQ(AssignAccessKeys(file), expected);
     EXPECT_EQ(AssignAccessKeys({"File", "Options", "Help"}),
               (std::vector<std::string>{"&File", "&Options", "&Help"}));

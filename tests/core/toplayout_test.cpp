@@ -7,7 +7,8 @@ using namespace quiffle;
 namespace {
 
 // The source bar as the window builds it, resized step by step like a drag.
-struct SourceBar {
+struct SourceBar
+{
     int width = 0;
     BarControl open{5, 75, Anchors::LeftTop};
     BarControl saveAs{85, 75, Anchors::LeftTop};

@@ -32,8 +32,8 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(dialogs.unexpected.empty()) << "a question nobody answered: "
-                                                << dialogs.unexpected.front().toStdString();
+        EXPECT_TRUE(dialogs.unexpected.empty())
+            << "a question nobody answered: " << dialogs.unexpected.front().toStdString();
         form->hide();
         form.reset();
     }

@@ -23,7 +23,8 @@ TEST(MainWindowStart, MenusAndButtonsWaitForTheSplashWhilePanesTakeTyping)
     QCoreApplication::processEvents();
     for (QMenu *m : {form.File1, form.Options1, form.Help1})
         EXPECT_FALSE(m->menuAction()->isEnabled());
-    for (QPushButton *b : {form.ButtonOpen, form.ButtonSaveAsIn, form.ButtonQuiffle, form.ButtonSaveAsOut})
+    for (QPushButton *b :
+         {form.ButtonOpen, form.ButtonSaveAsIn, form.ButtonQuiffle, form.ButtonSaveAsOut})
         EXPECT_FALSE(b->isEnabled());
     EXPECT_TRUE(form.MemoIn->isEnabled());
     form.MemoIn->setFocus();
@@ -42,16 +43,20 @@ TEST(MainWindowStart, MenuItemsCarryTheirCaptionsAndAccessKeys)
     for (QAction *a : form.File1->actions())
         if (!a->isSeparator())
             file << a->text();
-    EXPECT_EQ(file, (QStringList{QStringLiteral("&Open..."), QStringLiteral("&Reopen"),
-                                 QStringLiteral("&Save Source File"), QStringLiteral("S&ave Source File As..."),
-                                 QStringLiteral("&Close Source File"), QStringLiteral("Sa&ve Processed File"),
-                                 QStringLiteral("Sav&e Processed File As..."), QStringLiteral("C&lose Processed File"),
-                                 QStringLiteral("&Print Source File..."), QStringLiteral("Pr&int Processed File..."),
-                                 QStringLiteral("Se&t Up Printer..."), QStringLiteral("E&xit")}));
+    EXPECT_EQ(
+        file,
+        (QStringList{
+            QStringLiteral("&Open..."), QStringLiteral("&Reopen"),
+            QStringLiteral("&Save Source File"), QStringLiteral("S&ave Source File As..."),
+            QStringLiteral("&Close Source File"), QStringLiteral("Sa&ve Processed File"),
+            QStringLiteral("Sav&e Processed File As..."), QStringLiteral("C&lose Processed File"),
+            QStringLiteral("&Print Source File..."), QStringLiteral("Pr&int Processed File..."),
+            QStringLiteral("Se&t Up Printer..."), QStringLiteral("E&xit")}));
     QStringList top;
     for (QAction *a : form.menuBar()->actions())
         top << a->text();
-    EXPECT_EQ(top, (QStringList{QStringLiteral("&File"), QStringLiteral("&Options"), QStringLiteral("&Help")}));
+    EXPECT_EQ(top, (QStringList{QStringLiteral("&File"), QStringLiteral("&Options"),
+                                QStringLiteral("&Help")}));
     EXPECT_EQ(form.SourceFileFont1->text(), QStringLiteral("&Source File Font..."));
     EXPECT_EQ(form.About1->text(), QStringLiteral("&About"));
     for (QAction *a : form.findChildren<QAction *>())
@@ -74,7 +79,10 @@ protected:
         about->TimerClose->start(1000000);
         form->TimerCloseSplash->start(1000000);
     }
-    bool enabled() const { return form->ButtonQuiffle->isEnabled() && form->File1->menuAction()->isEnabled(); }
+    bool enabled() const
+    {
+        return form->ButtonQuiffle->isEnabled() && form->File1->menuAction()->isEnabled();
+    }
 
     ScriptedDialogs dialogs;
     std::unique_ptr<TFormABOUT> about;
@@ -132,7 +140,8 @@ TEST_F(MainWindowTest, FirstShowingSplitsThePanesAndPlacesTheButtons)
     EXPECT_EQ(form->PanelLeft->width(), (client - 10) / 2 + 1);
     EXPECT_EQ(form->ButtonOpen->x(), 5);
     EXPECT_EQ(form->ButtonSaveAsIn->x(), 85);
-    EXPECT_EQ(form->ButtonQuiffle->x() + form->ButtonQuiffle->width() + 5, form->PanelTopIn->width());
+    EXPECT_EQ(form->ButtonQuiffle->x() + form->ButtonQuiffle->width() + 5,
+              form->PanelTopIn->width());
     EXPECT_EQ(form->ButtonSaveAsOut->x() + 75 + 5, form->PanelTopOut->width());
     EXPECT_EQ(form->StatusBarIn->x() + form->StatusBarIn->width() + 1, form->PanelTopIn->width());
 }
@@ -210,7 +219,8 @@ TEST(ErrorReport, ShowsTheMessageWithItsFinalStopUnderTheApplicationTitle)
 }
 
 // The real message box, answered by keys while it is up.
-struct BoxCase {
+struct BoxCase
+{
     const char *name;
     Buttons buttons;
     Qt::Key key;
@@ -246,7 +256,8 @@ TEST_P(RealMessageBox, DefaultAndEscapeButtonsFollowTheConventions)
 INSTANTIATE_TEST_SUITE_P(
     Conventions, RealMessageBox,
     ::testing::Values(BoxCase{"enter_yes_of_yes_no_cancel", Yes | No | Cancel, Qt::Key_Return, Yes},
-                      BoxCase{"escape_cancel_of_yes_no_cancel", Yes | No | Cancel, Qt::Key_Escape, Cancel},
+                      BoxCase{"escape_cancel_of_yes_no_cancel", Yes | No | Cancel, Qt::Key_Escape,
+                              Cancel},
                       BoxCase{"escape_no_of_yes_no", Yes | No, Qt::Key_Escape, No},
                       BoxCase{"enter_ok_of_ok", Ok, Qt::Key_Return, Ok},
                       BoxCase{"escape_ok_of_ok", Ok, Qt::Key_Escape, Ok}),
@@ -254,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MessageText, CarriageReturnsBreakLines)
 {
-    EXPECT_EQ(DisplayLines(QStringLiteral("Printing in operation.\n\rDo you wish to abort printing?")),
-              QStringLiteral("Printing in operation.\nDo you wish to abort printing?"));
+    EXPECT_EQ(
+        DisplayLines(QStringLiteral("Printing in operation.\n\rDo you wish to abort printing?")),
+        QStringLiteral("Printing in operation.\nDo you wish to abort printing?"));
     EXPECT_EQ(DisplayLines(QStringLiteral("a\rb\r\nc\nd")), QStringLiteral("a\nb\nc\nd"));
 }

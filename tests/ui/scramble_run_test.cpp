@@ -22,7 +22,8 @@ std::string expectedScramble(const std::string &bytes, std::uint32_t seed)
 
 TEST_F(MainWindowTest, RunFillsProcessedPaneAndEndsAtOneHundred)
 {
-    const QString text = QStringLiteral("Scrambling keeps texts readable,\nsays the research.\n\nCaf\u00e9 na\u00efve words.");
+    const QString text = QStringLiteral(
+        "Scrambling keeps texts readable,\nsays the research.\n\nCaf\u00e9 na\u00efve words.");
     typeSource(text);
     const std::string snapshot = PaneBytes(form->MemoIn);
     ASSERT_NE(snapshot.find("\r\n\r\n"), std::string::npos);
@@ -34,9 +35,11 @@ TEST_F(MainWindowTest, RunFillsProcessedPaneAndEndsAtOneHundred)
     EXPECT_EQ(form->Gauge1->value(), 100);
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
     EXPECT_TRUE(form->ProcessedModified);
-    EXPECT_FALSE(form->MemoOut->document()->isModified()) << "the program's text is not the user's edit";
+    EXPECT_FALSE(form->MemoOut->document()->isModified())
+        << "the program's text is not the user's edit";
     EXPECT_FALSE(form->Processing);
-    for (QPushButton *b : {form->ButtonOpen, form->ButtonSaveAsIn, form->ButtonQuiffle, form->ButtonSaveAsOut})
+    for (QPushButton *b :
+         {form->ButtonOpen, form->ButtonSaveAsIn, form->ButtonQuiffle, form->ButtonSaveAsOut})
         EXPECT_TRUE(b->isEnabled());
 }
 
@@ -48,7 +51,8 @@ TEST_F(MainWindowTest, ButtonsAreDisabledWhileTheRunGoesOn)
         if (!form->Processing)
             return;
         ++checks;
-        for (QPushButton *b : {form->ButtonOpen, form->ButtonSaveAsIn, form->ButtonQuiffle, form->ButtonSaveAsOut})
+        for (QPushButton *b :
+             {form->ButtonOpen, form->ButtonSaveAsIn, form->ButtonQuiffle, form->ButtonSaveAsOut})
             EXPECT_FALSE(b->isEnabled());
         EXPECT_TRUE(form->MemoIn->isEnabled()) << "the panes stay usable";
     });
@@ -73,9 +77,10 @@ TEST_F(MainWindowTest, GaugeAndStatusFollowEveryStep)
     form->ButtonQuiffleClick();
     stopWatching();
     EXPECT_EQ(gauges, (std::vector<int>{25, 38, 62, 75, 100}));
-    EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("25% processed."), QStringLiteral("37.5% processed."),
-                                           QStringLiteral("62.5% processed."), QStringLiteral("75% processed."),
-                                           QStringLiteral("100% processed.")}));
+    EXPECT_EQ(texts, (std::vector<QString>{
+                         QStringLiteral("25% processed."), QStringLiteral("37.5% processed."),
+                         QStringLiteral("62.5% processed."), QStringLiteral("75% processed."),
+                         QStringLiteral("100% processed.")}));
 }
 
 TEST_F(MainWindowTest, PercentageUsesTheDecimalSeparatorGiven)
@@ -86,7 +91,8 @@ TEST_F(MainWindowTest, PercentageUsesTheDecimalSeparatorGiven)
     duringRun([&] { texts.push_back(form->StatusText->text()); });
     form->ButtonQuiffleClick();
     stopWatching();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("37,5% processed.")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("37,5% processed.")),
+              texts.end());
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
 }
 
@@ -122,7 +128,8 @@ TEST_F(MainWindowTest, EditsToTheSourceDuringTheRunDoNotReachTheResult)
 
 // Asks to close the window at the report after the step ending at `stopAt`
 // characters, answering the stop question with `answer`.
-struct StopCase {
+struct StopCase
+{
     const char *name;
     QString text;
     std::size_t stopAfterReports;
@@ -143,8 +150,12 @@ TEST_P(StopByCloseRequest, LeavesExactlyTheProcessedPrefixOrRunsOn)
     // Where the pass stands after each report, from the core's own reports.
     std::vector<std::size_t> ends;
     SetRandomSeed(5);
-    ScrambleText(snapshot, [&](double p) { ends.push_back(static_cast<std::size_t>(p * snapshot.size() / 100 + 0.5)); },
-                 [] { return false; });
+    ScrambleText(
+        snapshot,
+        [&](double p) {
+            ends.push_back(static_cast<std::size_t>(p * snapshot.size() / 100 + 0.5));
+        },
+        [] { return false; });
 
     dialogs.answerWith([&](const MessageRequest &r) {
         EXPECT_EQ(r.text, QStringLiteral("Do you wish to stop the current process?"));
@@ -182,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StopCase{"yes_after_third_step", QStringLiteral("ab cd ef gh"), 3, Yes},
                       StopCase{"no_runs_to_the_end", QStringLiteral("ab cd ef gh"), 3, No},
                       StopCase{"yes_at_the_last_report", QStringLiteral("Wonderful!"), 2, Yes},
-                      StopCase{"yes_after_first_word", QStringLiteral("Scrambling texts works"), 1, Yes}),
+                      StopCase{"yes_after_first_word", QStringLiteral("Scrambling texts works"), 1,
+                               Yes}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, StopBetweenCarriageReturnAndLineFeedShowsWholeLines)
@@ -192,7 +204,8 @@ TEST_F(MainWindowTest, StopBetweenCarriageReturnAndLineFeedShowsWholeLines)
     bool asked = false;
     duringRun([&] {
         // After "abcd" and the CR: five characters handled, 50%.
-        if (form->Processing && !asked && form->StatusText->text() == QStringLiteral("50% processed.")) {
+        if (form->Processing && !asked &&
+            form->StatusText->text() == QStringLiteral("50% processed.")) {
             asked = true;
             form->close();
         }
@@ -202,4 +215,28 @@ TEST_F(MainWindowTest, StopBetweenCarriageReturnAndLineFeedShowsWholeLines)
     ASSERT_TRUE(asked);
     EXPECT_EQ(form->MemoOut->toPlainText().size(), 4);
     EXPECT_EQ(form->MemoOut->toPlainText().front(), QLatin1Char('a'));
+}
+
+TEST_F(MainWindowTest, AnyCharactersRunThroughAndKeepTheirPlaces)
+{
+    // NUL, a lone carriage return (read as a line break), characters beyond ASCII
+    // and a word of thousands of letters.
+    QString text = QStringLiteral("nul");
+    text += QChar(0);
+    text += QStringLiteral("byte\rline \u00e9t\u00e9 \U0001F600 na\u00efvely ");
+    text += QString(5000, QLatin1Char('x')) + QStringLiteral("yz end");
+    typeSource(text);
+    const std::string snapshot = PaneBytes(form->MemoIn);
+    ASSERT_NE(snapshot.find('\0'), std::string::npos);
+    SetRandomSeed(1234);
+    form->ButtonQuiffleClick();
+    const std::string out = PaneBytes(form->MemoOut);
+    EXPECT_EQ(out, expectedScramble(snapshot, 1234));
+    ASSERT_EQ(out.size(), snapshot.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (!IsLetter(snapshot[i])) {
+            ASSERT_EQ(out[i], snapshot[i]) << "at " << i;
+        }
+    }
+    EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
 }
