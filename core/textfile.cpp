@@ -1,0 +1,182 @@
+// Text-file decoding and encoding.
+#include "textfile.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quiffle {
+
+namespace {
+
+// Windows-1252 for the bytes 0x80 to 0x9F; the five it leaves undefined keep their
+// own value as C1 controls. Bytes 0xA0 to 0xFF are Latin-1.
+constexpr std::array<char32_t, 32> cp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr char32_t replacementCharacter = 0xFFFD;
+
+void appendUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The length of the well-formed UTF-8 sequence at pos (its code point in c), or 0.
+// The second byte's range excludes overlongs (E0, F0), surrogates (ED) and code
+// points past U+10FFFF (F4).
+std::size_t utf8Sequence(std::string_view s, std::size_t pos, char32_t &c)
+{
+    const auto at = [s](std::size_t i) -> unsigned {
+        return i < s.size() ? static_cast<unsigned char>(s[i]) : 0x100u;
+    };
+    const unsigned lead = at(pos);
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+    else
+        return 0;
+    c = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned b = at(pos + i);
+        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF))
+            return 0;
+        c = (c << 6) | (b & 0x3F);
+    }
+    return length;
+}
+
+// The Windows-1252 byte for c, or -1 when it has none.
+int cp1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    const auto found = std::find(cp1252High.begin(), cp1252High.end(), c);
+    return found == cp1252High.end() ? -1 : 0x80 + static_cast<int>(found - cp1252High.begin());
+}
+
+void noteUnencodable(std::vector<char32_t> &list, char32_t c)
+{
+    if (list.size() < maxReportedCharacters && std::find(list.begin(), list.end(), c) == list.end())
+        list.push_back(c);
+}
+
+EncodedText toWindows1252(std::string_view text)
+{
+    EncodedText encoded;
+    encoded.bytes.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = utf8Sequence(text, pos, c);
+        const int byte = length == 0 ? -1 : cp1252Byte(c);
+        if (byte < 0)
+            noteUnencodable(encoded.unencodable, length == 0 ? replacementCharacter : c);
+        else
+            encoded.bytes += static_cast<char>(byte);
+        pos += length == 0 ? 1 : length;
+    }
+    if (!encoded.ok())
+        encoded.bytes.clear();
+    return encoded;
+}
+
+// Rewrites every line break (CR LF, CR, LF) as lineBreak, copying the text between
+// breaks in whole runs.
+std::string withBreaks(std::string_view text, std::string_view lineBreak)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t brk = text.find_first_of("\r\n", pos);
+        out.append(text.substr(pos, brk - pos));
+        if (brk == std::string_view::npos)
+            return out;
+        out.append(lineBreak);
+        pos = brk + 1;
+        if (text[brk] == '\r' && pos < text.size() && text[pos] == '\n')
+            ++pos;
+    }
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view bytes)
+{
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t length = utf8Sequence(bytes, pos, c);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
+std::string windows1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u < 0x80)
+            out += b;
+        else
+            appendUtf8(out, u < 0xA0 ? cp1252High[u - 0x80] : char32_t(u));
+    }
+    return out;
+}
+
+std::string withLfBreaks(std::string_view text)
+{
+    return withBreaks(text, "\n");
+}
+
+std::string withCrLfBreaks(std::string_view text)
+{
+    return withBreaks(text, "\r\n");
+}
+
+DecodedText decodeTextFile(std::string_view bytes)
+{
+    if (isValidUtf8(bytes))
+        return DecodedText{withLfBreaks(bytes), TextEncoding::Utf8};
+    return DecodedText{windows1252ToUtf8(withLfBreaks(bytes)), TextEncoding::Windows1252};
+}
+
+EncodedText encodeTextFile(std::string_view text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return EncodedText{withCrLfBreaks(text), {}};
+    return toWindows1252(withCrLfBreaks(text));
+}
+
+} // namespace quiffle
