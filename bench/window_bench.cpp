@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "core/random.h"
@@ -46,7 +47,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     quiffle::RegisterFontSubstitutes();
     quiffle::QtDialogs dialogs;
-    quiffle::TFormMain form(dialogs);
+    QTemporaryDir folder;
+    quiffle::TFormMain form(dialogs, folder.filePath(QStringLiteral("quiffle")));
     form.show();
     QElapsedTimer settle;
     settle.start();

@@ -4,46 +4,27 @@
 #include <QSignalBlocker>
 #include <QTextDocument>
 
+#include "core/textfile.h"
+
 namespace quiffle {
+
+QString PaneText(const QPlainTextEdit *pane)
+{
+    // Blocks are separated by the paragraph separator in the raw text; toPlainText()
+    // would also turn no-break spaces into spaces.
+    QString text = pane->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
 
 std::string PaneBytes(const QPlainTextEdit *pane)
 {
-    // Blocks are separated by the paragraph separator in the raw text.
-    const QString raw = pane->document()->toRawText();
-    const QByteArray utf8 = raw.toUtf8();
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(utf8.size()) +
-                  static_cast<std::size_t>(pane->blockCount()));
-    static constexpr char paragraph[] = "\xE2\x80\xA9"; // U+2029 in UTF-8
-    const std::string_view all(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = all.find(paragraph, from);
-        if (at == std::string_view::npos) {
-            bytes.append(all.substr(from));
-            return bytes;
-        }
-        bytes.append(all.substr(from, at - from));
-        bytes.append("\r\n");
-        from = at + 3;
-    }
+    return withCrLfBreaks(PaneText(pane).toStdString());
 }
 
 QString PaneTextFromBytes(std::string_view bytes)
 {
-    std::string lines;
-    lines.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r') {
-            lines += '\n';
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            lines += c;
-        }
-    }
-    return QString::fromUtf8(lines.data(), static_cast<qsizetype>(lines.size()));
+    return QString::fromStdString(withLfBreaks(bytes));
 }
 
 void SetPaneText(QPlainTextEdit *pane, const QString &text)

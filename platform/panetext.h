@@ -10,6 +10,9 @@ class QPlainTextEdit;
 
 namespace quiffle {
 
+// The whole text of a pane with "\n" between its lines, characters kept exactly.
+QString PaneText(const QPlainTextEdit *pane);
+
 // The whole text of a pane with its lines joined by CR LF, characters kept
 // exactly (no-break spaces stay what they are).
 std::string PaneBytes(const QPlainTextEdit *pane);

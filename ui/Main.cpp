@@ -19,6 +19,7 @@
 #include "platform/accesskeys.h"
 #include "platform/dialogs.h"
 #include "platform/failure.h"
+#include "platform/settings.h"
 #include "ui/Panels.h"
 
 namespace quiffle {
@@ -78,8 +79,8 @@ StatusLine *fileNameBar(const QString &accessibleName)
 
 } // namespace
 
-TFormMain::TFormMain(Dialogs &dialogs, QWidget *parent)
-    : QMainWindow(parent), dialogs_(dialogs),
+TFormMain::TFormMain(Dialogs &dialogs, const QString &executablePath, QWidget *parent)
+    : QMainWindow(parent), dialogs_(dialogs), executablePath_(executablePath),
       decimalSeparator_(QLocale::system().decimalPoint().toStdString())
 {
     setObjectName(QStringLiteral("FormMain"));
@@ -111,6 +112,10 @@ void TFormMain::FormCreate()
     ProcessedModified = false;
     SourceFileName.clear();
     ProcessedFileName.clear();
+    Settings = std::make_unique<quiffle::Settings>(executablePath_);
+    ReopenList.clear();
+    ReopenList = Settings->readReopenList();
+    RebuildReopenMenu();
     Processing = false;
     StopRequested = false;
     SourceModified = false;
@@ -268,18 +273,19 @@ void TFormMain::createFileMenu()
 {
     File1 = new QMenu(this);
     SetPlainCaption(File1->menuAction(), QStringLiteral("File"));
-    Open1 = addItem(File1, QStringLiteral("Open..."));
+    Open1 = addItem(File1, QStringLiteral("Open..."), &TFormMain::Open1Click);
     Reopen1 = new QMenu(File1);
     SetPlainCaption(Reopen1->menuAction(), QStringLiteral("Reopen"));
     File1->addMenu(Reopen1);
     File1->addSeparator();
-    SaveSourceFile1 = addItem(File1, QStringLiteral("Save Source File"));
-    SaveSourceFileAs1 = addItem(File1, QStringLiteral("Save Source File As..."));
-    CloseSourceFile1 = addItem(File1, QStringLiteral("Close Source File"));
+    SaveSourceFile1 = addItem(File1, QStringLiteral("Save Source File"), &TFormMain::SaveSourceFile1Click);
+    SaveSourceFileAs1 = addItem(File1, QStringLiteral("Save Source File As..."), &TFormMain::SaveSourceFileAs1Click);
+    CloseSourceFile1 = addItem(File1, QStringLiteral("Close Source File"), &TFormMain::CloseSourceFile1Click);
     File1->addSeparator();
-    SaveProcessedFile1 = addItem(File1, QStringLiteral("Save Processed File"));
-    SaveProcessedFileAs1 = addItem(File1, QStringLiteral("Save Processed File As..."));
-    CloseProcessedFile1 = addItem(File1, QStringLiteral("Close Processed File"));
+    SaveProcessedFile1 = addItem(File1, QStringLiteral("Save Processed File"), &TFormMain::SaveProcessedFile1Click);
+    SaveProcessedFileAs1 =
+        addItem(File1, QStringLiteral("Save Processed File As..."), &TFormMain::SaveProcessedFileAs1Click);
+    CloseProcessedFile1 = addItem(File1, QStringLiteral("Close Processed File"), &TFormMain::CloseProcessedFile1Click);
     File1->addSeparator();
     PrintSourceFile1 = addItem(File1, QStringLiteral("Print Source File..."));
     PrintProcessedFile1 = addItem(File1, QStringLiteral("Print Processed File..."));
@@ -331,18 +337,5 @@ void TFormMain::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TFormMain::FormCloseQuery(bool &CanClose)
-{
-    if (Processing) {
-        CanClose = false;
-        MessageRequest ask;
-        ask.kind = MessageKind::Warning;
-        ask.text = QStringLiteral("Do you wish to stop the current process?");
-        ask.buttons = Yes | No;
-        StopRequested = dialogs_.message(ask) == Yes;
-    }
-}
-
-void TFormMain::FormClose() {}
 
 } // namespace quiffle

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
@@ -19,10 +21,15 @@ class QSplitter;
 class QStatusBar;
 class QTimer;
 
+#include "core/recentfiles.h"
+#include "core/settingskeys.h"
+#include "core/textfile.h"
+#include "platform/dialogs.h"
+
 namespace quiffle {
 
 class AnchorPanel;
-class Dialogs;
+class Settings;
 class StatusLine;
 
 // What the splash close needs of the main window, so the About box can reach it
@@ -38,7 +45,8 @@ public:
 class TFormMain : public QMainWindow, public SplashPartner
 {
 public:
-    explicit TFormMain(Dialogs &dialogs, QWidget *parent = nullptr);
+    // executablePath decides where the settings file lies (beside it).
+    TFormMain(Dialogs &dialogs, const QString &executablePath, QWidget *parent = nullptr);
     ~TFormMain() override;
 
     // Controls, named as the rest of the program refers to them.
@@ -98,8 +106,15 @@ public:
     bool AbortPrintRequested = false;
     bool PrintAborted = false;
     bool OverBannerLink = false;
-    QStringList ReopenList;
+    RecentFiles ReopenList;
     int ReopenMax = 9;
+    std::unique_ptr<quiffle::Settings> Settings;
+    // The encoding each document's file was read in, used again when it is saved.
+    TextEncoding SourceEncoding = TextEncoding::Utf8;
+    TextEncoding ProcessedEncoding = TextEncoding::Utf8;
+    // The save dialogs live as long as the window: the filter chosen last stays.
+    FileDialogRequest SaveDialogIn;
+    FileDialogRequest SaveDialogOut;
 
     // Handlers and operations.
     void ButtonQuiffleClick();
@@ -113,6 +128,32 @@ public:
     void FormClose();
     void MemoInChange();
     void MemoOutChange();
+    void File1Click();
+
+    // Documents.
+    void OpenSourceFile(const QString &Path);
+    void Open1Click();
+    void SaveSourceFile(const QString &Path);
+    void SaveProcessedFile(const QString &Path);
+    bool SaveSourceFileAs();
+    bool SaveProcessedFileAs();
+    bool ConfirmSourceSaved();
+    bool ConfirmProcessedSaved();
+    bool CloseSourceFile();
+    bool CloseProcessedFile();
+    void SaveSourceFile1Click();
+    void SaveSourceFileAs1Click() { SaveSourceFileAs(); }
+    void CloseSourceFile1Click() { CloseSourceFile(); }
+    void SaveProcessedFile1Click();
+    void SaveProcessedFileAs1Click() { SaveProcessedFileAs(); }
+    void CloseProcessedFile1Click() { CloseProcessedFile(); }
+    void ShowFileNames();
+
+    // The recent-files list.
+    void RemoveFromReopenList(const QString &Path);
+    void AddToReopenList(const QString &Path);
+    void RebuildReopenMenu();
+    void ReopenItemClick(QObject *Sender);
 
     // The decimal separator of the percentage text (the user's locale by default).
     void setDecimalSeparator(const QString &separator)
@@ -137,10 +178,33 @@ private:
     QAction *addItem(QMenu *menu, const QString &caption, void (TFormMain::*handler)() = nullptr);
     void centreOnScreen();
     void showProgress(double percent);
+
+    // The fields and controls of one document, so that both are handled alike.
+    struct Document {
+        QString &fileName;
+        QString &folder;
+        bool &modified;
+        TextEncoding &encoding;
+        QPlainTextEdit *pane;
+        FileDialogRequest &dialog;
+        const SettingKey &nameKey;
+        const SettingKey &folderKey;
+        QString prompt;
+        bool inReopenList;
+    };
+    Document sourceDocument();
+    Document processedDocument();
+    bool saveDocument(Document doc, const QString &path);
+    bool saveDocumentAs(Document doc);
+    bool confirmEncodable(Document doc, const QString &text);
+    bool confirmSaved(Document doc);
+    bool closeDocument(Document doc);
     // Runs a handler; a failure in it is shown by the error report.
     void guarded(const std::function<void()> &handler);
 
     Dialogs &dialogs_;
+    QString executablePath_;
+    std::optional<QString> closingFailure_;
     std::string decimalSeparator_;
     bool shown_ = false;
     int shownGauge_ = -1;

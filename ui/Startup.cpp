@@ -45,7 +45,7 @@ int RunApplication(int &argc, char **argv, const StartupObserver &observer)
     if (observer.splashPainted)
         observer.splashPainted();
 
-    auto main = std::make_unique<TFormMain>(dialogs);
+    auto main = std::make_unique<TFormMain>(dialogs, QCoreApplication::applicationFilePath());
     auto help = std::make_unique<TFormHelp>();
     main->show();
     if (observer.mainShown)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -17,12 +18,21 @@
 
 namespace quiffle::testing {
 
+// A folder standing in for the executable's own, so that the settings file the
+// window keeps beside its executable lands in a temporary place.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    QString executable() const { return dir.filePath(QStringLiteral("quiffle")); }
+    QString settingsFile() const { return dir.filePath(QStringLiteral("quiffle.ini")); }
+    QString file(const QString &name) const { return dir.filePath(name); }
+};
+
 class MainWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TFormMain>(dialogs);
+        form = std::make_unique<TFormMain>(dialogs, program.executable());
         form->setDecimalSeparator(QStringLiteral("."));
         form->show();
         QCoreApplication::processEvents();
@@ -62,6 +72,7 @@ protected:
         watchers.clear();
     }
 
+    ProgramFolder program;
     ScriptedDialogs dialogs;
     std::unique_ptr<TFormMain> form;
     std::vector<QTimer *> watchers;

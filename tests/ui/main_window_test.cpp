@@ -17,8 +17,9 @@ using namespace quiffle::testing;
 
 TEST(MainWindowStart, MenusAndButtonsWaitForTheSplashWhilePanesTakeTyping)
 {
+    ProgramFolder program;
     ScriptedDialogs dialogs;
-    TFormMain form(dialogs);
+    TFormMain form(dialogs, program.executable());
     form.show();
     QCoreApplication::processEvents();
     for (QMenu *m : {form.File1, form.Options1, form.Help1})
@@ -37,8 +38,9 @@ TEST(MainWindowStart, MenusAndButtonsWaitForTheSplashWhilePanesTakeTyping)
 
 TEST(MainWindowStart, MenuItemsCarryTheirCaptionsAndAccessKeys)
 {
+    ProgramFolder program;
     ScriptedDialogs dialogs;
-    TFormMain form(dialogs);
+    TFormMain form(dialogs, program.executable());
     QStringList file;
     for (QAction *a : form.File1->actions())
         if (!a->isSeparator())
@@ -71,7 +73,7 @@ protected:
     {
         about = std::make_unique<TFormABOUT>();
         about->show();
-        form = std::make_unique<TFormMain>(dialogs);
+        form = std::make_unique<TFormMain>(dialogs, program.executable());
         form->show();
         about->TimerClose->stop();
         form->TimerCloseSplash->stop();
@@ -84,6 +86,7 @@ protected:
         return form->ButtonQuiffle->isEnabled() && form->File1->menuAction()->isEnabled();
     }
 
+    ProgramFolder program;
     ScriptedDialogs dialogs;
     std::unique_ptr<TFormABOUT> about;
     std::unique_ptr<TFormMain> form;
@@ -122,10 +125,11 @@ TEST_F(SplashClose, SplashClosedByTheUserStillWaitsForBothTimers)
 
 TEST(SplashTimers, RealTimersCloseTheSplashAfterTheLongerOne)
 {
+    ProgramFolder program;
     ScriptedDialogs dialogs;
     TFormABOUT about;
     about.show();
-    TFormMain form(dialogs);
+    TFormMain form(dialogs, program.executable());
     form.show();
     EXPECT_EQ(about.TimerClose->interval(), 1500);
     EXPECT_EQ(form.TimerCloseSplash->interval(), 500);

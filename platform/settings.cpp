@@ -1,0 +1,65 @@
+#include "settings.h"
+
+#include <QFile>
+
+#include "platform/failure.h"
+
+namespace quiffle {
+
+namespace {
+
+std::string bytes(const QString &text)
+{
+    return text.toStdString();
+}
+
+QString text(const std::string &bytes)
+{
+    return QString::fromStdString(bytes);
+}
+
+} // namespace
+
+Settings::Settings(const QString &executablePath)
+    : executablePath_(executablePath), path_(text(settingsFilePath(bytes(executablePath)))),
+      file_(QFile::encodeName(path_).toStdString())
+{
+}
+
+QString Settings::read(const SettingKey &key) const
+{
+    return text(readSetting(file_, key, bytes(executablePath_)));
+}
+
+void Settings::write(const SettingKey &key, const QString &value)
+{
+    check(writeSetting(file_, key, bytes(value)));
+}
+
+RecentFiles Settings::readReopenList() const
+{
+    return quiffle::readReopenList(file_);
+}
+
+void Settings::writeReopenList(const RecentFiles &entries)
+{
+    check(quiffle::writeReopenList(file_, entries));
+}
+
+std::optional<QString> Settings::takeDeferredFailure()
+{
+    return std::exchange(deferred_, std::nullopt);
+}
+
+void Settings::check(const FileError &error)
+{
+    if (error.ok())
+        return;
+    const QString message = QStringLiteral("Unable to write to %1").arg(path_);
+    if (!deferring_)
+        throw Failure(message);
+    if (!deferred_)
+        deferred_ = message;
+}
+
+} // namespace quiffle

@@ -1,0 +1,45 @@
+// The settings file beside the executable, as the windows use it: values as
+// QStrings, and a write that cannot be done reported as a failure.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+#include "core/profilefile.h"
+#include "core/recentfiles.h"
+#include "core/settingskeys.h"
+
+namespace quiffle {
+
+class Settings
+{
+public:
+    // The settings file of the executable at executablePath.
+    explicit Settings(const QString &executablePath);
+
+    QString path() const { return path_; }
+    QString read(const SettingKey &key) const;
+    // Throws Failure("Unable to write to <path>") when the value cannot be written,
+    // unless failures are being deferred.
+    void write(const SettingKey &key, const QString &value);
+    RecentFiles readReopenList() const;
+    void writeReopenList(const RecentFiles &entries);
+
+    // While deferring, a failed write is kept (the first one) instead of thrown, so
+    // that a sequence that must go on can report it once at its end.
+    void deferFailures(bool defer) { deferring_ = defer; }
+    std::optional<QString> takeDeferredFailure();
+
+private:
+    void check(const FileError &error);
+
+    QString executablePath_;
+    QString path_;
+    ProfileFile file_;
+    bool deferring_ = false;
+    std::optional<QString> deferred_;
+};
+
+} // namespace quiffle

@@ -1,0 +1,66 @@
+#include "textfiles.h"
+
+#include <filesystem>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/atomicfile.h"
+#include "platform/failure.h"
+
+namespace quiffle {
+
+namespace {
+
+std::filesystem::path fsPath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+bool IsExistingFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+TextFileContent ReadTextFile(const QString &path)
+{
+    // Refuse what no pane can hold before reading it into memory.
+    if (QFileInfo(path).size() > MaxPaneBytes)
+        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+    const FileRead read = readWholeFile(fsPath(path));
+    if (!read.error.ok())
+        throw Failure(QStringLiteral("Cannot open file %1").arg(path));
+    const DecodedText decoded = decodeTextFile(read.bytes);
+    return {QString::fromUtf8(decoded.text.data(), static_cast<qsizetype>(decoded.text.size())),
+            decoded.encoding};
+}
+
+QString UnencodableCharacters(const QString &text, TextEncoding encoding)
+{
+    const EncodedText encoded = encodeTextFile(text.toStdString(), encoding);
+    QString characters;
+    for (char32_t c : encoded.unencodable)
+        characters += QString::fromUcs4(&c, 1);
+    return characters;
+}
+
+void WriteTextFile(const QString &path, const QString &text, TextEncoding encoding)
+{
+    const EncodedText encoded = encodeTextFile(text.toStdString(), encoding);
+    if (!encoded.ok())
+        throw Failure(QStringLiteral("Stream write error"));
+    const FileError error = writeFileAtomically(fsPath(path), encoded.bytes);
+    switch (error.kind) {
+    case FileErrorKind::None:
+        return;
+    case FileErrorKind::CannotWrite:
+        throw Failure(QStringLiteral("Stream write error"));
+    default:
+        throw Failure(QStringLiteral("Cannot create file %1").arg(path));
+    }
+}
+
+} // namespace quiffle

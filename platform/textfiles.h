@@ -1,0 +1,33 @@
+// Reading and writing the documents' text files, with the failures the user sees.
+#pragma once
+
+#include <QString>
+
+#include "core/textfile.h"
+
+namespace quiffle {
+
+struct TextFileContent {
+    QString text; // "\n" line breaks
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// Whether path names an existing file (a folder does not count).
+bool IsExistingFile(const QString &path);
+
+// The whole file decoded. Throws Failure("Cannot open file <path>") when it cannot
+// be read and Failure("Text exceeds memo capacity") when it is too large for a pane.
+TextFileContent ReadTextFile(const QString &path);
+
+// The characters of text that the encoding cannot hold (empty when it holds all).
+QString UnencodableCharacters(const QString &text, TextEncoding encoding);
+
+// Replaces the file with the text, CR LF line breaks, in the encoding given; the
+// previous file is intact on failure. Throws Failure("Cannot create file <path>")
+// or Failure("Stream write error").
+void WriteTextFile(const QString &path, const QString &text, TextEncoding encoding);
+
+// The largest text a pane takes, in bytes.
+inline constexpr qint64 MaxPaneBytes = 2147483645;
+
+} // namespace quiffle

@@ -1,0 +1,255 @@
+// The two documents: open, save, save as, close, the unsaved-change prompts and
+// the file names above the panes.
+#include "Main.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+#include "core/pathshorten.h"
+#include "platform/dialogs.h"
+#include "platform/failure.h"
+#include "platform/panetext.h"
+#include "platform/settings.h"
+#include "platform/textfiles.h"
+#include "ui/Panels.h"
+
+namespace quiffle {
+
+namespace {
+
+QString folderPart(const QString &path)
+{
+    return QString::fromStdString(folderOf(path.toStdString()));
+}
+
+} // namespace
+
+TFormMain::Document TFormMain::sourceDocument()
+{
+    return {SourceFileName, SourceFolder, SourceModified, SourceEncoding, MemoIn, SaveDialogIn,
+            inFileNameKey, lastSourceFolderKey, QStringLiteral("Source file is not saved.\rDo you want to save it?"),
+            true};
+}
+
+TFormMain::Document TFormMain::processedDocument()
+{
+    return {ProcessedFileName, ProcessedFolder, ProcessedModified, ProcessedEncoding, MemoOut, SaveDialogOut,
+            outFileNameKey, lastProcessedFolderKey,
+            QStringLiteral("Processed file is not saved.\rDo you want to save it?"), false};
+}
+
+void TFormMain::OpenSourceFile(const QString &Path)
+{
+    RemoveFromReopenList(Path);
+    if (!IsExistingFile(Path)) {
+        MessageRequest error;
+        error.kind = MessageKind::Error;
+        error.text = QStringLiteral("File '") + Path + QStringLiteral("' does not exist.");
+        error.buttons = Ok;
+        dialogs_.message(error);
+        ShowFileNames();
+        return;
+    }
+    // The whole file is read before anything changes, so that a failed read leaves
+    // the pane and the document as they were.
+    const TextFileContent content = ReadTextFile(Path);
+    AddToReopenList(SourceFileName);
+    SetPaneText(MemoIn, content.text);
+    SourceEncoding = content.encoding;
+    SourceFileName = Path;
+    SourceFolder = folderPart(Path);
+    SourceModified = false;
+    Gauge1->setValue(0);
+    StatusText->setText(QStringLiteral("0% processed."));
+    Settings->write(inFileNameKey, SourceFileName);
+    Settings->write(lastSourceFolderKey, SourceFolder);
+    ShowFileNames();
+}
+
+void TFormMain::Open1Click()
+{
+    if (!ConfirmSourceSaved())
+        return;
+    FileDialogRequest open;
+    open.title = QStringLiteral("Open");
+    open.filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
+    open.folder = Settings->read(lastSourceFolderKey);
+    if (const auto path = dialogs_.openFileName(this, open))
+        OpenSourceFile(*path);
+}
+
+bool TFormMain::saveDocument(Document doc, const QString &path)
+{
+    const QString text = PaneText(doc.pane);
+    if (!confirmEncodable(doc, text))
+        return false;
+    // The document moves to the new path only once the file is written; a failed
+    // write leaves path, folder and the recent-files list as they were.
+    const QString oldName = doc.fileName;
+    const QString oldFolder = doc.folder;
+    const RecentFiles oldReopen = ReopenList;
+    if (doc.inReopenList) {
+        RemoveFromReopenList(path);
+        AddToReopenList(doc.fileName);
+    }
+    doc.fileName = path;
+    doc.folder = folderPart(path);
+    try {
+        WriteTextFile(path, text, doc.encoding);
+    } catch (const Failure &) {
+        doc.fileName = oldName;
+        doc.folder = oldFolder;
+        if (doc.inReopenList && ReopenList != oldReopen) {
+            ReopenList = oldReopen;
+            RebuildReopenMenu();
+        }
+        throw;
+    }
+    doc.modified = false;
+    Settings->write(doc.nameKey, doc.fileName);
+    Settings->write(doc.folderKey, doc.folder);
+    ShowFileNames();
+    return true;
+}
+
+bool TFormMain::confirmEncodable(Document doc, const QString &text)
+{
+    if (doc.encoding == TextEncoding::Utf8)
+        return true;
+    const QString missing = UnencodableCharacters(text, doc.encoding);
+    if (missing.isEmpty())
+        return true;
+    // The file was read as Windows-1252, which cannot hold what was typed since:
+    // offer UTF-8 rather than dropping characters.
+    MessageRequest ask;
+    ask.kind = MessageKind::Warning;
+    ask.text = QStringLiteral("The text holds characters that the file's Western (Windows-1252) "
+                              "encoding cannot store: %1\rSave it in UTF-8 instead?")
+                   .arg(missing);
+    ask.buttons = Yes | Cancel;
+    if (dialogs_.message(ask) != Yes)
+        return false;
+    doc.encoding = TextEncoding::Utf8;
+    return true;
+}
+
+void TFormMain::SaveSourceFile(const QString &Path)
+{
+    saveDocument(sourceDocument(), Path);
+}
+
+void TFormMain::SaveProcessedFile(const QString &Path)
+{
+    saveDocument(processedDocument(), Path);
+}
+
+bool TFormMain::saveDocumentAs(Document doc)
+{
+    doc.dialog.folder = Settings->read(doc.folderKey);
+    doc.dialog.fileName = doc.fileName;
+    const auto path = dialogs_.saveFileName(this, doc.dialog);
+    return path && saveDocument(doc, *path);
+}
+
+bool TFormMain::SaveSourceFileAs()
+{
+    return saveDocumentAs(sourceDocument());
+}
+
+bool TFormMain::SaveProcessedFileAs()
+{
+    return saveDocumentAs(processedDocument());
+}
+
+bool TFormMain::confirmSaved(Document doc)
+{
+    if (!doc.modified)
+        return true;
+    MessageRequest ask;
+    ask.kind = MessageKind::Warning;
+    ask.text = doc.prompt;
+    ask.buttons = Yes | No | Cancel;
+    switch (dialogs_.message(ask)) {
+    case Yes:
+        return saveDocumentAs(doc);
+    case No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFormMain::ConfirmSourceSaved()
+{
+    return confirmSaved(sourceDocument());
+}
+
+bool TFormMain::ConfirmProcessedSaved()
+{
+    return confirmSaved(processedDocument());
+}
+
+bool TFormMain::closeDocument(Document doc)
+{
+    if (!confirmSaved(doc))
+        return false;
+    if (doc.inReopenList)
+        AddToReopenList(doc.fileName);
+    doc.folder = folderPart(doc.fileName);
+    SetPaneText(doc.pane, QString());
+    doc.fileName.clear();
+    doc.modified = false;
+    doc.encoding = TextEncoding::Utf8;
+    Settings->write(doc.nameKey, QString());
+    if (!doc.folder.isEmpty())
+        Settings->write(doc.folderKey, doc.folder);
+    ShowFileNames();
+    return true;
+}
+
+bool TFormMain::CloseSourceFile()
+{
+    return closeDocument(sourceDocument());
+}
+
+bool TFormMain::CloseProcessedFile()
+{
+    return closeDocument(processedDocument());
+}
+
+void TFormMain::SaveSourceFile1Click()
+{
+    if (SourceFileName.isEmpty())
+        SaveSourceFileAs();
+    else
+        SaveSourceFile(SourceFileName);
+}
+
+void TFormMain::SaveProcessedFile1Click()
+{
+    if (ProcessedFileName.isEmpty())
+        SaveProcessedFileAs();
+    else
+        SaveProcessedFile(ProcessedFileName);
+}
+
+void TFormMain::ShowFileNames()
+{
+    const auto show = [](StatusLine *bar, const QString &path) {
+        const QFontMetrics metrics(bar->font());
+        const std::string shortened = ShortenPathToWidth(
+            path.toStdString(), bar->width() - 8, [&metrics](std::string_view text) {
+                return metrics.horizontalAdvance(
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            });
+        const QString shown = QString::fromStdString(shortened);
+        bar->setText(shown);
+        bar->setToolTip(shown == path ? QString() : path);
+    };
+    show(StatusBarIn, SourceFileName);
+    show(StatusBarOut, ProcessedFileName);
+}
+
+} // namespace quiffle
