@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStringDecoder>
 #include <QTextDocument>
 
 #include "core/textfile.h"
@@ -22,9 +23,15 @@ std::string PaneBytes(const QPlainTextEdit *pane)
     return withCrLfBreaks(PaneText(pane).toStdString());
 }
 
+QString TextFromUtf8(std::string_view utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
 QString PaneTextFromBytes(std::string_view bytes)
 {
-    return QString::fromStdString(withLfBreaks(bytes));
+    return TextFromUtf8(withLfBreaks(bytes));
 }
 
 void SetPaneText(QPlainTextEdit *pane, const QString &text)

@@ -20,6 +20,10 @@ std::string PaneBytes(const QPlainTextEdit *pane);
 // Text for a pane from UTF-8 bytes: CR LF, CR and LF each make one line break.
 QString PaneTextFromBytes(std::string_view bytes);
 
+// UTF-8 to text with every character kept: a byte-order mark at the start stays a
+// character (QString::fromUtf8 would drop it).
+QString TextFromUtf8(std::string_view utf8);
+
 // Replaces a pane's whole text as the program (not the user) does it: the pane's
 // own modified state ends cleared and no change signal reaches the window.
 void SetPaneText(QPlainTextEdit *pane, const QString &text);

@@ -7,6 +7,7 @@
 
 #include "core/atomicfile.h"
 #include "platform/failure.h"
+#include "platform/panetext.h"
 
 namespace quiffle {
 
@@ -34,8 +35,7 @@ TextFileContent ReadTextFile(const QString &path)
     if (!read.error.ok())
         throw Failure(QStringLiteral("Cannot open file %1").arg(path));
     const DecodedText decoded = decodeTextFile(read.bytes);
-    return {QString::fromUtf8(decoded.text.data(), static_cast<qsizetype>(decoded.text.size())),
-            decoded.encoding};
+    return {TextFromUtf8(decoded.text), decoded.encoding};
 }
 
 QString UnencodableCharacters(const QString &text, TextEncoding encoding)

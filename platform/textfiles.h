@@ -7,7 +7,8 @@
 
 namespace quiffle {
 
-struct TextFileContent {
+struct TextFileContent
+{
     QString text; // "\n" line breaks
     TextEncoding encoding = TextEncoding::Utf8;
 };

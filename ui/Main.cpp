@@ -88,6 +88,7 @@ TFormMain::TFormMain(Dialogs &dialogs, const QString &executablePath, QWidget *p
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(693, 679); // an outer size of about 701 x 710 with the usual frame
     createControls();
+    createSaveDialogs();
     createMenus();
     connectHandlers();
     TimerCloseSplash = new QTimer(this);
@@ -121,6 +122,16 @@ void TFormMain::FormCreate()
     SourceModified = false;
     ProcessedModified = false;
     EnableMainControls(false);
+}
+
+void TFormMain::createSaveDialogs()
+{
+    for (FileDialogRequest *dialog : {&SaveDialogIn, &SaveDialogOut}) {
+        dialog->title = QStringLiteral("Save As");
+        dialog->filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
+        dialog->defaultSuffix = QStringLiteral("txt");
+        dialog->confirmOverwrite = true;
+    }
 }
 
 void TFormMain::createControls()
@@ -278,14 +289,19 @@ void TFormMain::createFileMenu()
     SetPlainCaption(Reopen1->menuAction(), QStringLiteral("Reopen"));
     File1->addMenu(Reopen1);
     File1->addSeparator();
-    SaveSourceFile1 = addItem(File1, QStringLiteral("Save Source File"), &TFormMain::SaveSourceFile1Click);
-    SaveSourceFileAs1 = addItem(File1, QStringLiteral("Save Source File As..."), &TFormMain::SaveSourceFileAs1Click);
-    CloseSourceFile1 = addItem(File1, QStringLiteral("Close Source File"), &TFormMain::CloseSourceFile1Click);
+    SaveSourceFile1 =
+        addItem(File1, QStringLiteral("Save Source File"), &TFormMain::SaveSourceFile1Click);
+    SaveSourceFileAs1 = addItem(File1, QStringLiteral("Save Source File As..."),
+                                &TFormMain::SaveSourceFileAs1Click);
+    CloseSourceFile1 =
+        addItem(File1, QStringLiteral("Close Source File"), &TFormMain::CloseSourceFile1Click);
     File1->addSeparator();
-    SaveProcessedFile1 = addItem(File1, QStringLiteral("Save Processed File"), &TFormMain::SaveProcessedFile1Click);
-    SaveProcessedFileAs1 =
-        addItem(File1, QStringLiteral("Save Processed File As..."), &TFormMain::SaveProcessedFileAs1Click);
-    CloseProcessedFile1 = addItem(File1, QStringLiteral("Close Processed File"), &TFormMain::CloseProcessedFile1Click);
+    SaveProcessedFile1 =
+        addItem(File1, QStringLiteral("Save Processed File"), &TFormMain::SaveProcessedFile1Click);
+    SaveProcessedFileAs1 = addItem(File1, QStringLiteral("Save Processed File As..."),
+                                   &TFormMain::SaveProcessedFileAs1Click);
+    CloseProcessedFile1 = addItem(File1, QStringLiteral("Close Processed File"),
+                                  &TFormMain::CloseProcessedFile1Click);
     File1->addSeparator();
     PrintSourceFile1 = addItem(File1, QStringLiteral("Print Source File..."));
     PrintProcessedFile1 = addItem(File1, QStringLiteral("Print Processed File..."));
@@ -336,6 +352,5 @@ void TFormMain::closeEvent(QCloseEvent *event)
     guarded([this] { FormClose(); });
     event->accept();
 }
-
 
 } // namespace quiffle

@@ -169,6 +169,7 @@ private:
     void FormCreate();
     void FormShow();
     void createControls();
+    void createSaveDialogs();
     QWidget *createSourceHalf();
     QWidget *createProcessedHalf();
     QWidget *createGauge();
@@ -180,7 +181,8 @@ private:
     void showProgress(double percent);
 
     // The fields and controls of one document, so that both are handled alike.
-    struct Document {
+    struct Document
+    {
         QString &fileName;
         QString &folder;
         bool &modified;

@@ -28,16 +28,30 @@ QString folderPart(const QString &path)
 
 TFormMain::Document TFormMain::sourceDocument()
 {
-    return {SourceFileName, SourceFolder, SourceModified, SourceEncoding, MemoIn, SaveDialogIn,
-            inFileNameKey, lastSourceFolderKey, QStringLiteral("Source file is not saved.\rDo you want to save it?"),
+    return {SourceFileName,
+            SourceFolder,
+            SourceModified,
+            SourceEncoding,
+            MemoIn,
+            SaveDialogIn,
+            inFileNameKey,
+            lastSourceFolderKey,
+            QStringLiteral("Source file is not saved.\rDo you want to save it?"),
             true};
 }
 
 TFormMain::Document TFormMain::processedDocument()
 {
-    return {ProcessedFileName, ProcessedFolder, ProcessedModified, ProcessedEncoding, MemoOut, SaveDialogOut,
-            outFileNameKey, lastProcessedFolderKey,
-            QStringLiteral("Processed file is not saved.\rDo you want to save it?"), false};
+    return {ProcessedFileName,
+            ProcessedFolder,
+            ProcessedModified,
+            ProcessedEncoding,
+            MemoOut,
+            SaveDialogOut,
+            outFileNameKey,
+            lastProcessedFolderKey,
+            QStringLiteral("Processed file is not saved.\rDo you want to save it?"),
+            false};
 }
 
 void TFormMain::OpenSourceFile(const QString &Path)

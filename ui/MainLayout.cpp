@@ -74,6 +74,7 @@ void TFormMain::PanelTopInResize()
     PanelTopIn->setControl(ButtonOpen, open);
     PanelTopIn->setControl(ButtonSaveAsIn, saveAs);
     PanelTopIn->setControl(PanelSourceFile, caption);
+    ShowFileNames();
 }
 
 void TFormMain::PanelTopOutResize()

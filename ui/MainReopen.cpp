@@ -37,7 +37,8 @@ void TFormMain::RebuildReopenMenu()
         SetPlainCaption(item, path);
         // The item keeps its path: a caption holding "&" does not give it back.
         item->setData(path);
-        connect(item, &QAction::triggered, this, [this, item] { guarded([this, item] { ReopenItemClick(item); }); });
+        connect(item, &QAction::triggered, this,
+                [this, item] { guarded([this, item] { ReopenItemClick(item); }); });
         Reopen1->addAction(item);
     }
     ApplyAccessKeys(Reopen1);

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;

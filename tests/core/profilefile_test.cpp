@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;

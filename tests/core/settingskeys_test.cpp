@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/commatext.h"
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;

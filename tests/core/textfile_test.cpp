@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/atomicfile.h"
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;

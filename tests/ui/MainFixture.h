@@ -20,7 +20,8 @@ namespace quiffle::testing {
 
 // A folder standing in for the executable's own, so that the settings file the
 // window keeps beside its executable lands in a temporary place.
-struct ProgramFolder {
+struct ProgramFolder
+{
     QTemporaryDir dir;
     QString executable() const { return dir.filePath(QStringLiteral("quiffle")); }
     QString settingsFile() const { return dir.filePath(QStringLiteral("quiffle.ini")); }

@@ -1,5 +1,5 @@
 // Helpers for tests that touch the disk.
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 
 #include <algorithm>
 #include <cstdlib>

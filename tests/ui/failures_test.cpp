@@ -1,0 +1,129 @@
+// What happens when the disk says no: the user's text survives every failure.
+#include <QDir>
+
+#include "platform/panetext.h"
+#include "tests/ui/DocumentFixture.h"
+
+using namespace quiffle;
+using namespace quiffle::testing;
+
+namespace {
+
+// Expects one error report with the given text.
+void expectReport(const ScriptedDialogs &dialogs, const QString &text)
+{
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("FLARB quiffle program"));
+    EXPECT_EQ(dialogs.asked[0].text, text);
+}
+
+} // namespace
+
+TEST_F(DocumentTest, SaveIntoAMissingFolderFailsAndKeepsTheDocument)
+{
+    const QString path = put(QStringLiteral("doc.txt"), "on disk");
+    form->OpenSourceFile(path);
+    userTypesIn(form->MemoIn, QStringLiteral(" and more"));
+    form->ReopenList = {"/x/recent.txt"};
+    const QString bad = program.file(QStringLiteral("no-such-folder/doc.txt"));
+    dialogs.chooseFile(bad);
+    dialogs.answer(Ok);
+    form->SaveSourceFileAs1->trigger();
+    // The failure travels to the handler's guard, which reports it.
+    expectReport(dialogs, QStringLiteral("Cannot create file ") + bad + QLatin1Char('.'));
+    EXPECT_EQ(form->SourceFileName, path) << "the document stays tied to its own file";
+    EXPECT_EQ(form->SourceFolder, program.dir.path() + QLatin1Char('/'));
+    EXPECT_TRUE(form->SourceModified);
+    EXPECT_EQ(PaneBytes(form->MemoIn), "on disk and more");
+    EXPECT_EQ(reopenPaths(), QStringList{QStringLiteral("/x/recent.txt")});
+    EXPECT_EQ(contents(path), "on disk");
+    EXPECT_EQ(setting("InFileName"), path.toStdString());
+}
+
+TEST_F(DocumentTest, SaveOverAFolderFails)
+{
+    const QString folder = program.file(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    typeSource(QStringLiteral("text"));
+    dialogs.chooseFile(folder);
+    dialogs.answer(Ok);
+    form->SaveSourceFileAs1->trigger();
+    expectReport(dialogs, QStringLiteral("Cannot create file ") + folder + QLatin1Char('.'));
+    EXPECT_TRUE(form->SourceFileName.isEmpty());
+    EXPECT_TRUE(form->SourceModified);
+}
+
+TEST_F(DocumentTest, FullDiskKeepsThePreviousFileAndTheText)
+{
+    const QString disk = program.file(QStringLiteral("small-disk"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    SmallTmpfs tmpfs(QFile::encodeName(disk).toStdString(), "64k");
+    if (!tmpfs.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const QString path = disk + QStringLiteral("/doc.txt");
+    writeFile(QFile::encodeName(path).toStdString(), "previous content");
+    form->OpenSourceFile(path);
+    typeSource(QString(200000, QLatin1Char('w')));
+    dialogs.answer(Ok);
+    form->SaveSourceFile1->trigger();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Stream write error."));
+    EXPECT_EQ(contents(path), "previous content");
+    EXPECT_TRUE(form->SourceModified);
+    EXPECT_EQ(form->MemoIn->toPlainText().size(), 200000);
+    EXPECT_EQ(entriesOf(QFile::encodeName(disk).toStdString()), std::vector<std::string>{"doc.txt"})
+        << "no temporary file is left behind";
+}
+
+TEST_F(DocumentTest, ReadOnlySettingsFileIsReportedAndClosingStillWorks)
+{
+    // The settings file cannot be written: a folder stands where it should be.
+    ASSERT_TRUE(QDir().mkpath(program.settingsFile()));
+    const QString path = put(QStringLiteral("doc.txt"), "text");
+    dialogs.answer(Ok);
+    openThroughDialog(path);
+    expectReport(dialogs, QStringLiteral("Unable to write to ") + program.settingsFile() + QLatin1Char('.'));
+    EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("text")) << "the text is loaded before the write";
+
+    // Closing reports the failure once and closes.
+    dialogs.asked.clear();
+    dialogs.answer(Ok);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+}
+
+TEST_F(DocumentTest, CorruptSettingsFilesNeverStopTheWindow)
+{
+    const std::string corrupt[] = {
+        bytes("\x00\x01\xff\xfe garbage \x80\x81\r\n[Main\r\n=\r\n"),
+        std::string(3'000'000, 'x') + "\r\n[Main]\r\nReOpenList=" + std::string(100000, '"'),
+        "ReOpenList=[no section]\r\n",
+        "[main]\r\nreopenlist=[a.txt]\r\nREOPENLIST=[b.txt]\r\n",
+        "[Main]\r\nReOpenList=[\"unterminated\r\nSourceFont=\x01\x02\r\n",
+    };
+    for (const std::string &content : corrupt) {
+        writeFile(QFile::encodeName(program.settingsFile()).toStdString(), content);
+        ProgramFolder unused;
+        TFormMain other(dialogs, program.executable());
+        other.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(other.ReopenList.size(), 10000u);
+    }
+    writeFile(QFile::encodeName(program.settingsFile()).toStdString(),
+              "[main]\r\nreopenlist=[a.txt]\r\nREOPENLIST=[b.txt]\r\n");
+    TFormMain dup(dialogs, program.executable());
+    EXPECT_EQ(dup.ReopenList, (RecentFiles{"a.txt"})) << "the first of duplicated keys counts";
+}
+
+TEST_F(DocumentTest, UnknownKeysSurviveOurWrites)
+{
+    writeFile(QFile::encodeName(program.settingsFile()).toStdString(),
+              "[Main]\r\nFutureKey=keep me\r\n\r\n[Other]\r\nx=1\r\n");
+    const QString path = put(QStringLiteral("doc.txt"), "text");
+    form->OpenSourceFile(path);
+    const std::string file = contents(program.settingsFile());
+    EXPECT_NE(file.find("FutureKey=keep me"), std::string::npos);
+    EXPECT_NE(file.find("[Other]\r\nx=1"), std::string::npos);
+    EXPECT_NE(file.find("InFileName=" + path.toStdString()), std::string::npos);
+}
