@@ -158,8 +158,9 @@ TEST_P(OpenAfterPrompt, FollowsTheAnswer)
     }
     EXPECT_EQ(form->SourceFileName, c.opened ? next : current);
     EXPECT_EQ(contents(current), c.saved ? "old edited" : "old");
-    if (!c.opened)
+    if (!c.opened) {
         EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("old edited"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
