@@ -313,8 +313,15 @@ void TFormMain::createFileMenu()
 
 void TFormMain::connectHandlers()
 {
-    connect(ButtonQuiffle, &QPushButton::clicked, this,
-            [this] { guarded([this] { ButtonQuiffleClick(); }); });
+    const auto onClick = [this](QPushButton *b, void (TFormMain::*handler)()) {
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(ButtonQuiffle, &TFormMain::ButtonQuiffleClick);
+    onClick(ButtonOpen, &TFormMain::Open1Click);
+    onClick(ButtonSaveAsIn, &TFormMain::SaveSourceFileAs1Click);
+    onClick(ButtonSaveAsOut, &TFormMain::SaveProcessedFileAs1Click);
+    connect(File1, &QMenu::aboutToShow, this, [this] { guarded([this] { File1Click(); }); });
     connect(MemoIn, &QPlainTextEdit::textChanged, this, [this] { MemoInChange(); });
     connect(MemoOut, &QPlainTextEdit::textChanged, this, [this] { MemoOutChange(); });
     PanelTopIn->onResize = [this] { guarded([this] { PanelTopInResize(); }); };

@@ -11,10 +11,10 @@
 
 namespace {
 
-// The offscreen platform warns about every window whose size hints change.
+// The offscreen platform warns about every window feature it lacks.
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QStringLiteral("propagateSizeHints")))
+    if (message.startsWith(QStringLiteral("This plugin does not support")))
         return;
     qt_message_output(type, context, message);
 }

@@ -20,8 +20,10 @@ TEST_F(DocumentTest, OpenCommandLoadsTheFileAndRecordsIt)
 
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const FileDialogRequest &asked = dialogs.fileRequests[0];
-    EXPECT_EQ(asked.folder, program.dir.path() + QLatin1Char('/')) << "first start: the executable's folder";
-    EXPECT_EQ(asked.filters, (QStringList{QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")}));
+    EXPECT_EQ(asked.folder, program.dir.path() + QLatin1Char('/'))
+        << "first start: the executable's folder";
+    EXPECT_EQ(asked.filters,
+              (QStringList{QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")}));
     EXPECT_EQ(asked.selectedFilter, 0);
     EXPECT_TRUE(asked.fileName.isEmpty());
 
@@ -38,8 +40,11 @@ TEST_F(DocumentTest, OpenCommandLoadsTheFileAndRecordsIt)
 
 TEST_F(DocumentTest, EveryKindOfLineBreakOpensAsLinesAndSavesAsCrLf)
 {
-    const struct { const char *name; const char *bytes; } rows[] = {
-        {"lf.txt", "one\ntwo\n"}, {"cr.txt", "one\rtwo\r"}, {"mixed.txt", "one\r\ntwo\n"}};
+    const struct
+    {
+        const char *name;
+        const char *bytes;
+    } rows[] = {{"lf.txt", "one\ntwo\n"}, {"cr.txt", "one\rtwo\r"}, {"mixed.txt", "one\r\ntwo\n"}};
     for (const auto &row : rows) {
         const QString path = put(QString::fromLatin1(row.name), row.bytes);
         form->OpenSourceFile(path);
@@ -51,21 +56,27 @@ TEST_F(DocumentTest, EveryKindOfLineBreakOpensAsLinesAndSavesAsCrLf)
 
 TEST_F(DocumentTest, FilesComeBackByteForByteAfterOpenAndSave)
 {
-    const struct { const char *name; std::string bytes; } rows[] = {
+    const struct
+    {
+        const char *name;
+        std::string bytes;
+    } rows[] = {
         {"windows-1252", bytes("caf\xe9 \x80 na\xefve\r\n\x81\x8d\x8f\x90\x9d end\r\n")},
         {"invalid-utf8", bytes("lone \xc3 and overlong \xc0\xaf and \xed\xa0\x80\r\nnext")},
         {"utf8", bytes("caf\xc3\xa9 \xe2\x82\xac\r\n")},
         {"nul-bytes", bytes("before\0after\r\n\0\0tail")},
         {"byte-order-mark", bytes("\xef\xbb\xbfmarked\r\n")},
         {"empty", ""},
-        {"no-break-space", bytes("a\xc2\xa0" "b")},
+        {"no-break-space", bytes("a\xc2\xa0"
+                                 "b")},
     };
     for (const auto &row : rows) {
         const QString path = put(QString::fromLatin1(row.name) + QStringLiteral(".txt"), row.bytes);
         form->OpenSourceFile(path);
         form->SaveSourceFile1->trigger();
         EXPECT_EQ(contents(path), row.bytes) << row.name;
-        EXPECT_TRUE(dialogs.fileRequests.empty()) << "a document with a path saves without a dialog";
+        EXPECT_TRUE(dialogs.fileRequests.empty())
+            << "a document with a path saves without a dialog";
     }
 }
 
@@ -118,7 +129,8 @@ TEST_F(DocumentTest, UnreadableFileIsReportedAndChangesNothing)
     EXPECT_EQ(form->SourceFileName, first);
 }
 
-struct PromptCase {
+struct PromptCase
+{
     const char *name;
     Button answer;
     std::optional<QString> saveTo; // what the save dialog returns; empty: the current path
@@ -145,14 +157,16 @@ TEST_P(OpenAfterPrompt, FollowsTheAnswer)
         return c.answer;
     });
     if (c.answer == Yes)
-        dialogs.chooseFile(c.saveTo && c.saveTo->isEmpty() ? std::optional<QString>(current) : c.saveTo);
+        dialogs.chooseFile(c.saveTo && c.saveTo->isEmpty() ? std::optional<QString>(current)
+                                                           : c.saveTo);
     if (c.opened)
         dialogs.chooseFile(next);
     form->Open1Click();
 
     if (c.answer == Yes) {
         ASSERT_GE(dialogs.fileRequests.size(), 1u);
-        EXPECT_EQ(dialogs.fileRequests[0].fileName, current) << "the save dialog shows the document's path";
+        EXPECT_EQ(dialogs.fileRequests[0].fileName, current)
+            << "the save dialog shows the document's path";
         EXPECT_EQ(dialogs.fileRequests[0].defaultSuffix, QStringLiteral("txt"));
         EXPECT_TRUE(dialogs.fileRequests[0].confirmOverwrite);
     }
@@ -167,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
     Prompt, OpenAfterPrompt,
     ::testing::Values(PromptCase{"cancel_stops", Cancel, std::nullopt, false, false},
                       PromptCase{"no_discards_and_opens", No, std::nullopt, true, false},
-                      PromptCase{"yes_then_cancelled_dialog_stops", Yes, std::nullopt, false, false},
+                      PromptCase{"yes_then_cancelled_dialog_stops", Yes, std::nullopt, false,
+                                 false},
                       PromptCase{"yes_saves_then_opens", Yes, QString(), true, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -205,7 +220,8 @@ TEST_F(DocumentTest, ProcessedDocumentSavesAndClosesWithoutTheRecentList)
     EXPECT_TRUE(form->SaveProcessedFileAs());
     EXPECT_EQ(contents(out), PaneBytes(form->MemoOut));
     EXPECT_EQ(setting("OutFileName"), out.toStdString());
-    EXPECT_EQ(setting("LastProcessedFolder"), (program.dir.path() + QLatin1Char('/')).toStdString());
+    EXPECT_EQ(setting("LastProcessedFolder"),
+              (program.dir.path() + QLatin1Char('/')).toStdString());
     EXPECT_TRUE(form->CloseProcessedFile());
     EXPECT_TRUE(form->MemoOut->toPlainText().isEmpty());
     EXPECT_EQ(setting("OutFileName"), "");
@@ -246,7 +262,8 @@ TEST_F(DocumentTest, TypingIntoAWindows1252DocumentOffersUtf8)
 
 TEST_F(DocumentTest, LongPathsAreShortenedWithTheFullPathAsTooltip)
 {
-    const QString deep = program.file(QStringLiteral("a-rather-long-folder-name/another-long-folder/yet-another-folder"));
+    const QString deep = program.file(
+        QStringLiteral("a-rather-long-folder-name/another-long-folder/yet-another-folder"));
     ASSERT_TRUE(QDir().mkpath(deep));
     const QString path = deep + QStringLiteral("/story.txt");
     writeFile(QFile::encodeName(path).toStdString(), "x");
@@ -267,6 +284,7 @@ TEST_F(DocumentTest, LongPathsAreShortenedWithTheFullPathAsTooltip)
     form->Splitter1->setSizes({60, total - 60});
     QCoreApplication::processEvents();
     const QString narrow = form->StatusBarIn->text();
-    EXPECT_TRUE(narrow.endsWith(QStringLiteral("s.txt")) && narrow.size() < near.size()) << narrow.toStdString();
+    EXPECT_TRUE(narrow.endsWith(QStringLiteral("s.txt")) && narrow.size() < near.size())
+        << narrow.toStdString();
     EXPECT_EQ(form->StatusBarIn->toolTip(), near);
 }

@@ -83,8 +83,10 @@ TEST_F(DocumentTest, ReadOnlySettingsFileIsReportedAndClosingStillWorks)
     const QString path = put(QStringLiteral("doc.txt"), "text");
     dialogs.answer(Ok);
     openThroughDialog(path);
-    expectReport(dialogs, QStringLiteral("Unable to write to ") + program.settingsFile() + QLatin1Char('.'));
-    EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("text")) << "the text is loaded before the write";
+    expectReport(dialogs,
+                 QStringLiteral("Unable to write to ") + program.settingsFile() + QLatin1Char('.'));
+    EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("text"))
+        << "the text is loaded before the write";
 
     // Closing reports the failure once and closes.
     dialogs.asked.clear();

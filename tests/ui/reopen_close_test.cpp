@@ -1,6 +1,8 @@
 // The Reopen submenu, the File menu's availability and the closing sequence.
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 
 #include "platform/panetext.h"
 #include "tests/ui/DocumentFixture.h"
@@ -61,7 +63,8 @@ TEST_F(DocumentTest, ReopenAsksFirstAndYesSavesBeforeOpeningTheChosenEntry)
     form->Reopen1->actions().at(0)->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(contents(program.file(QStringLiteral("c.txt"))), "B+");
-    EXPECT_EQ(form->SourceFileName, a) << "the entry chosen opens, whatever the save did to the list";
+    EXPECT_EQ(form->SourceFileName, a)
+        << "the entry chosen opens, whatever the save did to the list";
     EXPECT_EQ(reopenPaths(), QStringList{program.file(QStringLiteral("c.txt"))} << b);
 
     userTypesIn(form->MemoIn, QStringLiteral("!"));
@@ -95,7 +98,8 @@ TEST_F(DocumentTest, StoredListIsTakenAsReadUntilTheNextAddition)
     std::string list = "[";
     for (int i = 0; i < 11; ++i)
         list += (i ? "," : "") + std::string("/f") + std::to_string(i) + ".txt";
-    writeFile(QFile::encodeName(program.settingsFile()).toStdString(), "[Main]\r\nReOpenList=" + list + "]\r\n");
+    writeFile(QFile::encodeName(program.settingsFile()).toStdString(),
+              "[Main]\r\nReOpenList=" + list + "]\r\n");
     TFormMain again(dialogs, program.executable());
     EXPECT_EQ(again.Reopen1->actions().size(), 11);
     again.AddToReopenList(QStringLiteral("/new.txt"));
@@ -103,7 +107,8 @@ TEST_F(DocumentTest, StoredListIsTakenAsReadUntilTheNextAddition)
     EXPECT_EQ(again.ReopenList.front(), "/new.txt");
 }
 
-struct Availability {
+struct Availability
+{
     bool open, reopen, save, saveAs, close, saveOut, saveOutAs, closeOut, print, printOut;
     bool operator==(const Availability &) const = default;
 };
@@ -125,11 +130,14 @@ Availability availability(TFormMain &form)
 
 TEST_F(DocumentTest, FileMenuOffersWhatApplies)
 {
-    EXPECT_EQ(availability(*form), (Availability{true, false, false, true, false, false, true, false, false, false}));
+    EXPECT_EQ(availability(*form),
+              (Availability{true, false, false, true, false, false, true, false, false, false}));
     userTypesIn(form->MemoIn, QStringLiteral("typed"));
-    EXPECT_EQ(availability(*form), (Availability{true, false, true, true, true, false, true, false, true, false}));
+    EXPECT_EQ(availability(*form),
+              (Availability{true, false, true, true, true, false, true, false, true, false}));
     form->ButtonQuiffleClick();
-    EXPECT_EQ(availability(*form), (Availability{true, false, true, true, true, true, true, true, true, true}));
+    EXPECT_EQ(availability(*form),
+              (Availability{true, false, true, true, true, true, true, true, true, true}));
     EXPECT_TRUE(form->SetUpPrinter1->isEnabled());
     EXPECT_TRUE(form->Exit2->isEnabled());
 
@@ -140,6 +148,31 @@ TEST_F(DocumentTest, FileMenuOffersWhatApplies)
     EXPECT_TRUE(a.reopen);
     EXPECT_TRUE(a.print) << "a single line break is a line";
     EXPECT_FALSE(a.printOut);
+}
+
+TEST_F(DocumentTest, OpeningTheFileMenuAppliesTheRules)
+{
+    form->File1->popup(form->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->Reopen1->menuAction()->isEnabled());
+    EXPECT_FALSE(form->SaveSourceFile1->isEnabled());
+    EXPECT_TRUE(form->Open1->isEnabled());
+    form->File1->hide();
+}
+
+TEST_F(DocumentTest, TheBarButtonsRunTheirCommands)
+{
+    const QString path = put(QStringLiteral("b.txt"), "button text");
+    dialogs.chooseFile(path);
+    QTest::mouseClick(form->ButtonOpen, Qt::LeftButton);
+    EXPECT_EQ(form->SourceFileName, path);
+    dialogs.chooseFile(std::nullopt);
+    QTest::mouseClick(form->ButtonSaveAsIn, Qt::LeftButton);
+    dialogs.chooseFile(std::nullopt);
+    QTest::mouseClick(form->ButtonSaveAsOut, Qt::LeftButton);
+    ASSERT_EQ(dialogs.fileRequests.size(), 3u);
+    EXPECT_EQ(dialogs.fileRequests[1].fileName, path);
+    EXPECT_TRUE(dialogs.fileRequests[2].fileName.isEmpty());
 }
 
 TEST_F(DocumentTest, DuringARunOnlyPrinterSetUpAndExitRemain)
