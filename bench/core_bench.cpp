@@ -1,40 +1,18 @@
 // Throughput of the scrambling pass on real English text and on one huge word.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/corpus.h"
 
 #include "core/random.h"
 #include "core/scrambler.h"
 
 namespace {
 
-std::string licenceText(std::size_t size)
-{
-    std::string corpus;
-    for (const auto &entry : std::filesystem::directory_iterator("/usr/share/common-licenses")) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        corpus += s.str();
-    }
-    if (corpus.empty())
-        corpus = "The quick brown fox jumps over the lazy dog.\r\n";
-    std::string text;
-    text.reserve(size + corpus.size());
-    while (text.size() < size)
-        text += corpus;
-    text.resize(size);
-    return text;
-}
-
 void scrambleEnglish(benchmark::State &state)
 {
-    const std::string text = licenceText(10'000'000);
+    const std::string text = quiffle::bench::licenceText(10'000'000);
     for (auto _ : state) {
         quiffle::SetRandomSeed(1);
         std::string out = quiffle::ScrambleText(text);
@@ -46,7 +24,7 @@ BENCHMARK(scrambleEnglish)->Unit(benchmark::kMillisecond);
 
 void scrambleEnglishInPlace(benchmark::State &state)
 {
-    const std::string text = licenceText(10'000'000);
+    const std::string text = quiffle::bench::licenceText(10'000'000);
     std::string work;
     for (auto _ : state) {
         quiffle::SetRandomSeed(1);

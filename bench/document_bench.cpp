@@ -1,9 +1,7 @@
 // A large text file through the window: open, scramble, save, close. Run it under a
 // real X server (xvfb-run); it prints how long each step takes.
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <QApplication>
@@ -11,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "bench/corpus.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "ui/Main.h"
@@ -22,30 +21,17 @@ class AnswerNo : public quiffle::Dialogs
 {
 public:
     quiffle::Button message(const quiffle::MessageRequest &) override { return quiffle::No; }
-    std::optional<QString> openFileName(QWidget *, quiffle::FileDialogRequest &) override { return {}; }
-    std::optional<QString> saveFileName(QWidget *, quiffle::FileDialogRequest &) override { return {}; }
+    std::optional<QString> openFileName(QWidget *, quiffle::FileDialogRequest &) override
+    {
+        return {};
+    }
+    std::optional<QString> saveFileName(QWidget *, quiffle::FileDialogRequest &) override
+    {
+        return {};
+    }
 };
 
-void writeLicenceText(const std::string &path, std::size_t size)
-{
-    std::string corpus;
-    for (const auto &entry : std::filesystem::directory_iterator("/usr/share/common-licenses")) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        corpus += s.str();
-    }
-    std::string text;
-    while (text.size() < size)
-        text += corpus;
-    text.resize(size);
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-template <class Step>
-void timed(const char *what, Step &&step)
+template <class Step> void timed(const char *what, Step &&step)
 {
     QElapsedTimer timer;
     timer.start();
@@ -64,7 +50,8 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     const QString input = folder.filePath(QStringLiteral("input.txt"));
     const QString output = folder.filePath(QStringLiteral("output.txt"));
-    writeLicenceText(input.toStdString(), megabytes * 1'000'000);
+    std::ofstream(input.toStdString(), std::ios::binary)
+        << quiffle::bench::licenceText(megabytes * 1'000'000);
 
     AnswerNo dialogs;
     quiffle::TFormMain form(dialogs, folder.filePath(QStringLiteral("quiffle")));

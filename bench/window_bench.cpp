@@ -2,9 +2,6 @@
 // events once per step, over the same ~1 MB text. Run it under a real X server
 // (xvfb-run) to include painting; it prints its figures.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <QApplication>
@@ -15,32 +12,11 @@
 
 #include "core/random.h"
 #include "core/scrambler.h"
+#include "bench/corpus.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/panetext.h"
 #include "ui/Main.h"
-
-namespace {
-
-std::string licenceText(std::size_t size)
-{
-    std::string corpus;
-    for (const auto &entry : std::filesystem::directory_iterator("/usr/share/common-licenses")) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        corpus += s.str();
-    }
-    std::string text;
-    while (text.size() < size)
-        text += corpus;
-    text.resize(size);
-    return text;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -57,7 +33,7 @@ int main(int argc, char **argv)
     form.TimerCloseSplash->stop();
     form.EnableMainControls(true);
 
-    const std::string text = licenceText(1'000'000);
+    const std::string text = quiffle::bench::licenceText(1'000'000);
     quiffle::SetPaneText(form.MemoIn, quiffle::PaneTextFromBytes(text));
     const std::string snapshot = quiffle::PaneBytes(form.MemoIn);
     std::size_t steps = 0;
