@@ -19,10 +19,14 @@ protected:
         writeFile(QFile::encodeName(path).toStdString(), bytes);
         return path;
     }
-    static std::string contents(const QString &path) { return contentsOf(QFile::encodeName(path).toStdString()); }
+    static std::string contents(const QString &path)
+    {
+        return contentsOf(QFile::encodeName(path).toStdString());
+    }
     std::string setting(std::string_view key) const
     {
-        return ProfileFile(QFile::encodeName(program.settingsFile()).toStdString()).read("Main", key, "<missing>");
+        return ProfileFile(QFile::encodeName(program.settingsFile()).toStdString())
+            .read("Main", key, "<missing>");
     }
     QStringList reopenPaths() const
     {
