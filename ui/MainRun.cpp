@@ -43,6 +43,8 @@ void TFormMain::ButtonQuiffleClick()
         shown.remove_suffix(1);
     SetPaneText(MemoOut, PaneTextFromBytes(shown));
     ProcessedModified = true;
+    // The scrambled copy of a Western text is saved in the source's encoding.
+    ProcessedEncoding = SourceEncoding;
     SetProcessing(false);
 }
 

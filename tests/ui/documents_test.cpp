@@ -80,6 +80,18 @@ TEST_F(DocumentTest, FilesComeBackByteForByteAfterOpenAndSave)
     }
 }
 
+TEST_F(DocumentTest, ProcessedCopyOfAWesternFileIsSavedInItsEncoding)
+{
+    form->OpenSourceFile(put(QStringLiteral("western.txt"), "Caf\xe9 cr\xe8me br\xfbl\xe9\r\n"));
+    form->ButtonQuiffleClick();
+    const QString out = program.file(QStringLiteral("out.txt"));
+    dialogs.chooseFile(out);
+    form->SaveProcessedFileAs1->trigger();
+    const std::string saved = contents(out);
+    EXPECT_EQ(saved.size(), std::string("Caf\xe9 cr\xe8me br\xfbl\xe9\r\n").size());
+    EXPECT_NE(saved.find('\xe9'), std::string::npos);
+}
+
 TEST_F(DocumentTest, ByteOrderMarkShowsAsCharactersAndNulDoesNotCutTheText)
 {
     form->OpenSourceFile(put(QStringLiteral("bom.txt"), "\xef\xbb\xbfHello"));
