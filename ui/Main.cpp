@@ -350,8 +350,14 @@ void TFormMain::EnableMainControls(bool enabled)
 
 void TFormMain::closeEvent(QCloseEvent *event)
 {
-    bool canClose = true;
-    guarded([&] { FormCloseQuery(canClose); });
+    // A failure during the request (a save that could not be written) keeps the
+    // window open: the text it was about to lose is still in the pane.
+    bool canClose = false;
+    guarded([&] {
+        bool answer = true;
+        FormCloseQuery(answer);
+        canClose = answer;
+    });
     if (!canClose) {
         event->ignore();
         return;

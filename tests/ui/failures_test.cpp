@@ -41,6 +41,20 @@ TEST_F(DocumentTest, SaveIntoAMissingFolderFailsAndKeepsTheDocument)
     EXPECT_EQ(setting("InFileName"), path.toStdString());
 }
 
+TEST_F(DocumentTest, FailedSaveWhileClosingKeepsTheWindowAndTheText)
+{
+    userTypesIn(form->MemoIn, QStringLiteral("precious words"));
+    dialogs.answer(Yes);
+    dialogs.chooseFile(program.file(QStringLiteral("missing/precious.txt")));
+    dialogs.answer(Ok);
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_TRUE(dialogs.asked[1].text.startsWith(QStringLiteral("Cannot create file ")));
+    EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("precious words"));
+    EXPECT_TRUE(form->SourceModified);
+}
+
 TEST_F(DocumentTest, SaveOverAFolderFails)
 {
     const QString folder = program.file(QStringLiteral("folder.txt"));
