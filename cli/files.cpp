@@ -140,7 +140,7 @@ InputFile::InputFile(const std::string &path)
         ownsFd_ = true;
     }
     struct ::stat st;
-    if (fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
         size_ = static_cast<std::uint64_t>(st.st_size);
         posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
     }

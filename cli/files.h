@@ -38,8 +38,12 @@ public:
     // Up to buffer.size() bytes; 0 at the end of the input. Throws IoFailure.
     std::size_t read(std::span<char> buffer);
 
-    // The size of a regular file; unknown for pipes, terminals and devices.
+    // The size of a regular file; unknown for pipes, terminals, devices and files
+    // that claim to be empty, as those under /proc do.
     std::optional<std::uint64_t> size() const { return size_; }
+
+    // "standard input" or the quoted file name, for messages.
+    const std::string &shownName() const { return shownName_; }
 
 private:
     int fd_ = -1;

@@ -20,21 +20,22 @@ input; no encoding or line break is converted.
 
 Options:
   -o, --output=OUT  write to OUT instead of standard output ('-' is standard
-                    output). A regular file, new or existing, is replaced only
-                    when the run has succeeded: the result is written to a
-                    temporary file beside OUT, flushed to disk and renamed over
-                    OUT, so after a failure or an interruption (Ctrl+C, SIGTERM,
-                    SIGHUP) OUT is as it was and no temporary file remains. OUT
-                    keeps its permissions, and a symbolic link is followed: the
-                    file it points to is replaced and the link stays. A file
-                    you may not write is refused, as by the shell. A device,
-                    FIFO or terminal (/dev/null, say) is opened and written
-                    directly, never replaced. OUT may be FILE itself.
+                    output). A regular file, new or existing, is replaced
+                    only when the run has succeeded: the result is written to
+                    a temporary file beside OUT, flushed to disk and renamed
+                    over OUT, so after a failure or an interruption (Ctrl+C,
+                    SIGTERM, SIGHUP) OUT is as it was and no temporary file
+                    remains. OUT keeps its permissions, and a symbolic link
+                    is followed: the file it points to is replaced and the
+                    link stays. A file you may not write is refused, as by
+                    the shell. A device, FIFO or terminal (/dev/null, say) is
+                    opened and written directly, never replaced. OUT may be
+                    FILE itself.
   -s, --seed=N      start the random generator at N, a whole number from 0 to
-                    4294967295. The same seed and the same input give the same
-                    output, whatever the input's size or how it arrives. Without
-                    this option the seed is the time of day in milliseconds
-                    (UTC).
+                    4294967295. The same seed and the same input give the
+                    same output, whatever the input's size or how it arrives.
+                    Without this option the seed is the time of day in
+                    milliseconds (UTC).
   -v, --verbose     print the seed on standard error ("quiffle-cli: seed N"),
                     so that the run can be repeated with --seed.
   -q, --quiet       draw no progress bar.
@@ -53,9 +54,10 @@ Memory:
   The input is read and written in blocks of 1 MiB, so memory use stays the
   same for a file of any size. A word cut by the end of a block is carried
   whole into the next one. A single word longer than a block (letters with no
-  other byte between them) has to be held whole: memory then grows to about
-  seven times that word's length while it is handled and shrinks back after
-  it. The output is the same either way.
+  other byte between them) has to be held whole: memory then grows to up to
+  about seven times that word's length while it is handled, and shrinks back
+  after it. The output is the same either way. When memory runs out, the run
+  ends with status 1 and a message, and OUT is left as it was.
 
 Exit status:
   0  success; also when the reader of the output stops reading (for example

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <new>
+#include <string>
 
 #include <unistd.h>
 
@@ -19,7 +21,7 @@ namespace {
 constexpr std::size_t defaultBufferBytes = 1 << 20;
 
 // Tests set QUIFFLE_CLI_BUFFER_BYTES to a few bytes so that words straddle reads;
-// it is not meant for users and not documented.
+// it is not meant for users and not documented. Read with the seed's strict rule.
 std::size_t bufferBytes()
 {
     const char *text = std::getenv("QUIFFLE_CLI_BUFFER_BYTES");
@@ -35,15 +37,22 @@ void scramble(InputFile &input, OutputFile &output, ProgressBar &bar)
 {
     StreamScrambler scrambler(bufferBytes());
     std::uint64_t done = 0;
-    for (;;) {
-        const std::size_t n = input.read(scrambler.room());
-        if (n == 0)
-            break;
-        output.write(scrambler.push(n));
-        done += n;
-        bar.update(done);
+    try {
+        for (;;) {
+            const std::size_t n = input.read(scrambler.room());
+            if (n == 0)
+                break;
+            output.write(scrambler.push(n));
+            done += n;
+            bar.update(done);
+        }
+        output.write(scrambler.finish());
+    } catch (const std::bad_alloc &) {
+        // Only a word that must be held whole makes memory grow.
+        throw IoFailure{"cannot scramble " + input.shownName() +
+                        ": not enough memory for a word of more than " +
+                        std::to_string(scrambler.capacity() / 2) + " bytes"};
     }
-    output.write(scrambler.finish());
     output.commit();
     bar.finish(done);
 }

@@ -66,9 +66,12 @@ std::vector<char *> pointers(std::vector<std::string> &strings)
     dup2(err, STDERR_FILENO);
     if (!setup.cwd.empty() && chdir(setup.cwd.c_str()) != 0)
         _exit(126);
-    if (setup.fileSizeLimit) {
-        const rlimit limit{*setup.fileSizeLimit, *setup.fileSizeLimit};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    for (const auto &[resource, bytes] :
+         {std::pair{RLIMIT_FSIZE, setup.fileSizeLimit}, std::pair{RLIMIT_AS, setup.memoryLimit}}) {
+        if (bytes) {
+            const rlimit limit{*bytes, *bytes};
+            setrlimit(resource, &limit);
+        }
     }
     // The test runner may ignore signals that the program is expected to handle.
     for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ})

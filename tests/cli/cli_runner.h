@@ -25,6 +25,7 @@ struct ChildOptions
     std::optional<std::filesystem::path> stdoutPath;      // opened as standard output
     int stderrFd = -1;                                    // e.g. a terminal
     std::optional<std::uint64_t> fileSizeLimit;           // RLIMIT_FSIZE in bytes
+    std::optional<std::uint64_t> memoryLimit;             // RLIMIT_AS in bytes
 };
 
 struct Result

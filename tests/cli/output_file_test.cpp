@@ -159,6 +159,21 @@ TEST(OutputFileFailure, ReadErrorAfterTheOutputWasOpenedLeavesTheOldFile)
     expectUntouched(dir, dir / "out.txt", {"folder", "out.txt"});
 }
 
+TEST(OutputFileFailure, WordTooLongForMemoryLeavesTheOldFile)
+{
+    TempDir dir;
+    WriteFile(dir / "in.txt", "one " + std::string(20'000'000, 'w') + "ord\n");
+    WriteFile(dir / "out.txt", oldContents);
+    ChildOptions options = in(dir);
+    options.memoryLimit = 100'000'000; // the word needs about 120 MB
+    const Result r = RunCli({"in.txt", "-o", "out.txt"}, {}, options);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.starts_with("quiffle-cli: cannot scramble 'in.txt': not enough memory for "
+                                  "a word of more than "))
+        << r.err;
+    expectUntouched(dir, dir / "out.txt", {"in.txt", "out.txt"});
+}
+
 TEST(OutputFileFailure, MissingFolderCreatesNothing)
 {
     TempDir dir;
@@ -253,8 +268,6 @@ TEST_F(AsOtherUser, UnreadableInput)
 {
     WriteFile(dir_ / "secret.txt", "words\n");
     chmod((dir_ / "secret.txt").c_str(), 0);
-    if (geteuid() != 0)
-        giveAway(dir_ / "secret.txt");
     const Result r = run({"secret.txt"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "quiffle-cli: cannot open 'secret.txt': Permission denied\n");
