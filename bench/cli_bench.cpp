@@ -1,0 +1,102 @@
+// The in-memory passes that quiffle-cli's whole-process throughput is measured
+// against (bench/cli_bench.sh runs both): the window program's pass over a whole
+// text, the in-place pass, and the chunked pass without any file in between.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "core/random.h"
+#include "core/scrambler.h"
+#include "core/stream_scrambler.h"
+
+namespace {
+
+constexpr std::size_t corpusBytes = 100'000'000;
+constexpr std::size_t chunkBytes = 1 << 20;
+
+std::string readFile(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// QUIFFLE_BENCH_CORPUS names the file the CLI is timed on; without it, the
+// licence texts every Debian system ships, repeated to 100 MB.
+const std::string &corpus()
+{
+    static const std::string text = [] {
+        if (const char *path = std::getenv("QUIFFLE_BENCH_CORPUS"))
+            return readFile(path);
+        std::string licences;
+        for (const auto &entry : std::filesystem::directory_iterator("/usr/share/common-licenses"))
+            if (entry.is_regular_file())
+                licences += readFile(entry.path());
+        if (licences.empty())
+            throw std::runtime_error("no corpus: set QUIFFLE_BENCH_CORPUS");
+        std::string repeated;
+        while (repeated.size() < corpusBytes)
+            repeated += licences;
+        return repeated;
+    }();
+    return text;
+}
+
+void ScrambleTextWhole(benchmark::State &state)
+{
+    const std::string &text = corpus();
+    for (auto _ : state) {
+        quiffle::SetRandomSeed(1);
+        benchmark::DoNotOptimize(quiffle::ScrambleText(
+            text, [](double) {}, [] { return false; }));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void ScrambleBytesInPlaceWhole(benchmark::State &state)
+{
+    const std::string &text = corpus();
+    std::string copy;
+    for (auto _ : state) {
+        state.PauseTiming();
+        copy = text;
+        quiffle::SetRandomSeed(1);
+        state.ResumeTiming();
+        quiffle::ScrambleBytesInPlace(copy.data(), copy.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+// What quiffle-cli does between its read and write calls.
+void StreamScramblerChunks(benchmark::State &state)
+{
+    const std::string &text = corpus();
+    for (auto _ : state) {
+        quiffle::SetRandomSeed(1);
+        quiffle::StreamScrambler scrambler(chunkBytes);
+        for (std::size_t at = 0; at < text.size();) {
+            const std::span<char> room = scrambler.room();
+            const std::size_t n = std::min(room.size(), text.size() - at);
+            std::memcpy(room.data(), text.data() + at, n);
+            at += n;
+            benchmark::DoNotOptimize(scrambler.push(n).data());
+        }
+        benchmark::DoNotOptimize(scrambler.finish().data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+BENCHMARK(ScrambleTextWhole)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(ScrambleBytesInPlaceWhole)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(StreamScramblerChunks)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,39 @@
+// The command line of quiffle-cli: what it asks for, or why it cannot be understood.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quiffle::cli {
+
+struct CommandLine
+{
+    std::string input = "-";           // "-" is standard input
+    std::optional<std::string> output; // none or "-" is standard output
+    std::optional<std::uint32_t> seed;
+    bool verbose = false;
+    bool quiet = false;
+    bool help = false;    // print the help and stop; the rest is not checked
+    bool version = false; // print the version and stop
+};
+
+// A command line that cannot be understood; exit status 2.
+struct UsageError
+{
+    std::string message;
+};
+
+// Throws UsageError.
+CommandLine ParseCommandLine(std::span<const std::string_view> args);
+
+// A seed written as a plain decimal number from 0 to 4294967295: digits only, no
+// sign, no spaces, nothing after it.
+std::optional<std::uint32_t> ParseSeed(std::string_view text);
+
+std::string HelpText();
+std::string VersionText();
+
+} // namespace quiffle::cli

@@ -1,0 +1,91 @@
+// The input and output files of quiffle-cli, read and written in large blocks with
+// the failures turned into one-line messages.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <sys/stat.h>
+
+namespace quiffle::cli {
+
+// An input or output failure: a message naming the file and the reason; exit status 1.
+struct IoFailure
+{
+    std::string message;
+};
+
+// The reader of the output went away (a closed pipe); the run ends quietly.
+struct OutputClosed
+{
+};
+
+// A name in single quotes, control bytes written as \xNN so a message stays one line.
+std::string QuoteName(std::string_view name);
+
+class InputFile
+{
+public:
+    // "-" is standard input. Throws IoFailure.
+    explicit InputFile(const std::string &path);
+    ~InputFile();
+    InputFile(const InputFile &) = delete;
+    InputFile &operator=(const InputFile &) = delete;
+
+    // Up to buffer.size() bytes; 0 at the end of the input. Throws IoFailure.
+    std::size_t read(std::span<char> buffer);
+
+    // The size of a regular file; unknown for pipes, terminals, devices and files
+    // that claim to be empty, as those under /proc do.
+    std::optional<std::uint64_t> size() const { return size_; }
+
+    // "standard input" or the quoted file name, for messages.
+    const std::string &shownName() const { return shownName_; }
+
+private:
+    int fd_ = -1;
+    bool ownsFd_ = false;
+    std::string shownName_;
+    std::optional<std::uint64_t> size_;
+};
+
+// Standard output, a device or FIFO written directly, or a regular file replaced
+// atomically by commit(). Until commit() succeeds a regular file is untouched, and
+// the temporary file is removed when the object goes away or a termination signal
+// arrives.
+class OutputFile
+{
+public:
+    // No path or "-" is standard output. Throws IoFailure.
+    explicit OutputFile(const std::optional<std::string> &path);
+    ~OutputFile();
+    OutputFile(const OutputFile &) = delete;
+    OutputFile &operator=(const OutputFile &) = delete;
+
+    // Throws IoFailure, or OutputClosed when the reader has gone.
+    void write(std::span<const char> bytes);
+
+    // Makes the written bytes the file's contents. Throws IoFailure.
+    void commit();
+
+    bool isTerminal() const;
+
+private:
+    void openAtomic(const std::string &target, const struct ::stat *existing);
+    [[noreturn]] void fail(int error) const;
+
+    int fd_ = -1;
+    bool ownsFd_ = false;
+    std::string shownName_;
+    std::string target_;   // the file a commit() replaces; empty when written directly
+    std::string tempPath_; // beside target_
+};
+
+// Lets the temporary file of an OutputFile be removed on SIGINT, SIGTERM and SIGHUP,
+// and turns an exceeded file-size limit into a write error instead of a kill.
+void InstallSignalHandlers();
+
+} // namespace quiffle::cli

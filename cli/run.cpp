@@ -1,0 +1,123 @@
+#include "run.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <new>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/random.h"
+#include "core/stream_scrambler.h"
+#include "files.h"
+#include "progress_bar.h"
+
+namespace quiffle::cli {
+
+namespace {
+
+// Large enough that the system calls cost little beside the scrambling, small
+// enough to stay in the processor's caches between reading and writing.
+constexpr std::size_t defaultBufferBytes = 1 << 20;
+
+// Tests set QUIFFLE_CLI_BUFFER_BYTES to a few bytes so that words straddle reads;
+// it is not meant for users and not documented. Read with the seed's strict rule.
+std::size_t bufferBytes()
+{
+    const char *text = std::getenv("QUIFFLE_CLI_BUFFER_BYTES");
+    if (!text)
+        return defaultBufferBytes;
+    const std::optional<std::uint32_t> bytes = ParseSeed(text);
+    if (!bytes || *bytes == 0)
+        throw UsageError{"invalid QUIFFLE_CLI_BUFFER_BYTES " + QuoteName(text)};
+    return *bytes;
+}
+
+void scramble(InputFile &input, OutputFile &output, ProgressBar &bar)
+{
+    StreamScrambler scrambler(bufferBytes());
+    std::uint64_t done = 0;
+    try {
+        for (;;) {
+            const std::size_t n = input.read(scrambler.room());
+            if (n == 0)
+                break;
+            output.write(scrambler.push(n));
+            done += n;
+            bar.update(done);
+        }
+        output.write(scrambler.finish());
+    } catch (const std::bad_alloc &) {
+        // Only a word that must be held whole makes memory grow.
+        throw IoFailure{"cannot scramble " + input.shownName() +
+                        ": not enough memory for a word of more than " +
+                        std::to_string(scrambler.capacity() / 2) + " bytes"};
+    }
+    output.commit();
+    bar.finish(done);
+}
+
+void seedGenerator(const CommandLine &line)
+{
+    if (line.seed)
+        SetRandomSeed(*line.seed);
+    else
+        SeedRandom();
+    if (line.verbose)
+        std::cerr << "quiffle-cli: seed " << RandomSeed() << std::endl;
+}
+
+void report(const std::string &message)
+{
+    std::cerr << "quiffle-cli: " << message << std::endl;
+}
+
+int printText(const std::string &text)
+{
+    try {
+        OutputFile output(std::nullopt);
+        output.write(text);
+        return exitSuccess;
+    } catch (const IoFailure &failure) {
+        report(failure.message);
+        return exitIoFailure;
+    } catch (const OutputClosed &) {
+        return exitSuccess;
+    }
+}
+
+} // namespace
+
+int Run(const CommandLine &line)
+{
+    InstallSignalHandlers();
+    if (line.help || line.version)
+        return printText(line.help ? HelpText() : VersionText());
+    try {
+        bufferBytes(); // a bad override is refused before anything is opened
+        InputFile input(line.input);
+        OutputFile output(line.output);
+        seedGenerator(line);
+        // The bar would garble output shown on the same terminal.
+        const bool showBar =
+            !line.quiet && input.size() && isatty(STDERR_FILENO) && !output.isTerminal();
+        ProgressBar bar(showBar, input.size().value_or(0));
+        try {
+            scramble(input, output, bar);
+        } catch (...) {
+            bar.abandon();
+            throw;
+        }
+    } catch (const UsageError &error) {
+        report(error.message + "; try 'quiffle-cli --help'");
+        return exitUsage;
+    } catch (const IoFailure &failure) {
+        report(failure.message);
+        return exitIoFailure;
+    } catch (const OutputClosed &) {
+        return exitSuccess;
+    }
+    return exitSuccess;
+}
+
+} // namespace quiffle::cli

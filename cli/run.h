@@ -1,0 +1,17 @@
+// One run of quiffle-cli: the input streamed through the scrambler to the output.
+#pragma once
+
+#include "command_line.h"
+
+namespace quiffle::cli {
+
+// Exit statuses.
+constexpr int exitSuccess = 0;
+constexpr int exitIoFailure = 1;
+constexpr int exitUsage = 2;
+
+// Runs what the command line asks for and returns the exit status; messages go
+// to standard error.
+int Run(const CommandLine &line);
+
+} // namespace quiffle::cli

@@ -1,0 +1,55 @@
+// The scrambling pass over input that arrives in pieces: a word cut by the end of
+// a piece is held back until its end is known, so the output and the draws are
+// those of one pass over the whole input.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+
+namespace quiffle {
+
+// Where the trailing run of letters of data[0, length) starts (length when the
+// data ends in a non-letter). Every word before it is complete.
+std::size_t CompleteWordsEnd(const char *data, std::size_t length);
+
+// Scrambles the complete words of a piece in place and returns CompleteWordsEnd();
+// the trailing letters, which may continue in the next piece, are left as they are.
+std::size_t ScrambleCompleteWords(char *data, std::size_t length);
+
+// A buffer that input is read into and scrambled output is taken from:
+//
+//     for (;;) { auto room = s.room(); n = read(room); if (n == 0) break; out(s.push(n)); }
+//     out(s.finish());
+//
+// Memory stays at the buffer size, except while a single word longer than the
+// buffer is carried: the buffer then grows to hold it and shrinks back after it.
+class StreamScrambler
+{
+public:
+    explicit StreamScrambler(std::size_t bufferSize);
+
+    // Free space after the carried letters, where the next input goes; never empty.
+    std::span<char> room();
+
+    // Takes `count` bytes just written at the start of room() (ask for room() before
+    // every push); returns the bytes now final, valid until the next call. A trailing
+    // run of letters is kept back.
+    std::span<const char> push(std::size_t count);
+
+    // End of input: scrambles and returns the carried word, if any.
+    std::span<const char> finish();
+
+    std::size_t capacity() const { return capacity_; }
+
+private:
+    void resize(std::size_t newCapacity);
+
+    std::size_t bufferSize_;
+    std::size_t capacity_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t carryStart_ = 0; // carried letters, not yet final, at [carryStart_, end_)
+    std::size_t end_ = 0;
+};
+
+} // namespace quiffle

@@ -1,0 +1,164 @@
+// Every way a run can fail: the exit status and the one-line message.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli_runner.h"
+
+using namespace clitest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string hint = "; try 'quiffle-cli --help'\n";
+
+struct UsageCase
+{
+    std::vector<std::string> args;
+    std::string message; // between "quiffle-cli: " and the hint
+};
+
+class UsageErrors : public ::testing::TestWithParam<UsageCase>
+{
+};
+
+TEST_P(UsageErrors, ExitTwoWithOneLineAndAHint)
+{
+    const Result r = RunCli(GetParam().args, "words\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quiffle-cli: " + GetParam().message + hint);
+}
+
+const std::string seedRange = " (a whole number from 0 to 4294967295)";
+
+INSTANTIATE_TEST_SUITE_P(
+    BadSeeds, UsageErrors,
+    ::testing::Values(UsageCase{{"--seed", "abc"}, "invalid seed 'abc'" + seedRange},
+                      UsageCase{{"--seed", "-1"}, "invalid seed '-1'" + seedRange},
+                      UsageCase{{"--seed", "+1"}, "invalid seed '+1'" + seedRange},
+                      UsageCase{{"--seed", "4294967296"}, "invalid seed '4294967296'" + seedRange},
+                      UsageCase{{"--seed", "99999999999999999999999"},
+                                "invalid seed '99999999999999999999999'" + seedRange},
+                      UsageCase{{"--seed", " 1"}, "invalid seed ' 1'" + seedRange},
+                      UsageCase{{"--seed", "1 "}, "invalid seed '1 '" + seedRange},
+                      UsageCase{{"--seed", "0x10"}, "invalid seed '0x10'" + seedRange},
+                      UsageCase{{"--seed", "1.5"}, "invalid seed '1.5'" + seedRange},
+                      UsageCase{{"--seed", "1e3"}, "invalid seed '1e3'" + seedRange},
+                      UsageCase{{"--seed="}, "invalid seed ''" + seedRange},
+                      UsageCase{{"-s", ""}, "invalid seed ''" + seedRange},
+                      UsageCase{{"-s\xEF\xBC\x91"}, "invalid seed '\xEF\xBC\x91'" + seedRange}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BadOptions, UsageErrors,
+    ::testing::Values(UsageCase{{"--bogus"}, "unknown option '--bogus'"},
+                      UsageCase{{"--bogus=1"}, "unknown option '--bogus'"},
+                      UsageCase{{"--see", "1"}, "unknown option '--see'"},
+                      UsageCase{{"-x"}, "unknown option '-x'"},
+                      UsageCase{{"-vx"}, "unknown option '-x'"},
+                      UsageCase{{"--bad\nname"}, "unknown option '--bad\\x0Aname'"},
+                      UsageCase{{"--seed"}, "missing value for option '--seed'"},
+                      UsageCase{{"-o"}, "missing value for option '-o'"},
+                      UsageCase{{"-vs"}, "missing value for option '-s'"},
+                      UsageCase{{"--quiet=yes"}, "option '--quiet' takes no value"},
+                      UsageCase{{"a.txt", "b.txt"},
+                                "extra operand 'b.txt' (only one FILE can be given)"}));
+
+TEST(UsageErrors, AreFoundBeforeAnyFileIsTouched)
+{
+    TempDir dir;
+    const Result r = RunCli({"--seed", "x", "-o", (dir / "out.txt").string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(dir.names().empty());
+}
+
+struct IoCase
+{
+    const char *name;
+    std::vector<std::string> args;
+    std::string message;
+};
+
+class IoErrors : public ::testing::TestWithParam<IoCase>
+{
+};
+
+// Run inside a folder holding a file "in.txt", a folder "folder" and a symbolic
+// link loop "loop".
+TEST_P(IoErrors, ExitOneWithFileAndReason)
+{
+    TempDir dir;
+    WriteFile(dir / "in.txt", "some words\n");
+    fs::create_directory(dir / "folder");
+    fs::create_symlink("loop", dir / "loop");
+    ChildOptions options;
+    options.cwd = dir.path();
+    const Result r = RunCli(GetParam().args, {}, options);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quiffle-cli: " + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, IoErrors,
+    ::testing::Values(
+        IoCase{"MissingInput", {"x.txt"}, "cannot open 'x.txt': No such file or directory"},
+        IoCase{"EmptyName", {""}, "cannot open '': No such file or directory"},
+        IoCase{"InputIsAFolder", {"folder"}, "cannot read 'folder': Is a directory"},
+        IoCase{
+            "InputIsALinkLoop", {"loop"}, "cannot open 'loop': Too many levels of symbolic links"},
+        IoCase{"ControlBytesInName",
+               {"new\nline"},
+               "cannot open 'new\\x0Aline': No such file or directory"},
+        IoCase{
+            "OutputIsAFolder", {"in.txt", "-o", "folder"}, "cannot write 'folder': Is a directory"},
+        IoCase{"OutputInMissingFolder",
+               {"in.txt", "-o", "nowhere/out.txt"},
+               "cannot write 'nowhere/out.txt': No such file or directory"},
+        IoCase{"OutputIsALinkLoop",
+               {"in.txt", "-o", "loop"},
+               "cannot write 'loop': Too many levels of symbolic links"},
+        IoCase{"OutputUnderAFile",
+               {"in.txt", "-o", "in.txt/out.txt"},
+               "cannot write 'in.txt/out.txt': Not a directory"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(IoErrors, StdinThatIsAFolder)
+{
+    TempDir dir;
+    ChildOptions options;
+    options.stdinPath = dir.path();
+    const Result r = RunCli({}, {}, options);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "quiffle-cli: cannot read standard input: Is a directory\n");
+}
+
+// /dev/full only as standard output opened by the test: nothing can be renamed
+// over it, whatever the program does.
+TEST(IoErrors, FullStandardOutput)
+{
+    ChildOptions options;
+    options.stdoutPath = "/dev/full";
+    const Result r = RunCli({}, "words\n", options);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "quiffle-cli: cannot write standard output: No space left on device\n");
+}
+
+// `quiffle-cli big.txt | head`: the reader leaves early and the run ends quietly.
+TEST(ClosedPipe, EndsQuietlyWithSuccess)
+{
+    TempDir dir;
+    WriteFile(dir / "big.txt", VariedText(4 << 20));
+    ChildOptions options;
+    options.env = {{"QUIFFLE_CLI_BUFFER_BYTES", "4096"}};
+    Child child({CliPath(), (dir / "big.txt").string()}, options);
+    EXPECT_FALSE(child.readSomeOutput(10).empty());
+    child.closeOutput();
+    const Result r = child.finish();
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+}
+
+} // namespace
