@@ -243,7 +243,7 @@ std::uint64_t letterMask64(const char *data, std::size_t available)
 // time, so that the walk over the text does not branch on every byte.
 struct WordBounds
 {
-    static constexpr std::size_t capacity = 4096;
+    static constexpr std::size_t capacity = 1024;
     std::size_t starts[capacity + 64];
     std::size_t ends[capacity + 64];
     std::size_t startCount = 0;
@@ -278,6 +278,22 @@ std::size_t findWords(const char *data, std::size_t from, std::size_t length, Wo
     return std::min(pos, length);
 }
 
+// Drops the complete words too short to change, keeping the others in text order,
+// and returns how many remain. Without a branch per word: two words in five are
+// that short, in no pattern a branch predictor could follow.
+std::size_t keepScrambledWords(WordBounds &bounds)
+{
+    std::size_t kept = 0;
+    for (std::size_t w = 0; w < bounds.endCount; ++w) {
+        const std::size_t start = bounds.starts[w];
+        const std::size_t end = bounds.ends[w];
+        bounds.starts[kept] = start;
+        bounds.ends[kept] = end;
+        kept += end - start >= shortestScrambled;
+    }
+    return kept;
+}
+
 } // namespace
 
 void ScrambleBytesInPlace(char *data, std::size_t length)
@@ -286,12 +302,13 @@ void ScrambleBytesInPlace(char *data, std::size_t length)
     std::size_t from = 0;
     while (from < length) {
         const std::size_t scanned = findWords(data, from, length, *bounds);
-        for (std::size_t w = 0; w < bounds->endCount; ++w) {
+        // A word still open where the scan stopped is found whole next time.
+        from = bounds->endCount < bounds->startCount ? bounds->starts[bounds->endCount] : scanned;
+        const std::size_t scrambled = keepScrambledWords(*bounds);
+        for (std::size_t w = 0; w < scrambled; ++w) {
             const std::size_t start = bounds->starts[w];
             scrambleWord(data + start, bounds->ends[w] - start, length - start);
         }
-        // A word still open where the scan stopped is found whole next time.
-        from = bounds->endCount < bounds->startCount ? bounds->starts[bounds->endCount] : scanned;
     }
 }
 
