@@ -92,43 +92,73 @@ void drawByShifting(const char *inner, std::size_t m, char *out)
     out[m - 1] = pool[0];
 }
 
-// The same draws for a long word. tree[i] counts the letters still in the pool
-// among positions (i - lowbit(i), i], 1-based.
-void drawByTree(const char *inner, std::size_t m, char *out, std::vector<std::uint32_t> &tree)
+// The same draws for a long word. The letters still in the pool are the set bits
+// of `present`, 64 to a block; tree is a Fenwick tree over the blocks' counts
+// (tree[i] counts the letters in blocks (i - lowbit(i), i], 1-based). Finding the
+// r-th remaining letter walks the small tree, then the bits of one block, so a
+// word of millions of letters stays in the cache and is not quadratic.
+struct LetterPool
 {
-    tree.assign(m + 1, 0);
-    for (std::size_t i = 1; i <= m; ++i) {
-        tree[i] += 1;
-        const std::size_t parent = i + (i & (~i + 1));
-        if (parent <= m)
-            tree[parent] += tree[i];
+    std::vector<std::uint64_t> present;
+    std::vector<std::uint32_t> tree;
+    std::size_t topBit = 0;
+
+    void fill(std::size_t m)
+    {
+        const std::size_t blocks = (m + 63) / 64;
+        present.assign(blocks, ~std::uint64_t{0});
+        if (m % 64 != 0)
+            present.back() = (std::uint64_t{1} << (m % 64)) - 1;
+        tree.assign(blocks + 1, 0);
+        for (std::size_t i = 1; i <= blocks; ++i) {
+            tree[i] += static_cast<std::uint32_t>(std::popcount(present[i - 1]));
+            const std::size_t parent = i + (i & (~i + 1));
+            if (parent <= blocks)
+                tree[parent] += tree[i];
+        }
+        topBit = std::bit_floor(blocks);
     }
-    const std::size_t topBit = std::bit_floor(m);
-    for (std::size_t k = 0, left = m; k < m; ++k, --left) {
-        std::uint32_t rank = left >= 2 ? RandomInt(static_cast<std::uint32_t>(left)) : 0;
-        // Find the position of the remaining letter with `rank` letters before it.
-        std::size_t pos = 0;
+
+    // Removes the letter with `rank` remaining letters before it; returns its position.
+    std::size_t take(std::uint32_t rank)
+    {
+        const std::size_t blocks = present.size();
+        std::size_t block = 0;
         for (std::size_t step = topBit; step != 0; step >>= 1) {
-            if (pos + step <= m && tree[pos + step] <= rank) {
-                pos += step;
-                rank -= tree[pos];
+            if (block + step <= blocks && tree[block + step] <= rank) {
+                block += step;
+                rank -= tree[block];
             }
         }
-        out[k] = inner[pos];
-        for (std::size_t i = pos + 1; i <= m; i += i & (~i + 1))
+        std::uint64_t bits = present[block];
+        for (; rank != 0; --rank)
+            bits &= bits - 1; // drop the lowest remaining letters before the one wanted
+        const unsigned bit = static_cast<unsigned>(std::countr_zero(bits));
+        present[block] &= ~(std::uint64_t{1} << bit);
+        for (std::size_t i = block + 1; i <= blocks; i += i & (~i + 1))
             --tree[i];
+        return block * 64 + bit;
+    }
+};
+
+void drawByTree(const char *inner, std::size_t m, char *out, LetterPool &pool)
+{
+    pool.fill(m);
+    for (std::size_t k = 0, left = m; k < m; ++k, --left) {
+        const std::uint32_t rank = left >= 2 ? RandomInt(static_cast<std::uint32_t>(left)) : 0;
+        out[k] = inner[pool.take(rank)];
     }
 }
 
 void drawLong(char *inner, std::size_t m)
 {
     std::vector<char> original(inner, inner + m);
-    std::vector<std::uint32_t> tree;
+    LetterPool pool;
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
         if (m <= shiftLimit)
             drawByShifting(original.data(), m, inner);
         else
-            drawByTree(original.data(), m, inner, tree);
+            drawByTree(original.data(), m, inner, pool);
         if (std::memcmp(inner, original.data(), m) != 0)
             break;
     }
