@@ -100,7 +100,7 @@ std::string randomText(std::uint32_t seed, std::size_t length, int longWordEvery
 
 TEST(ScrambleWord, MatchesTheLiteralAlgorithmForEverySeedAndLength)
 {
-    const std::vector<std::string> words = {
+    std::vector<std::string> words = {
         "a",
         "an",
         "the",
@@ -118,6 +118,13 @@ TEST(ScrambleWord, MatchesTheLiteralAlgorithmForEverySeedAndLength)
         std::string(257, 'a') + "bcs",
         std::string(258, 'q'),
     };
+    // Long words whose inner letters fill whole and partial blocks of 64.
+    for (std::size_t length : {322u, 386u, 1000u}) {
+        std::string w;
+        for (std::size_t i = 0; i < length; ++i)
+            w += static_cast<char>('a' + (i * 7 + i / 13) % 26);
+        words.push_back(w);
+    }
     for (const auto &w : words) {
         for (std::uint32_t seed : {0u, 1u, 77u, 123456u, 86399999u, 0xFFFFFFFFu}) {
             SetRandomSeed(seed);
