@@ -175,18 +175,44 @@ void TFormMain::createControls()
     setTabOrder(ButtonSaveAsOut, MemoOut);
 }
 
-QWidget *TFormMain::createSourceHalf()
+namespace {
+
+// One half of the window: its top bar over the panel that holds its pane.
+struct Half
 {
-    PanelLeft = new QWidget;
-    PanelLeft->setMinimumWidth(30);
-    auto *layout = new QVBoxLayout(PanelLeft);
+    QWidget *half;
+    AnchorPanel *bar;
+    QWidget *panel;
+    QPlainTextEdit *pane;
+};
+
+Half createHalf(int barDesignWidth, const QString &paneName)
+{
+    auto *half = new QWidget;
+    half->setMinimumWidth(30);
+    auto *layout = new QVBoxLayout(half);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    auto *bar = new AnchorPanel(barDesignWidth, half);
+    bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bar->setFixedHeight(topBarHeight);
+    bar->setMinimumWidth(0);
+    layout->addWidget(bar);
+    QFrame *panel = raisedPanel(half);
+    QPlainTextEdit *memo = pane(panel, paneName);
+    layout->addWidget(panel, 1);
+    return {half, bar, panel, memo};
+}
 
-    PanelTopIn = new AnchorPanel(sourceBarDesignWidth, PanelLeft);
-    PanelTopIn->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PanelTopIn->setFixedHeight(topBarHeight);
-    PanelTopIn->setMinimumWidth(0);
+} // namespace
+
+QWidget *TFormMain::createSourceHalf()
+{
+    const Half half = createHalf(sourceBarDesignWidth, QStringLiteral("Source text"));
+    PanelLeft = half.half;
+    PanelTopIn = half.bar;
+    PanelIn = half.panel;
+    MemoIn = half.pane;
     ButtonOpen = button(QStringLiteral("Open..."));
     ButtonSaveAsIn = button(QStringLiteral("Save As ..."));
     ButtonQuiffle = button(QStringLiteral("Quiffle"));
@@ -197,37 +223,22 @@ QWidget *TFormMain::createSourceHalf()
     PanelTopIn->place(ButtonQuiffle, sourceBarDesignWidth - 80, 8, 75, 25, Anchors::TopRight);
     PanelTopIn->place(PanelSourceFile, 8, 40, 56, 13, Anchors::LeftTop);
     PanelTopIn->place(StatusBarIn, 1, 56, 269, 19, Anchors::LeftTopRight);
-    layout->addWidget(PanelTopIn);
-
-    PanelIn = raisedPanel(PanelLeft);
-    MemoIn = pane(PanelIn, QStringLiteral("Source text"));
-    layout->addWidget(PanelIn, 1);
     return PanelLeft;
 }
 
 QWidget *TFormMain::createProcessedHalf()
 {
-    PanelRight = new QWidget;
-    PanelRight->setMinimumWidth(30);
-    auto *layout = new QVBoxLayout(PanelRight);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    PanelTopOut = new AnchorPanel(processedBarDesignWidth, PanelRight);
-    PanelTopOut->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PanelTopOut->setFixedHeight(topBarHeight);
-    PanelTopOut->setMinimumWidth(0);
+    const Half half = createHalf(processedBarDesignWidth, QStringLiteral("Processed text"));
+    PanelRight = half.half;
+    PanelTopOut = half.bar;
+    PanelOut = half.panel;
+    MemoOut = half.pane;
     ButtonSaveAsOut = button(QStringLiteral("Save As ..."));
     PanelProcessedFile = caption(QStringLiteral("Processed File:"));
     StatusBarOut = fileNameBar(QStringLiteral("Processed file name"));
     PanelTopOut->place(ButtonSaveAsOut, processedBarDesignWidth - 80, 8, 75, 25, Anchors::TopRight);
     PanelTopOut->place(PanelProcessedFile, 8, 40, 77, 13, Anchors::LeftTop);
     PanelTopOut->place(StatusBarOut, 1, 56, 245, 19, Anchors::LeftTopRight);
-    layout->addWidget(PanelTopOut);
-
-    PanelOut = raisedPanel(PanelRight);
-    MemoOut = pane(PanelOut, QStringLiteral("Processed text"));
-    layout->addWidget(PanelOut, 1);
     return PanelRight;
 }
 
