@@ -38,21 +38,18 @@ TextFileContent ReadTextFile(const QString &path)
     return {TextFromUtf8(decoded.text), decoded.encoding};
 }
 
-QString UnencodableCharacters(const QString &text, TextEncoding encoding)
+EncodedFile EncodeTextFile(const QString &text, TextEncoding encoding)
 {
-    const EncodedText encoded = encodeTextFile(text.toStdString(), encoding);
-    QString characters;
+    EncodedText encoded = encodeTextFile(text.toStdString(), encoding);
+    EncodedFile file{std::move(encoded.bytes), {}};
     for (char32_t c : encoded.unencodable)
-        characters += QString::fromUcs4(&c, 1);
-    return characters;
+        file.unencodable += QString::fromUcs4(&c, 1);
+    return file;
 }
 
-void WriteTextFile(const QString &path, const QString &text, TextEncoding encoding)
+void WriteTextFile(const QString &path, const std::string &bytes)
 {
-    const EncodedText encoded = encodeTextFile(text.toStdString(), encoding);
-    if (!encoded.ok())
-        throw Failure(QStringLiteral("Stream write error"));
-    const FileError error = writeFileAtomically(fsPath(path), encoded.bytes);
+    const FileError error = writeFileAtomically(fsPath(path), bytes);
     switch (error.kind) {
     case FileErrorKind::None:
         return;

@@ -1,6 +1,8 @@
 // Reading and writing the documents' text files, with the failures the user sees.
 #pragma once
 
+#include <string>
+
 #include <QString>
 
 #include "core/textfile.h"
@@ -20,13 +22,18 @@ bool IsExistingFile(const QString &path);
 // be read and Failure("Text exceeds memo capacity") when it is too large for a pane.
 TextFileContent ReadTextFile(const QString &path);
 
-// The characters of text that the encoding cannot hold (empty when it holds all).
-QString UnencodableCharacters(const QString &text, TextEncoding encoding);
+struct EncodedFile
+{
+    std::string bytes;
+    QString unencodable; // characters the encoding cannot hold; then bytes is empty
+};
 
-// Replaces the file with the text, CR LF line breaks, in the encoding given; the
-// previous file is intact on failure. Throws Failure("Cannot create file <path>")
-// or Failure("Stream write error").
-void WriteTextFile(const QString &path, const QString &text, TextEncoding encoding);
+// The text as a file's bytes: CR LF line breaks, in the encoding given.
+EncodedFile EncodeTextFile(const QString &text, TextEncoding encoding);
+
+// Replaces the file with the bytes; the previous file is intact on failure.
+// Throws Failure("Cannot create file <path>") or Failure("Stream write error").
+void WriteTextFile(const QString &path, const std::string &bytes);
 
 // The largest text a pane takes, in bytes.
 inline constexpr qint64 MaxPaneBytes = 2147483645;

@@ -114,7 +114,6 @@ void TFormMain::FormCreate()
     SourceFileName.clear();
     ProcessedFileName.clear();
     Settings = std::make_unique<quiffle::Settings>(executablePath_);
-    ReopenList.clear();
     ReopenList = Settings->readReopenList();
     RebuildReopenMenu();
     Processing = false;

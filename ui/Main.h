@@ -198,7 +198,7 @@ private:
     Document processedDocument();
     bool saveDocument(Document doc, const QString &path);
     bool saveDocumentAs(Document doc);
-    bool confirmEncodable(Document doc, const QString &text);
+    bool confirmUtf8(const QString &unencodable);
     bool confirmSaved(Document doc);
     bool closeDocument(Document doc);
     // Runs a handler; a failure in it is shown by the error report.

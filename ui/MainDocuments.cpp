@@ -97,8 +97,13 @@ void TFormMain::Open1Click()
 bool TFormMain::saveDocument(Document doc, const QString &path)
 {
     const QString text = PaneText(doc.pane);
-    if (!confirmEncodable(doc, text))
-        return false;
+    EncodedFile encoded = EncodeTextFile(text, doc.encoding);
+    if (!encoded.unencodable.isEmpty()) {
+        if (!confirmUtf8(encoded.unencodable))
+            return false;
+        doc.encoding = TextEncoding::Utf8;
+        encoded = EncodeTextFile(text, doc.encoding);
+    }
     // The document moves to the new path only once the file is written; a failed
     // write leaves path, folder and the recent-files list as they were.
     const QString oldName = doc.fileName;
@@ -111,7 +116,7 @@ bool TFormMain::saveDocument(Document doc, const QString &path)
     doc.fileName = path;
     doc.folder = folderPart(path);
     try {
-        WriteTextFile(path, text, doc.encoding);
+        WriteTextFile(path, encoded.bytes);
     } catch (const Failure &) {
         doc.fileName = oldName;
         doc.folder = oldFolder;
@@ -128,25 +133,17 @@ bool TFormMain::saveDocument(Document doc, const QString &path)
     return true;
 }
 
-bool TFormMain::confirmEncodable(Document doc, const QString &text)
+bool TFormMain::confirmUtf8(const QString &unencodable)
 {
-    if (doc.encoding == TextEncoding::Utf8)
-        return true;
-    const QString missing = UnencodableCharacters(text, doc.encoding);
-    if (missing.isEmpty())
-        return true;
     // The file was read as Windows-1252, which cannot hold what was typed since:
     // offer UTF-8 rather than dropping characters.
     MessageRequest ask;
     ask.kind = MessageKind::Warning;
     ask.text = QStringLiteral("The text holds characters that the file's Western (Windows-1252) "
                               "encoding cannot store: %1\rSave it in UTF-8 instead?")
-                   .arg(missing);
+                   .arg(unencodable);
     ask.buttons = Yes | Cancel;
-    if (dialogs_.message(ask) != Yes)
-        return false;
-    doc.encoding = TextEncoding::Utf8;
-    return true;
+    return dialogs_.message(ask) == Yes;
 }
 
 void TFormMain::SaveSourceFile(const QString &Path)
