@@ -27,8 +27,10 @@ void scrambleEnglishInPlace(benchmark::State &state)
     const std::string text = quiffle::bench::licenceText(10'000'000);
     std::string work;
     for (auto _ : state) {
+        state.PauseTiming();
         quiffle::SetRandomSeed(1);
         work = text;
+        state.ResumeTiming();
         quiffle::ScrambleBytesInPlace(work.data(), work.size());
         benchmark::DoNotOptimize(work.data());
     }
