@@ -55,7 +55,7 @@ Memory:
   same for a file of any size. A word cut by the end of a block is carried
   whole into the next one. A single word longer than a block (letters with no
   other byte between them) has to be held whole: memory then grows to up to
-  about seven times that word's length while it is handled, and shrinks back
+  about three times that word's length while it is handled, and shrinks back
   after it. The output is the same either way. When memory runs out, the run
   ends with status 1 and a message, and OUT is left as it was.
 

@@ -165,7 +165,7 @@ TEST(OutputFileFailure, WordTooLongForMemoryLeavesTheOldFile)
     WriteFile(dir / "in.txt", "one " + std::string(20'000'000, 'w') + "ord\n");
     WriteFile(dir / "out.txt", oldContents);
     ChildOptions options = in(dir);
-    options.memoryLimit = 100'000'000; // the word needs about 120 MB
+    options.memoryLimit = 50'000'000; // the word needs about twice its length and more
     const Result r = RunCli({"in.txt", "-o", "out.txt"}, {}, options);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.starts_with("quiffle-cli: cannot scramble 'in.txt': not enough memory for "
