@@ -9,7 +9,11 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <QStringList>
+
+#include "core/recentfiles.h"
+#include "core/settingskeys.h"
+#include "core/textfile.h"
+#include "platform/dialogs.h"
 
 class QAction;
 class QLabel;
@@ -20,11 +24,6 @@ class QPushButton;
 class QSplitter;
 class QStatusBar;
 class QTimer;
-
-#include "core/recentfiles.h"
-#include "core/settingskeys.h"
-#include "core/textfile.h"
-#include "platform/dialogs.h"
 
 namespace quiffle {
 
