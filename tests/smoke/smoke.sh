@@ -14,7 +14,12 @@ set -euo pipefail
 pid=$!
 win=$(timeout 30 xdotool search --sync --onlyvisible --name '^FLARB quiffle program$' | head -n 1)
 echo "main window $win"
-sleep 2.5                    # the splash closes and the menus are enabled
+# The menus open once the splash has closed: wait for the About box to go.
+for _ in $(seq 1 300); do
+  xdotool search --onlyvisible --name '^About FLARB quiffle program$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+sleep 0.3
 xdotool windowfocus --sync "$win" || true
 xdotool key --delay 200 alt+f x
 for _ in $(seq 1 100); do
