@@ -1,10 +1,8 @@
 #include "cli_runner.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -206,47 +204,11 @@ Result RunCli(std::vector<std::string> args, const std::string &input, const Chi
     return RunCommand(args, input, setup);
 }
 
-TempDir::TempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "quiffle-cli-test-XXXXXX");
-    check(mkdtemp(pattern.data()) != nullptr, "mkdtemp");
-    path_ = pattern;
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ignored;
-    // Tests may leave folders without write or search permission behind.
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(path_, ignored))
-        if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
-            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::vector<std::string> TempDir::names() const
-{
-    std::vector<std::string> result;
-    for (const auto &entry : std::filesystem::directory_iterator(path_))
-        result.push_back(entry.path().filename());
-    std::sort(result.begin(), result.end());
-    return result;
-}
-
 std::string ReadFile(const std::filesystem::path &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!std::filesystem::is_regular_file(path))
         throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const std::filesystem::path &path, const std::string &bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + path.string());
+    return quiffle::testing::contentsOf(path);
 }
 
 std::string CorePass(const std::string &text, std::uint32_t seed)

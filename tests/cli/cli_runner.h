@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/testfiles.h"
+
 #include <sys/types.h>
 
 namespace clitest {
@@ -68,24 +70,14 @@ Result RunCli(std::vector<std::string> args, const std::string &input = {},
               const ChildOptions &setup = {});
 
 // A fresh folder, removed with everything in it at the end of the test.
-class TempDir
+class TempDir : public quiffle::testing::TempFolder
 {
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir &) = delete;
-    TempDir &operator=(const TempDir &) = delete;
-
-    const std::filesystem::path &path() const { return path_; }
-    std::filesystem::path operator/(const std::string &name) const { return path_ / name; }
-    std::vector<std::string> names() const; // sorted, dot files included
-
-private:
-    std::filesystem::path path_;
+    std::vector<std::string> names() const { return quiffle::testing::entriesOf(path()); }
 };
 
 std::string ReadFile(const std::filesystem::path &path);
-void WriteFile(const std::filesystem::path &path, const std::string &bytes);
+using quiffle::testing::writeFile;
 
 // The core pass over the whole text with this seed: what the CLI must print.
 std::string CorePass(const std::string &text, std::uint32_t seed);

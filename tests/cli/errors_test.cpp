@@ -89,7 +89,7 @@ class IoErrors : public ::testing::TestWithParam<IoCase>
 TEST_P(IoErrors, ExitOneWithFileAndReason)
 {
     TempDir dir;
-    WriteFile(dir / "in.txt", "some words\n");
+    writeFile(dir / "in.txt", "some words\n");
     fs::create_directory(dir / "folder");
     fs::create_symlink("loop", dir / "loop");
     ChildOptions options;
@@ -149,7 +149,7 @@ TEST(IoErrors, FullStandardOutput)
 TEST(ClosedPipe, EndsQuietlyWithSuccess)
 {
     TempDir dir;
-    WriteFile(dir / "big.txt", VariedText(4 << 20));
+    writeFile(dir / "big.txt", VariedText(4 << 20));
     ChildOptions options;
     options.env = {{"QUIFFLE_CLI_BUFFER_BYTES", "4096"}};
     Child child({CliPath(), (dir / "big.txt").string()}, options);

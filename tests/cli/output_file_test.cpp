@@ -37,7 +37,7 @@ mode_t modeOf(const fs::path &path)
 TEST(OutputFile, NewFileGetsTheUmaskPermissionsAndNoTemporaryFileRemains)
 {
     TempDir dir;
-    WriteFile(dir / "in.txt", VariedText(5000));
+    writeFile(dir / "in.txt", VariedText(5000));
     // umask is set by a shell that then becomes the program.
     const Result r = RunCommand({"sh", "-c", "umask 027; exec \"$0\" \"$@\"", CliPath(), "--seed",
                                  "1", "in.txt", "-o", "out.txt"},
@@ -52,7 +52,7 @@ TEST(OutputFile, NewFileGetsTheUmaskPermissionsAndNoTemporaryFileRemains)
 TEST(OutputFile, ExistingFileIsReplacedAndKeepsItsPermissions)
 {
     TempDir dir;
-    WriteFile(dir / "out.txt", oldContents);
+    writeFile(dir / "out.txt", oldContents);
     chmod((dir / "out.txt").c_str(), 0604);
     const Result r = RunCli({"--seed", "2", "-o", "out.txt"}, "new words arrive\n", in(dir));
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -65,7 +65,7 @@ TEST(OutputFile, SymbolicLinksAreFollowedAndStayLinks)
 {
     TempDir dir;
     fs::create_directory(dir / "sub");
-    WriteFile(dir / "sub/real.txt", oldContents);
+    writeFile(dir / "sub/real.txt", oldContents);
     fs::create_symlink("sub/real.txt", dir / "link.txt"); // relative to the link's folder
     fs::create_symlink("link.txt", dir / "chain.txt");    // a link to a link
     fs::create_symlink("sub/fresh.txt", dir / "dangling.txt");
@@ -88,7 +88,7 @@ TEST(OutputFile, TheInputItselfCanBeTheOutput)
 {
     TempDir dir;
     const std::string text = VariedText(300000);
-    WriteFile(dir / "story.txt", text);
+    writeFile(dir / "story.txt", text);
     ChildOptions setup = in(dir);
     setup.env = {{"QUIFFLE_CLI_BUFFER_BYTES", "4096"}};
     const Result r = RunCli({"--seed", "5", "story.txt", "-o", "story.txt"}, {}, setup);
@@ -138,8 +138,8 @@ void expectUntouched(const TempDir &dir, const fs::path &out, const std::vector<
 TEST(OutputFileFailure, WriteErrorLeavesTheOldFile)
 {
     TempDir dir;
-    WriteFile(dir / "in.txt", VariedText(100000));
-    WriteFile(dir / "out.txt", oldContents);
+    writeFile(dir / "in.txt", VariedText(100000));
+    writeFile(dir / "out.txt", oldContents);
     ChildOptions setup = in(dir);
     setup.fileSizeLimit = 4096; // writes past it fail with EFBIG
     const Result r = RunCli({"in.txt", "-o", "out.txt"}, {}, setup);
@@ -152,7 +152,7 @@ TEST(OutputFileFailure, ReadErrorAfterTheOutputWasOpenedLeavesTheOldFile)
 {
     TempDir dir;
     fs::create_directory(dir / "folder");
-    WriteFile(dir / "out.txt", oldContents);
+    writeFile(dir / "out.txt", oldContents);
     const Result r = RunCli({"folder", "-o", "out.txt"}, {}, in(dir));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "quiffle-cli: cannot read 'folder': Is a directory\n");
@@ -162,8 +162,8 @@ TEST(OutputFileFailure, ReadErrorAfterTheOutputWasOpenedLeavesTheOldFile)
 TEST(OutputFileFailure, WordTooLongForMemoryLeavesTheOldFile)
 {
     TempDir dir;
-    WriteFile(dir / "in.txt", "one " + std::string(20'000'000, 'w') + "ord\n");
-    WriteFile(dir / "out.txt", oldContents);
+    writeFile(dir / "in.txt", "one " + std::string(20'000'000, 'w') + "ord\n");
+    writeFile(dir / "out.txt", oldContents);
     ChildOptions options = in(dir);
     options.memoryLimit = 50'000'000; // the word needs about twice its length and more
     const Result r = RunCli({"in.txt", "-o", "out.txt"}, {}, options);
@@ -189,7 +189,7 @@ TEST(OutputFileFailure, FullDiskLeavesTheOldFile)
 {
     TempDir dir;
     fs::create_directory(dir / "small");
-    WriteFile(dir / "in.txt", VariedText(300000));
+    writeFile(dir / "in.txt", VariedText(300000));
     const char *script = R"(mount -t tmpfs -o size=64k tmpfs "$1/small" || exit 99
 printf 'old contents, to be kept on failure\n' > "$1/small/out.txt"
 "$2" "$1/in.txt" -o "$1/small/out.txt"
@@ -241,7 +241,7 @@ protected:
 TEST_F(AsOtherUser, UnwritableFolderLeavesTheOldFile)
 {
     fs::create_directory(dir_ / "locked");
-    WriteFile(dir_ / "locked/out.txt", oldContents);
+    writeFile(dir_ / "locked/out.txt", oldContents);
     giveAway(dir_ / "locked");
     giveAway(dir_ / "locked/out.txt");
     chmod((dir_ / "locked").c_str(), 0555);
@@ -254,7 +254,7 @@ TEST_F(AsOtherUser, UnwritableFolderLeavesTheOldFile)
 
 TEST_F(AsOtherUser, ReadOnlyFileIsNotReplaced)
 {
-    WriteFile(dir_ / "out.txt", oldContents);
+    writeFile(dir_ / "out.txt", oldContents);
     giveAway(dir_.path());
     giveAway(dir_ / "out.txt");
     chmod((dir_ / "out.txt").c_str(), 0444);
@@ -266,7 +266,7 @@ TEST_F(AsOtherUser, ReadOnlyFileIsNotReplaced)
 
 TEST_F(AsOtherUser, UnreadableInput)
 {
-    WriteFile(dir_ / "secret.txt", "words\n");
+    writeFile(dir_ / "secret.txt", "words\n");
     chmod((dir_ / "secret.txt").c_str(), 0);
     const Result r = run({"secret.txt"});
     EXPECT_EQ(r.exitCode, 1);
@@ -280,7 +280,7 @@ class Interrupted : public ::testing::TestWithParam<int>
 TEST_P(Interrupted, SignalRemovesTheTemporaryFileAndLeavesTheOldOne)
 {
     TempDir dir;
-    WriteFile(dir / "out.txt", oldContents);
+    writeFile(dir / "out.txt", oldContents);
     Child child({CliPath(), "-o", "out.txt"}, in(dir));
     child.writeInput("some words that will never be finished ");
     // The temporary file appears beside OUT once the output is open.

@@ -71,7 +71,7 @@ TEST_P(Streaming, EqualsTheWholeInputPass)
     TempDir dir;
     const std::string text = VariedText(30000) + std::string(5000, 'w') + " end" +
                              std::string(3000, 'q'); // ends inside a long word
-    WriteFile(dir / "in.txt", text);
+    writeFile(dir / "in.txt", text);
     ChildOptions setup;
     setup.env = {{"QUIFFLE_CLI_BUFFER_BYTES", bufferBytes}};
     const Result r = fromPipe ? RunCli({"--seed", "7"}, text, setup)
@@ -94,7 +94,7 @@ TEST(InputSources, StdinAndFileGiveTheSameResult)
 {
     TempDir dir;
     const std::string text = VariedText(200000);
-    WriteFile(dir / "in.txt", text);
+    writeFile(dir / "in.txt", text);
     const std::string expected = CorePass(text, 99);
     ChildOptions redirected;
     redirected.stdinPath = dir / "in.txt";
@@ -108,7 +108,7 @@ TEST(InputSources, StdinAndFileGiveTheSameResult)
 TEST(InputSources, DoubleDashEndsOptions)
 {
     TempDir dir;
-    WriteFile(dir / "-v", "leading dash names\n");
+    writeFile(dir / "-v", "leading dash names\n");
     ChildOptions inDir;
     inDir.cwd = dir.path();
     const Result r = RunCli({"--seed", "3", "--", "-v"}, {}, inDir);

@@ -64,7 +64,7 @@ BarRun runWithTerminal(std::vector<std::string> args, bool inputFromFile, bool s
 {
     TempDir dir;
     const std::string text = VariedText(300000);
-    WriteFile(dir / "in.txt", text);
+    writeFile(dir / "in.txt", text);
     Terminal terminal;
     ChildOptions options;
     options.stderrFd = terminal.slave();
