@@ -177,29 +177,6 @@ inline unsigned letterMask16(const char *data)
 }
 #endif
 
-// First position from `pos` whose byte is (wantLetter) or is not (!wantLetter)
-// a letter, at most `length`, looking at no byte from `readable` on.
-template <bool wantLetter>
-std::size_t findClass(const char *data, std::size_t pos, std::size_t length, std::size_t readable)
-{
-#if defined(__SSE2__)
-    while (pos + 16 <= readable) {
-        const unsigned mask =
-            wantLetter ? letterMask16(data + pos) : ~letterMask16(data + pos) & 0xFFFFu;
-        if (mask != 0)
-            return std::min(length, pos + static_cast<std::size_t>(std::countr_zero(mask)));
-        pos += 16;
-        if (pos >= length)
-            return length;
-    }
-#else
-    (void)readable;
-#endif
-    while (pos < length && IsLetter(data[pos]) != wantLetter)
-        ++pos;
-    return pos;
-}
-
 [[gnu::always_inline]] inline void scrambleWord(char *word, std::size_t length, std::size_t room)
 {
     if (length >= shortestForTrailingS && word[length - 1] == 's' && RandomInt(4) > 0)
@@ -223,12 +200,21 @@ namespace detail {
 
 std::size_t WordEnd(const char *data, std::size_t pos, std::size_t length, std::size_t readable)
 {
-    return findClass<false>(data, pos, length, readable);
-}
-
-std::size_t NextLetter(const char *data, std::size_t pos, std::size_t length, std::size_t readable)
-{
-    return findClass<true>(data, pos, length, readable);
+#if defined(__SSE2__)
+    while (pos + 16 <= readable) {
+        const unsigned others = ~letterMask16(data + pos) & 0xFFFFu;
+        if (others != 0)
+            return std::min(length, pos + static_cast<std::size_t>(std::countr_zero(others)));
+        pos += 16;
+        if (pos >= length)
+            return length;
+    }
+#else
+    (void)readable;
+#endif
+    while (pos < length && IsLetter(data[pos]))
+        ++pos;
+    return pos;
 }
 
 void ScrambleWordAt(char *word, std::size_t length, std::size_t room)

@@ -20,8 +20,6 @@ namespace detail {
 // End of the run of letters that starts at `pos` (at most `length`); may look at
 // bytes up to `readable`.
 std::size_t WordEnd(const char *data, std::size_t pos, std::size_t length, std::size_t readable);
-// The first letter from `pos` on, or `length`.
-std::size_t NextLetter(const char *data, std::size_t pos, std::size_t length, std::size_t readable);
 // Scrambles a word where it stands; `room` bytes from `word` may be read and
 // rewritten unchanged, which lets short words move in whole registers.
 void ScrambleWordAt(char *word, std::size_t length, std::size_t room);

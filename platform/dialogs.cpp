@@ -5,6 +5,11 @@
 
 namespace quiffle {
 
+QStringList TextFileFilters()
+{
+    return {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
+}
+
 Button DefaultButton(Buttons buttons)
 {
     if (buttons & Ok)

@@ -45,6 +45,9 @@ public:
     virtual std::optional<QString> saveFileName(QWidget *parent, FileDialogRequest &request) = 0;
 };
 
+// The filters of the program's file dialogs: text files first, then all files.
+QStringList TextFileFilters();
+
 // The button that Enter presses: OK when present, else Yes.
 Button DefaultButton(Buttons buttons);
 // The button that Escape and the close button press: Cancel, else No, else OK.

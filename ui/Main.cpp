@@ -127,7 +127,7 @@ void TFormMain::createSaveDialogs()
 {
     for (FileDialogRequest *dialog : {&SaveDialogIn, &SaveDialogOut}) {
         dialog->title = QStringLiteral("Save As");
-        dialog->filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
+        dialog->filters = TextFileFilters();
         dialog->defaultSuffix = QStringLiteral("txt");
         dialog->confirmOverwrite = true;
     }

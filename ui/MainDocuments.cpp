@@ -88,7 +88,7 @@ void TFormMain::Open1Click()
         return;
     FileDialogRequest open;
     open.title = QStringLiteral("Open");
-    open.filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
+    open.filters = TextFileFilters();
     open.folder = Settings->read(lastSourceFolderKey);
     if (const auto path = dialogs_.openFileName(this, open))
         OpenSourceFile(*path);
