@@ -11,6 +11,7 @@
 
 #include "bench/corpus.h"
 #include "platform/dialogs.h"
+#include "platform/services.h"
 #include "platform/fonts.h"
 #include "ui/Main.h"
 
@@ -54,7 +55,9 @@ int main(int argc, char **argv)
         << quiffle::bench::licenceText(megabytes * 1'000'000);
 
     AnswerNo dialogs;
-    quiffle::TFormMain form(dialogs, folder.filePath(QStringLiteral("quiffle")));
+    quiffle::QtDesktopOpener opener;
+    quiffle::TFormMain form(quiffle::Services{dialogs, opener},
+                            folder.filePath(QStringLiteral("quiffle")));
     form.show();
     QCoreApplication::processEvents();
     form.TimerCloseSplash->stop();

@@ -14,6 +14,7 @@
 #include "core/scrambler.h"
 #include "bench/corpus.h"
 #include "platform/dialogs.h"
+#include "platform/services.h"
 #include "platform/fonts.h"
 #include "platform/panetext.h"
 #include "ui/Main.h"
@@ -24,7 +25,9 @@ int main(int argc, char **argv)
     quiffle::RegisterFontSubstitutes();
     quiffle::QtDialogs dialogs;
     QTemporaryDir folder;
-    quiffle::TFormMain form(dialogs, folder.filePath(QStringLiteral("quiffle")));
+    quiffle::QtDesktopOpener opener;
+    quiffle::TFormMain form(quiffle::Services{dialogs, opener},
+                            folder.filePath(QStringLiteral("quiffle")));
     form.show();
     QElapsedTimer settle;
     settle.start();

@@ -79,8 +79,9 @@ StatusLine *fileNameBar(const QString &accessibleName)
 
 } // namespace
 
-TFormMain::TFormMain(Dialogs &dialogs, const QString &executablePath, QWidget *parent)
-    : QMainWindow(parent), dialogs_(dialogs), executablePath_(executablePath),
+TFormMain::TFormMain(const Services &services, const QString &executablePath, QWidget *parent)
+    : QMainWindow(parent), services_(services), dialogs_(services_.dialogs),
+      executablePath_(executablePath),
       decimalSeparator_(QLocale::system().decimalPoint().toStdString())
 {
     setObjectName(QStringLiteral("FormMain"));

@@ -14,6 +14,7 @@
 #include "core/settingskeys.h"
 #include "core/textfile.h"
 #include "platform/dialogs.h"
+#include "platform/services.h"
 
 class QAction;
 class QLabel;
@@ -45,7 +46,7 @@ class TFormMain : public QMainWindow, public SplashPartner
 {
 public:
     // executablePath decides where the settings file lies (beside it).
-    TFormMain(Dialogs &dialogs, const QString &executablePath, QWidget *parent = nullptr);
+    TFormMain(const Services &services, const QString &executablePath, QWidget *parent = nullptr);
     ~TFormMain() override;
 
     // Controls, named as the rest of the program refers to them.
@@ -203,6 +204,7 @@ private:
     // Runs a handler; a failure in it is shown by the error report.
     void guarded(const std::function<void()> &handler);
 
+    Services services_;
     Dialogs &dialogs_;
     QString executablePath_;
     std::optional<QString> closingFailure_;

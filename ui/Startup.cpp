@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "platform/dialogs.h"
+#include "platform/services.h"
 #include "platform/fonts.h"
 #include "ui/About.h"
 #include "ui/Help.h"
@@ -38,6 +39,8 @@ int RunApplication(int &argc, char **argv, const StartupObserver &observer)
     QApplication::setApplicationName(QStringLiteral("quiffle"));
     RegisterFontSubstitutes();
     QtDialogs dialogs;
+    QtDesktopOpener opener;
+    const Services services{dialogs, opener};
 
     auto about = std::make_unique<TFormABOUT>();
     about->show();
@@ -45,7 +48,7 @@ int RunApplication(int &argc, char **argv, const StartupObserver &observer)
     if (observer.splashPainted)
         observer.splashPainted();
 
-    auto main = std::make_unique<TFormMain>(dialogs, QCoreApplication::applicationFilePath());
+    auto main = std::make_unique<TFormMain>(services, QCoreApplication::applicationFilePath());
     auto help = std::make_unique<TFormHelp>();
     main->show();
     if (observer.mainShown)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/panetext.h"
+#include "tests/support/RecordingOpener.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "ui/About.h"
 #include "ui/Main.h"
@@ -33,7 +34,7 @@ class MainWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TFormMain>(dialogs, program.executable());
+        form = std::make_unique<TFormMain>(Services{dialogs, opener}, program.executable());
         form->setDecimalSeparator(QStringLiteral("."));
         form->show();
         QCoreApplication::processEvents();
@@ -75,6 +76,7 @@ protected:
 
     ProgramFolder program;
     ScriptedDialogs dialogs;
+    RecordingOpener opener;
     std::unique_ptr<TFormMain> form;
     std::vector<QTimer *> watchers;
 };

@@ -121,14 +121,14 @@ TEST_F(DocumentTest, CorruptSettingsFilesNeverStopTheWindow)
     for (const std::string &content : corrupt) {
         writeFile(QFile::encodeName(program.settingsFile()).toStdString(), content);
         ProgramFolder unused;
-        TFormMain other(dialogs, program.executable());
+        TFormMain other(ServicesWith(dialogs), program.executable());
         other.show();
         QCoreApplication::processEvents();
         EXPECT_LE(other.ReopenList.size(), 10000u);
     }
     writeFile(QFile::encodeName(program.settingsFile()).toStdString(),
               "[main]\r\nreopenlist=[a.txt]\r\nREOPENLIST=[b.txt]\r\n");
-    TFormMain dup(dialogs, program.executable());
+    TFormMain dup(ServicesWith(dialogs), program.executable());
     EXPECT_EQ(dup.ReopenList, (RecentFiles{"a.txt"})) << "the first of duplicated keys counts";
 }
 

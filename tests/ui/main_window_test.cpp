@@ -19,7 +19,7 @@ TEST(MainWindowStart, MenusAndButtonsWaitForTheSplashWhilePanesTakeTyping)
 {
     ProgramFolder program;
     ScriptedDialogs dialogs;
-    TFormMain form(dialogs, program.executable());
+    TFormMain form(ServicesWith(dialogs), program.executable());
     form.show();
     QCoreApplication::processEvents();
     for (QMenu *m : {form.File1, form.Options1, form.Help1})
@@ -40,7 +40,7 @@ TEST(MainWindowStart, MenuItemsCarryTheirCaptionsAndAccessKeys)
 {
     ProgramFolder program;
     ScriptedDialogs dialogs;
-    TFormMain form(dialogs, program.executable());
+    TFormMain form(ServicesWith(dialogs), program.executable());
     QStringList file;
     for (QAction *a : form.File1->actions())
         if (!a->isSeparator())
@@ -73,7 +73,7 @@ protected:
     {
         about = std::make_unique<TFormABOUT>();
         about->show();
-        form = std::make_unique<TFormMain>(dialogs, program.executable());
+        form = std::make_unique<TFormMain>(ServicesWith(dialogs), program.executable());
         form->show();
         about->TimerClose->stop();
         form->TimerCloseSplash->stop();
@@ -129,7 +129,7 @@ TEST(SplashTimers, RealTimersCloseTheSplashAfterTheLongerOne)
     ScriptedDialogs dialogs;
     TFormABOUT about;
     about.show();
-    TFormMain form(dialogs, program.executable());
+    TFormMain form(ServicesWith(dialogs), program.executable());
     form.show();
     EXPECT_EQ(about.TimerClose->interval(), 1500);
     EXPECT_EQ(form.TimerCloseSplash->interval(), 500);

@@ -100,7 +100,7 @@ TEST_F(DocumentTest, StoredListIsTakenAsReadUntilTheNextAddition)
         list += (i ? "," : "") + std::string("/f") + std::to_string(i) + ".txt";
     writeFile(QFile::encodeName(program.settingsFile()).toStdString(),
               "[Main]\r\nReOpenList=" + list + "]\r\n");
-    TFormMain again(dialogs, program.executable());
+    TFormMain again(ServicesWith(dialogs), program.executable());
     EXPECT_EQ(again.Reopen1->actions().size(), 11);
     again.AddToReopenList(QStringLiteral("/new.txt"));
     EXPECT_EQ(again.Reopen1->actions().size(), 9);

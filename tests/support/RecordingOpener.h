@@ -1,0 +1,36 @@
+// A stand-in for the desktop's opener: records every address handed to it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/services.h"
+
+namespace quiffle::testing {
+
+class RecordingOpener : public DesktopOpener
+{
+public:
+    bool openAddress(const QString &address) override
+    {
+        opened.push_back(address);
+        return handled;
+    }
+
+    QStringList opened;
+    bool handled = true;
+};
+
+} // namespace quiffle::testing
+
+namespace quiffle::testing {
+
+// The services of a test that scripts only the dialogs: addresses go to a
+// recorder that no test reads.
+inline Services ServicesWith(Dialogs &dialogs)
+{
+    static RecordingOpener opener;
+    return Services{dialogs, opener};
+}
+
+} // namespace quiffle::testing
