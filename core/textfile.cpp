@@ -165,18 +165,45 @@ std::string withCrLfBreaks(std::string_view text)
     return withBreaks(text, "\r\n");
 }
 
-DecodedText decodeTextFile(std::string_view bytes)
+std::string withLineBreaks(std::string_view text, LineBreak lineBreak)
 {
-    if (isValidUtf8(bytes))
-        return DecodedText{withLfBreaks(bytes), TextEncoding::Utf8};
-    return DecodedText{windows1252ToUtf8(withLfBreaks(bytes)), TextEncoding::Windows1252};
+    switch (lineBreak) {
+    case LineBreak::Lf:
+        return withBreaks(text, "\n");
+    case LineBreak::Cr:
+        return withBreaks(text, "\r");
+    case LineBreak::CrLf:
+        break;
+    }
+    return withBreaks(text, "\r\n");
 }
 
-EncodedText encodeTextFile(std::string_view text, TextEncoding encoding)
+LineBreak firstLineBreak(std::string_view bytes)
+{
+    const std::size_t brk = bytes.find_first_of("\r\n");
+    if (brk == std::string_view::npos)
+        return LineBreak::CrLf;
+    if (bytes[brk] == '\n')
+        return LineBreak::Lf;
+    return brk + 1 < bytes.size() && bytes[brk + 1] == '\n' ? LineBreak::CrLf : LineBreak::Cr;
+}
+
+DecodedText decodeTextFile(std::string_view bytes)
+{
+    // CR and LF are the same bytes in both encodings, so the form is read off the
+    // raw bytes.
+    const LineBreak lineBreak = firstLineBreak(bytes);
+    if (isValidUtf8(bytes))
+        return DecodedText{withLfBreaks(bytes), TextEncoding::Utf8, lineBreak};
+    return DecodedText{windows1252ToUtf8(withLfBreaks(bytes)), TextEncoding::Windows1252,
+                       lineBreak};
+}
+
+EncodedText encodeTextFile(std::string_view text, TextEncoding encoding, LineBreak lineBreak)
 {
     if (encoding == TextEncoding::Utf8)
-        return EncodedText{withCrLfBreaks(text), {}};
-    return toWindows1252(withCrLfBreaks(text));
+        return EncodedText{withLineBreaks(text, lineBreak), {}};
+    return toWindows1252(withLineBreaks(text, lineBreak));
 }
 
 } // namespace quiffle

@@ -9,10 +9,16 @@ namespace quiffle {
 
 enum class TextEncoding { Utf8, Windows1252 };
 
+// The bytes a document writes for each line break. A document keeps the form its
+// file was read with, so that a Linux or old Mac file is not rewritten line by
+// line; one never read from a file writes CR LF.
+enum class LineBreak { CrLf, Lf, Cr };
+
 struct DecodedText
 {
     std::string text; // UTF-8 with "\n" line breaks, NUL bytes kept
     TextEncoding encoding = TextEncoding::Utf8;
+    LineBreak lineBreak = LineBreak::CrLf;
 };
 
 struct EncodedText
@@ -41,11 +47,20 @@ std::string withLfBreaks(std::string_view text);
 // This is also the snapshot of a pane's text that the scrambling pass runs on.
 std::string withCrLfBreaks(std::string_view text);
 
+// Every line break (CR LF, CR or LF) written in the form given; nothing added.
+std::string withLineBreaks(std::string_view text, LineBreak lineBreak);
+
+// The form of the first line break in the bytes (a file with mixed breaks takes
+// its first one); CR LF when there is none.
+LineBreak firstLineBreak(std::string_view bytes);
+
 // A file's bytes as pane text: UTF-8 when the bytes are valid UTF-8, otherwise
 // Windows-1252. A byte-order mark is not recognised and stays as text.
 DecodedText decodeTextFile(std::string_view bytes);
 
-// Pane text (UTF-8) as a file's bytes in the encoding it was read in, CR LF breaks.
-EncodedText encodeTextFile(std::string_view text, TextEncoding encoding);
+// Pane text (UTF-8) as a file's bytes in the encoding and line-break form it was
+// read in.
+EncodedText encodeTextFile(std::string_view text, TextEncoding encoding,
+                           LineBreak lineBreak = LineBreak::CrLf);
 
 } // namespace quiffle

@@ -217,7 +217,7 @@ TEST_P(TextFileRoundTrip, OpenedAndSavedFileIsUnchanged)
     ASSERT_TRUE(read.error.ok());
     const DecodedText pane = decodeTextFile(read.bytes);
     EXPECT_TRUE(isValidUtf8(pane.text)) << "the pane needs UTF-8";
-    const EncodedText saved = encodeTextFile(pane.text, pane.encoding);
+    const EncodedText saved = encodeTextFile(pane.text, pane.encoding, pane.lineBreak);
     ASSERT_TRUE(saved.ok());
     ASSERT_TRUE(writeFileAtomically(temp / "doc.txt", saved.bytes).ok());
     EXPECT_EQ(contentsOf(temp / "doc.txt"), GetParam().bytes);
@@ -232,8 +232,71 @@ INSTANTIATE_TEST_SUITE_P(
                       BytesRow{"Utf8WithByteOrderMark", "\xef\xbb\xbf\x41\r\n"},
                       BytesRow{"NulBytes", bytes("a\0b\r\n\0")},
                       BytesRow{"UndefinedWindows1252Bytes", "\x81\x8d\x8f\x90\x9d\r\n"},
-                      BytesRow{"Empty", ""}),
+                      BytesRow{"LfUtf8", "caf\xc3\xa9\nline\n"},
+                      BytesRow{"LfWindows1252", "caf\xe9\nline\n"},
+                      BytesRow{"CrUtf8", "caf\xc3\xa9\rline\r"},
+                      BytesRow{"CrWindows1252", "caf\xe9\rline\r"}, BytesRow{"Empty", ""}),
     bytesRowName);
+
+namespace {
+
+struct BreakRow
+{
+    const char *name;
+    std::string file;
+    LineBreak form;
+    std::string saved;
+};
+
+void PrintTo(const BreakRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+std::string breakRowName(const ::testing::TestParamInfo<BreakRow> &info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+// A document writes every break in the form of its file's first break.
+class LineBreakForm : public ::testing::TestWithParam<BreakRow>
+{
+};
+
+TEST_P(LineBreakForm, IsReadOffTheFileAndWrittenBack)
+{
+    const BreakRow &row = GetParam();
+    const DecodedText decoded = decodeTextFile(row.file);
+    EXPECT_EQ(decoded.lineBreak, row.form);
+    EXPECT_EQ(firstLineBreak(row.file), row.form);
+    const EncodedText saved = encodeTextFile(decoded.text, decoded.encoding, decoded.lineBreak);
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved.bytes, row.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LineBreakForm,
+    ::testing::Values(
+        BreakRow{"LfStaysLf", "a\nb\n", LineBreak::Lf, "a\nb\n"},
+        BreakRow{"CrStaysCr", "a\rb\r", LineBreak::Cr, "a\rb\r"},
+        BreakRow{"CrLfStaysCrLf", "a\r\nb\r\n", LineBreak::CrLf, "a\r\nb\r\n"},
+        BreakRow{"LfWithoutAFinalBreak", "a\nb", LineBreak::Lf, "a\nb"},
+        BreakRow{"LoneCrAtTheEnd", "a\r", LineBreak::Cr, "a\r"},
+        BreakRow{"MixedStartingWithLf", "a\nb\r\nc\rd", LineBreak::Lf, "a\nb\nc\nd"},
+        BreakRow{"MixedStartingWithCrLf", "a\r\nb\nc\rd", LineBreak::CrLf, "a\r\nb\r\nc\r\nd"},
+        BreakRow{"MixedStartingWithCr", "a\rb\r\nc\n", LineBreak::Cr, "a\rb\rc\r"},
+        BreakRow{"LfCrIsTwoLfBreaks", "a\n\rb", LineBreak::Lf, "a\n\nb"},
+        BreakRow{"MixedWindows1252", "caf\xe9\nx\r\ny", LineBreak::Lf, "caf\xe9\nx\ny"},
+        BreakRow{"NoBreakKeepsCrLf", "one line", LineBreak::CrLf, "one line"},
+        BreakRow{"EmptyKeepsCrLf", "", LineBreak::CrLf, ""}),
+    breakRowName);
+
+TEST(LineBreaks, TextNeverReadFromAFileIsWrittenWithCrLf)
+{
+    EXPECT_EQ(encodeTextFile("typed\nlines\n", TextEncoding::Utf8).bytes, "typed\r\nlines\r\n");
+}
 
 TEST(TextFile, LargeTextDecodesAndEncodesInLinearTime)
 {
