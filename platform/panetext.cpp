@@ -43,6 +43,18 @@ void SetPaneText(QPlainTextEdit *pane, const QString &text)
     pane->document()->setModified(false);
 }
 
+QString CharactersPaneBreaks(const QString &text)
+{
+    // Besides CR and LF, which are line breaks anyway, the text document starts a
+    // new block at the paragraph separator and at its own two frame markers.
+    static constexpr char16_t breaking[] = {u'\u2029', u'\uFDD0', u'\uFDD1'};
+    QString found;
+    for (const char16_t c : breaking)
+        if (text.contains(QChar(c)))
+            found += QChar(c);
+    return found;
+}
+
 bool PaneIsEmpty(const QPlainTextEdit *pane)
 {
     return pane->document()->isEmpty();

@@ -28,6 +28,10 @@ QString TextFromUtf8(std::string_view utf8);
 // own modified state ends cleared and no change signal reaches the window.
 void SetPaneText(QPlainTextEdit *pane, const QString &text);
 
+// The characters of text that a pane cannot hold as they are, each once: the
+// pane's document turns each of them into a line break.
+QString CharactersPaneBreaks(const QString &text);
+
 // A pane has no lines exactly when its text is empty.
 bool PaneIsEmpty(const QPlainTextEdit *pane);
 

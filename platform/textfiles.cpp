@@ -35,12 +35,14 @@ TextFileContent ReadTextFile(const QString &path)
     if (!read.error.ok())
         throw Failure(QStringLiteral("Cannot open file %1").arg(path));
     const DecodedText decoded = decodeTextFile(read.bytes);
-    return {TextFromUtf8(decoded.text), decoded.encoding};
+    QString text = TextFromUtf8(decoded.text);
+    QString changed = CharactersPaneBreaks(text);
+    return {std::move(text), decoded.encoding, decoded.lineBreak, std::move(changed)};
 }
 
-EncodedFile EncodeTextFile(const QString &text, TextEncoding encoding)
+EncodedFile EncodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak)
 {
-    EncodedText encoded = encodeTextFile(text.toStdString(), encoding);
+    EncodedText encoded = encodeTextFile(text.toStdString(), encoding, lineBreak);
     EncodedFile file{std::move(encoded.bytes), {}};
     for (char32_t c : encoded.unencodable)
         file.unencodable += QString::fromUcs4(&c, 1);

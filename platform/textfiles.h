@@ -13,6 +13,8 @@ struct TextFileContent
 {
     QString text; // "\n" line breaks
     TextEncoding encoding = TextEncoding::Utf8;
+    LineBreak lineBreak = LineBreak::CrLf;
+    QString changedByPane; // characters a pane cannot hold (CharactersPaneBreaks)
 };
 
 // Whether path names an existing file (a folder does not count).
@@ -28,8 +30,8 @@ struct EncodedFile
     QString unencodable; // characters the encoding cannot hold; then bytes is empty
 };
 
-// The text as a file's bytes: CR LF line breaks, in the encoding given.
-EncodedFile EncodeTextFile(const QString &text, TextEncoding encoding);
+// The text as a file's bytes, in the encoding and line-break form given.
+EncodedFile EncodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak);
 
 // Replaces the file with the bytes; the previous file is intact on failure.
 // Throws Failure("Cannot create file <path>") or Failure("Stream write error").

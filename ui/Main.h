@@ -112,6 +112,12 @@ public:
     // The encoding each document's file was read in, used again when it is saved.
     TextEncoding SourceEncoding = TextEncoding::Utf8;
     TextEncoding ProcessedEncoding = TextEncoding::Utf8;
+    // The line-break form each document's file was read with, likewise.
+    LineBreak SourceLineBreak = LineBreak::CrLf;
+    LineBreak ProcessedLineBreak = LineBreak::CrLf;
+    // Characters of the source file that its pane turned into line breaks: the
+    // next save asks before it writes line breaks in their place.
+    QString SourceChangedByPane;
     // The save dialogs live as long as the window: the filter chosen last stays.
     FileDialogRequest SaveDialogIn;
     FileDialogRequest SaveDialogOut;
@@ -187,6 +193,8 @@ private:
         QString &folder;
         bool &modified;
         TextEncoding &encoding;
+        LineBreak &lineBreak;
+        QString *changedByPane; // null for a document never read from a file
         QPlainTextEdit *pane;
         FileDialogRequest &dialog;
         const SettingKey &nameKey;
@@ -199,6 +207,7 @@ private:
     bool saveDocument(Document doc, const QString &path);
     bool saveDocumentAs(Document doc);
     bool confirmUtf8(const QString &unencodable);
+    bool confirmPaneChanges(const QString &changed);
     bool confirmSaved(Document doc);
     bool closeDocument(Document doc);
     // Runs a handler; a failure in it is shown by the error report.

@@ -32,6 +32,8 @@ TFormMain::Document TFormMain::sourceDocument()
             SourceFolder,
             SourceModified,
             SourceEncoding,
+            SourceLineBreak,
+            &SourceChangedByPane,
             MemoIn,
             SaveDialogIn,
             inFileNameKey,
@@ -46,6 +48,8 @@ TFormMain::Document TFormMain::processedDocument()
             ProcessedFolder,
             ProcessedModified,
             ProcessedEncoding,
+            ProcessedLineBreak,
+            nullptr,
             MemoOut,
             SaveDialogOut,
             outFileNameKey,
@@ -72,6 +76,8 @@ void TFormMain::OpenSourceFile(const QString &Path)
     AddToReopenList(SourceFileName);
     SetPaneText(MemoIn, content.text);
     SourceEncoding = content.encoding;
+    SourceLineBreak = content.lineBreak;
+    SourceChangedByPane = content.changedByPane;
     SourceFileName = Path;
     SourceFolder = folderPart(Path);
     SourceModified = false;
@@ -96,13 +102,16 @@ void TFormMain::Open1Click()
 
 bool TFormMain::saveDocument(Document doc, const QString &path)
 {
+    if (doc.changedByPane && !doc.changedByPane->isEmpty() &&
+        !confirmPaneChanges(*doc.changedByPane))
+        return false;
     const QString text = PaneText(doc.pane);
-    EncodedFile encoded = EncodeTextFile(text, doc.encoding);
+    EncodedFile encoded = EncodeTextFile(text, doc.encoding, doc.lineBreak);
     if (!encoded.unencodable.isEmpty()) {
         if (!confirmUtf8(encoded.unencodable))
             return false;
         doc.encoding = TextEncoding::Utf8;
-        encoded = EncodeTextFile(text, doc.encoding);
+        encoded = EncodeTextFile(text, doc.encoding, doc.lineBreak);
     }
     // The document moves to the new path only once the file is written; a failed
     // write leaves path, folder and the recent-files list as they were.
@@ -127,6 +136,8 @@ bool TFormMain::saveDocument(Document doc, const QString &path)
         throw;
     }
     doc.modified = false;
+    if (doc.changedByPane)
+        doc.changedByPane->clear(); // the file now holds what the pane shows
     Settings->write(doc.nameKey, doc.fileName);
     Settings->write(doc.folderKey, doc.folder);
     ShowFileNames();
@@ -142,6 +153,22 @@ bool TFormMain::confirmUtf8(const QString &unencodable)
     ask.text = QStringLiteral("The text holds characters that the file's Western (Windows-1252) "
                               "encoding cannot store: %1\rSave it in UTF-8 instead?")
                    .arg(unencodable);
+    ask.buttons = Yes | Cancel;
+    return dialogs_.message(ask) == Yes;
+}
+
+bool TFormMain::confirmPaneChanges(const QString &changed)
+{
+    // The pane showed these characters as line breaks; saving would write line
+    // breaks in their place, so the user decides before the file changes.
+    QStringList codes;
+    for (const QChar c : changed)
+        codes << QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    MessageRequest ask;
+    ask.kind = MessageKind::Warning;
+    ask.text = QStringLiteral("The file held characters that the text pane shows as line "
+                              "breaks (%1).\rSave it with line breaks in their place?")
+                   .arg(codes.join(QStringLiteral(", ")));
     ask.buttons = Yes | Cancel;
     return dialogs_.message(ask) == Yes;
 }
@@ -213,6 +240,9 @@ bool TFormMain::closeDocument(Document doc)
     doc.fileName.clear();
     doc.modified = false;
     doc.encoding = TextEncoding::Utf8;
+    doc.lineBreak = LineBreak::CrLf;
+    if (doc.changedByPane)
+        doc.changedByPane->clear();
     Settings->write(doc.nameKey, QString());
     if (!doc.folder.isEmpty())
         Settings->write(doc.folderKey, doc.folder);

@@ -43,8 +43,9 @@ void TFormMain::ButtonQuiffleClick()
         shown.remove_suffix(1);
     SetPaneText(MemoOut, PaneTextFromBytes(shown));
     ProcessedModified = true;
-    // The scrambled copy of a Western text is saved in the source's encoding.
+    // The scrambled copy is saved in the source's encoding and line-break form.
     ProcessedEncoding = SourceEncoding;
+    ProcessedLineBreak = SourceLineBreak;
     SetProcessing(false);
 }
 

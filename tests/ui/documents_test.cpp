@@ -38,22 +38,6 @@ TEST_F(DocumentTest, OpenCommandLoadsTheFileAndRecordsIt)
     EXPECT_TRUE(form->StatusBarIn->text().endsWith(QStringLiteral("story.txt")));
 }
 
-TEST_F(DocumentTest, EveryKindOfLineBreakOpensAsLinesAndSavesAsCrLf)
-{
-    const struct
-    {
-        const char *name;
-        const char *bytes;
-    } rows[] = {{"lf.txt", "one\ntwo\n"}, {"cr.txt", "one\rtwo\r"}, {"mixed.txt", "one\r\ntwo\n"}};
-    for (const auto &row : rows) {
-        const QString path = put(QString::fromLatin1(row.name), row.bytes);
-        form->OpenSourceFile(path);
-        EXPECT_EQ(form->MemoIn->blockCount(), 3) << row.name;
-        form->SaveSourceFile(path);
-        EXPECT_EQ(contents(path), "one\r\ntwo\r\n") << row.name;
-    }
-}
-
 TEST_F(DocumentTest, FilesComeBackByteForByteAfterOpenAndSave)
 {
     const struct
