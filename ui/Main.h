@@ -183,7 +183,6 @@ private:
     void createFileMenu();
     void connectHandlers();
     QAction *addItem(QMenu *menu, const QString &caption, void (TFormMain::*handler)() = nullptr);
-    void centreOnScreen();
     void showProgress(double percent);
 
     // The fields and controls of one document, so that both are handled alike.

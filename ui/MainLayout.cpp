@@ -5,13 +5,13 @@
 #include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTimer>
 
 #include "core/random.h"
 #include "core/toplayout.h"
+#include "platform/windowfit.h"
 #include "ui/About.h"
 #include "ui/Panels.h"
 
@@ -25,8 +25,11 @@ void TFormMain::showEvent(QShowEvent *event)
     if (shown_ || event->spontaneous())
         return;
     shown_ = true;
+    // Fitted before the show handler, so that its layout works on the size the
+    // window really has; placed once more after it, as every window is.
+    FitToScreen(this);
     guarded([this] { FormShow(); });
-    centreOnScreen();
+    FitToScreen(this);
 }
 
 void TFormMain::FormShow()
@@ -52,16 +55,6 @@ void TFormMain::FormShow()
 
     Gauge1->setValue(0);
     SeedRandom();
-}
-
-void TFormMain::centreOnScreen()
-{
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
 void TFormMain::PanelTopInResize()
