@@ -37,6 +37,12 @@ std::int64_t hundredthsFromDigits(double p)
 
 int GaugePosition(double p)
 {
+    // Clamped before the conversion: a value past the range of int (or NaN) has no
+    // int to round to, and the gauge shows nothing outside 0..100 anyway.
+    if (!(p > 0.0))
+        return 0;
+    if (p >= 100.0)
+        return 100;
     return static_cast<int>(std::nearbyint(p)); // default rounding: ties to even
 }
 

@@ -7,7 +7,8 @@
 
 namespace quiffle {
 
-// The gauge shows p rounded to a whole number, a tie going to the even neighbour.
+// The gauge shows p rounded to a whole number, a tie going to the even neighbour,
+// held within 0..100 (NaN shows as 0).
 int GaugePosition(double p);
 
 // p rounded to hundredths (as an integer count of hundredths) the way the

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comic-neue
   xvfb xauth xdotool
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -16,6 +16,20 @@
 using namespace clitest;
 namespace fs = std::filesystem;
 
+// AddressSanitizer reserves terabytes of shadow address space at start-up, so a
+// program built with it cannot start under a limit on address space.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool addressSanitizer = true;
+#else
+constexpr bool addressSanitizer = false;
+#endif
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
 namespace {
 
 const std::string oldContents = "old contents, to be kept on failure\n";
@@ -161,6 +175,8 @@ TEST(OutputFileFailure, ReadErrorAfterTheOutputWasOpenedLeavesTheOldFile)
 
 TEST(OutputFileFailure, WordTooLongForMemoryLeavesTheOldFile)
 {
+    if (addressSanitizer)
+        GTEST_SKIP() << "a limit on address space cannot hold an AddressSanitizer build";
     TempDir dir;
     writeFile(dir / "in.txt", "one " + std::string(20'000'000, 'w') + "ord\n");
     writeFile(dir / "out.txt", oldContents);

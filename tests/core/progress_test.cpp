@@ -1,5 +1,9 @@
 #include "core/progress.h"
 
+#include <limits>
+#include <ostream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace quiffle;
@@ -53,3 +57,51 @@ TEST(PercentText, TiesOfTextPositionsRoundUp)
     EXPECT_EQ(FormatPercent(1 * 100.0 / 8000, "."), "0.01");
     EXPECT_EQ(FormatPercent(799 * 100.0 / 800, "."), "99.88");
 }
+
+namespace {
+
+struct ClampRow
+{
+    const char *name;
+    double p;
+    int gauge;
+};
+
+void PrintTo(const ClampRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+std::string clampRowName(const ::testing::TestParamInfo<ClampRow> &info)
+{
+    return info.param.name;
+}
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+} // namespace
+
+// Values far outside 0..100 have no int to round to; the gauge stays at its ends.
+class GaugeClamp : public ::testing::TestWithParam<ClampRow>
+{
+};
+
+TEST_P(GaugeClamp, HoldsTheGaugeWithinItsRange)
+{
+    EXPECT_EQ(GaugePosition(GetParam().p), GetParam().gauge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GaugeClamp,
+                         ::testing::Values(ClampRow{"JustPastTheTopShowsFull", 100.4, 100},
+                                           ClampRow{"FarPastTheTopShowsFull", 1e300, 100},
+                                           ClampRow{"PastTheRangeOfIntShowsFull", 3e9, 100},
+                                           ClampRow{"InfinityShowsFull", infinity, 100},
+                                           ClampRow{"JustBelowZeroShowsEmpty", -0.4, 0},
+                                           ClampRow{"FarBelowZeroShowsEmpty", -1e300, 0},
+                                           ClampRow{"BelowTheRangeOfIntShowsEmpty", -3e9, 0},
+                                           ClampRow{"MinusInfinityShowsEmpty", -infinity, 0},
+                                           ClampRow{"NotANumberShowsEmpty",
+                                                    std::numeric_limits<double>::quiet_NaN(), 0},
+                                           ClampRow{"NegativeZeroShowsEmpty", -0.0, 0},
+                                           ClampRow{"SmallestPositiveShowsEmpty", 5e-324, 0}),
+                         clampRowName);
