@@ -1,6 +1,7 @@
-// Text files: any bytes decode to valid UTF-8 pane text and encode back to the
-// same bytes in the encoding they were read in, only the line breaks written as
-// CR LF. Nothing is dropped or replaced.
+// Text files: any bytes decode to valid UTF-8 pane text and encode back, in the
+// encoding and line-break form they were read in, to the same bytes. Only a file
+// with mixed breaks changes: every break takes the form of its first one.
+// Nothing is dropped or replaced.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,8 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(decoded.text.find('\r') == std::string::npos);
     FUZZ_CHECK((decoded.encoding == quiffle::TextEncoding::Utf8) == quiffle::isValidUtf8(bytes));
 
-    const quiffle::EncodedText encoded = quiffle::encodeTextFile(decoded.text, decoded.encoding);
+    FUZZ_CHECK(decoded.lineBreak == quiffle::firstLineBreak(bytes));
+
+    const quiffle::EncodedText encoded =
+        quiffle::encodeTextFile(decoded.text, decoded.encoding, decoded.lineBreak);
     FUZZ_CHECK(encoded.ok());
-    FUZZ_CHECK(encoded.bytes == quiffle::withCrLfBreaks(bytes));
+    const std::string uniform = quiffle::withLineBreaks(bytes, decoded.lineBreak);
+    FUZZ_CHECK(encoded.bytes == uniform);
+    if (uniform == bytes)
+        FUZZ_CHECK(encoded.bytes == bytes);
     return 0;
 }
