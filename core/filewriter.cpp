@@ -95,8 +95,8 @@ std::string randomSuffix()
 {
     static std::atomic<unsigned long long> counter{0};
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    unsigned long long mixed = (static_cast<unsigned long long>(ticks) + ++counter) *
-                               0x9E3779B97F4A7C15ull;
+    unsigned long long mixed =
+        (static_cast<unsigned long long>(ticks) + ++counter) * 0x9E3779B97F4A7C15ull;
     std::string text;
     for (std::size_t i = 0; i < tempSuffixLength; ++i, mixed >>= 6)
         text += "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_"[mixed & 63];
@@ -190,12 +190,12 @@ FileError FileWriter::openTemp()
     // A new file gets the usual mode less the umask, which the kernel applies; an
     // existing file's mode is set once the owner is.
     const mode_t mode = exists_ ? 0600 : 0666;
-    temp_ = calls_.openAt(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    temp_ = calls_.openAt(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (temp_ >= 0)
         return {};
     // No unnamed files here (an older kernel or another file system): a named one.
     TerminationSignalsHeld held;
-    temp_ = createNamed(tempName_, O_WRONLY, mode);
+    temp_ = createNamed(tempName_, O_RDWR, mode);
     if (temp_ < 0)
         return failed(FileErrorKind::CannotCreate, errno);
     recordPending(folderPath_, tempName_);
@@ -264,11 +264,13 @@ FileError FileWriter::commit()
     }
     // Makes the new name itself survive a power cut. A folder opened only to be
     // entered cannot be flushed (EBADF); nothing more can be done for it then.
-    if (result.ok())
+    if (result.ok()) {
+        removeNamedTemp();
         calls_.fsync(folder_);
+    }
     closeAll();
-    error_ = result.ok() ? FileError{FileErrorKind::CannotWrite, "The file is already written"}
-                         : result;
+    error_ =
+        result.ok() ? FileError{FileErrorKind::CannotWrite, "The file is already written"} : result;
     return result;
 }
 

@@ -76,7 +76,7 @@ private:
 
 // Replaces the file with bytes through a FileWriter: on failure the file is as it was.
 FileError writeFileAtomically(const std::filesystem::path &path, std::string_view bytes,
-                           SystemCalls &calls = realSystemCalls());
+                              SystemCalls &calls = realSystemCalls());
 
 // Removes the named temporary file of the writer at work, if any. Only for a
 // termination signal's handler: it calls nothing but unlink().
