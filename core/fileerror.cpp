@@ -17,11 +17,11 @@ std::string notRegularReason(mode_t mode)
     if (S_ISDIR(mode))
         return systemReason(EISDIR);
     if (S_ISFIFO(mode))
-        return "Is a named pipe (FIFO)";
+        return "Is a FIFO (named pipe), not a regular file";
     if (S_ISSOCK(mode))
-        return "Is a socket";
+        return "Is a socket, not a regular file";
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "Is a device";
+        return "Is a device, not a regular file";
     return "Not a regular file";
 }
 
