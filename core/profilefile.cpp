@@ -226,8 +226,7 @@ FileError ProfileFile::write(std::string_view section, std::string_view key, std
     try {
         const std::string_view mark = byteOrderMarkOf(file.bytes);
         const std::string_view text = std::string_view(file.bytes).substr(mark.size());
-        return writeFileAtomically(path_,
-                                   std::string(mark) + rewritten(text, section, key, value));
+        return writeFileAtomically(path_, std::string(mark) + rewritten(text, section, key, value));
     } catch (const std::bad_alloc &) {
         return FileError{FileErrorKind::CannotWrite, "Not enough memory"};
     }

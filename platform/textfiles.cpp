@@ -42,7 +42,8 @@ TextFileContent ReadTextFile(const QString &path)
         throw Failure(QStringLiteral("Text exceeds memo capacity"));
     const FileRead read = readWholeFile(fsPath(path));
     if (!read.error.ok())
-        throw Failure(withReason(QStringLiteral("Cannot open file %1").arg(path), read.error.reason));
+        throw Failure(
+            withReason(QStringLiteral("Cannot open file %1").arg(path), read.error.reason));
     const DecodedText decoded = decodeTextFile(read.bytes);
     QString text = TextFromUtf8(decoded.text);
     QString changed = CharactersPaneBreaks(text);

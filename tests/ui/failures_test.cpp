@@ -2,7 +2,9 @@
 #include <QDir>
 #include <QPlainTextEdit>
 
+#include "platform/failure.h"
 #include "platform/panetext.h"
+#include "platform/textfiles.h"
 #include "tests/ui/DocumentFixture.h"
 #include "ui/Panels.h"
 
@@ -66,8 +68,8 @@ TEST_F(DocumentTest, SaveOverAFolderFails)
     dialogs.chooseFile(folder);
     dialogs.answer(Ok);
     form->SaveSourceFileAs1->trigger();
-    expectReport(dialogs,
-                 QStringLiteral("Cannot create file ") + folder + QStringLiteral(".\rIs a directory."));
+    expectReport(dialogs, QStringLiteral("Cannot create file ") + folder +
+                              QStringLiteral(".\rIs a directory."));
     EXPECT_TRUE(form->SourceFileName.isEmpty());
     EXPECT_TRUE(form->SourceModified);
 }
@@ -233,3 +235,24 @@ INSTANTIATE_TEST_SUITE_P(
                                           },
                                           false}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, UnreadableFileNamesThePermissionProblem)
+{
+    const QString path = put(QStringLiteral("secret.txt"), "secret");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(program.dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ExeOwner | QFile::ExeOther));
+    // root reads every file, so the read runs as an ordinary user.
+    const auto outcome = runUnprivileged([&] {
+        try {
+            ReadTextFile(path);
+        } catch (const Failure &failure) {
+            return failure.message() == QStringLiteral("Cannot open file ") + path +
+                                            QStringLiteral(".\rPermission denied");
+        }
+        return false;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_TRUE(*outcome);
+}
