@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include <sys/stat.h>
+namespace quiffle {
+class FileWriter;
+}
 
 namespace quiffle::cli {
 
@@ -52,10 +55,10 @@ private:
     std::optional<std::uint64_t> size_;
 };
 
-// Standard output, a device or FIFO written directly, or a regular file replaced
-// atomically by commit(). Until commit() succeeds a regular file is untouched, and
-// the temporary file is removed when the object goes away or a termination signal
-// arrives.
+// Standard output, a device or FIFO written directly, or a regular file replaced by
+// commit() through the program's one file writer. Until commit() succeeds a regular
+// file is untouched, and the temporary file is gone when the object goes away or a
+// termination signal arrives.
 class OutputFile
 {
 public:
@@ -74,14 +77,13 @@ public:
     bool isTerminal() const;
 
 private:
-    void openAtomic(const std::string &target, const struct ::stat *existing);
     [[noreturn]] void fail(int error) const;
+    [[noreturn]] void fail(const std::string &reason) const;
 
     int fd_ = -1;
     bool ownsFd_ = false;
     std::string shownName_;
-    std::string target_;   // the file a commit() replaces; empty when written directly
-    std::string tempPath_; // beside target_
+    std::unique_ptr<FileWriter> writer_; // a regular file's; none when written directly
 };
 
 // Lets the temporary file of an OutputFile be removed on SIGINT, SIGTERM and SIGHUP,

@@ -154,6 +154,15 @@ const char *invalidNames(std::string_view section, std::string_view key, std::st
     return nullptr;
 }
 
+// An editor may have saved the file with a UTF-8 byte-order mark. It belongs to no
+// line, so that a "[Main]" right after it is still found.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view byteOrderMarkOf(std::string_view text)
+{
+    return text.starts_with(byteOrderMark) ? byteOrderMark : std::string_view();
+}
+
 std::string rewritten(std::string_view text, std::string_view section, std::string_view key,
                       std::string_view value)
 {
@@ -197,7 +206,8 @@ ProfileValue ProfileFile::readValue(std::string_view section, std::string_view k
     const FileRead file = readWholeFile(path_);
     if (!file.error.ok())
         return limited(defaultValue);
-    const std::string_view text = file.bytes;
+    const std::string_view text =
+        std::string_view(file.bytes).substr(byteOrderMarkOf(file.bytes).size());
     const Location found = locate(text, section, key);
     if (!found.key)
         return limited(defaultValue);
@@ -214,7 +224,9 @@ FileError ProfileFile::write(std::string_view section, std::string_view key, std
     if (!file.error.ok() && file.error.kind != FileErrorKind::NotFound)
         return FileError{FileErrorKind::CannotCreate, file.error.reason};
     try {
-        return writeFileAtomically(path_, rewritten(file.bytes, section, key, value));
+        const std::string_view mark = byteOrderMarkOf(file.bytes);
+        const std::string_view text = std::string_view(file.bytes).substr(mark.size());
+        return writeFileAtomically(path_, std::string(mark) + rewritten(text, section, key, value));
     } catch (const std::bad_alloc &) {
         return FileError{FileErrorKind::CannotWrite, "Not enough memory"};
     }

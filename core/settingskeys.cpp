@@ -2,6 +2,7 @@
 #include "settingskeys.h"
 
 #include "commatext.h"
+#include "recentfiles.h"
 
 namespace quiffle {
 
@@ -62,11 +63,13 @@ std::string reopenListSetting(const std::vector<std::string> &entries)
     return "[" + toCommaText(storable) + "]";
 }
 
-std::vector<std::string> readReopenList(const ProfileFile &file)
+std::vector<std::string> readReopenList(const ProfileFile &file, std::size_t capacity)
 {
     const ProfileValue value =
         file.readValue(settingsSection, reopenListKey.name, reopenListKey.defaultValue);
-    return reopenListFromSetting(value.text, value.cut);
+    std::vector<std::string> entries = reopenListFromSetting(value.text, value.cut);
+    trimRecentFiles(entries, capacity);
+    return entries;
 }
 
 FileError writeReopenList(ProfileFile &file, const std::vector<std::string> &entries)

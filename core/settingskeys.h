@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,9 @@ std::vector<std::string> reopenListFromSetting(std::string_view value, bool cut 
 // one-line value and is left out, so that the rest of the list can still be stored.
 std::string reopenListSetting(const std::vector<std::string> &entries);
 
-std::vector<std::string> readReopenList(const ProfileFile &file);
+// The stored list, cut to its first capacity entries: a hand-edited list of any
+// length never reaches the menu whole.
+std::vector<std::string> readReopenList(const ProfileFile &file, std::size_t capacity);
 FileError writeReopenList(ProfileFile &file, const std::vector<std::string> &entries);
 
 } // namespace quiffle

@@ -18,6 +18,15 @@ std::filesystem::path fsPath(const QString &path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+// The message as the user has always seen it, then the system's reason on a line of
+// its own, so that the user learns what to change.
+QString withReason(const QString &message, const std::string &reason)
+{
+    if (reason.empty())
+        return message;
+    return message + QStringLiteral(".\r") + QString::fromStdString(reason);
+}
+
 } // namespace
 
 bool IsExistingFile(const QString &path)
@@ -33,7 +42,8 @@ TextFileContent ReadTextFile(const QString &path)
         throw Failure(QStringLiteral("Text exceeds memo capacity"));
     const FileRead read = readWholeFile(fsPath(path));
     if (!read.error.ok())
-        throw Failure(QStringLiteral("Cannot open file %1").arg(path));
+        throw Failure(
+            withReason(QStringLiteral("Cannot open file %1").arg(path), read.error.reason));
     const DecodedText decoded = decodeTextFile(read.bytes);
     QString text = TextFromUtf8(decoded.text);
     QString changed = CharactersPaneBreaks(text);
@@ -56,9 +66,10 @@ void WriteTextFile(const QString &path, const std::string &bytes)
     case FileErrorKind::None:
         return;
     case FileErrorKind::CannotWrite:
-        throw Failure(QStringLiteral("Stream write error"));
+        throw Failure(withReason(QStringLiteral("Stream write error"),
+                                 path.toStdString() + ": " + error.reason));
     default:
-        throw Failure(QStringLiteral("Cannot create file %1").arg(path));
+        throw Failure(withReason(QStringLiteral("Cannot create file %1").arg(path), error.reason));
     }
 }
 

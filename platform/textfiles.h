@@ -20,8 +20,8 @@ struct TextFileContent
 // Whether path names an existing file (a folder does not count).
 bool IsExistingFile(const QString &path);
 
-// The whole file decoded. Throws Failure("Cannot open file <path>") when it cannot
-// be read and Failure("Text exceeds memo capacity") when it is too large for a pane.
+// The whole file decoded. Throws Failure("Cannot open file <path>.\r<reason>") when
+// it cannot be read and Failure("Text exceeds memo capacity") when it is too large for a pane.
 TextFileContent ReadTextFile(const QString &path);
 
 struct EncodedFile
@@ -34,7 +34,8 @@ struct EncodedFile
 EncodedFile EncodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak);
 
 // Replaces the file with the bytes; the previous file is intact on failure.
-// Throws Failure("Cannot create file <path>") or Failure("Stream write error").
+// Throws Failure("Cannot create file <path>.\r<reason>") or, when the file could not
+// be written in full, Failure("Stream write error.\r<path>: <reason>").
 void WriteTextFile(const QString &path, const std::string &bytes);
 
 // The largest text a pane takes, in bytes.

@@ -19,7 +19,7 @@
 #include "platform/accesskeys.h"
 #include "platform/dialogs.h"
 #include "platform/failure.h"
-#include "platform/settings.h"
+#include "platform/settingsfile.h"
 #include "ui/Panels.h"
 
 namespace quiffle {
@@ -114,8 +114,8 @@ void TFormMain::FormCreate()
     ProcessedModified = false;
     SourceFileName.clear();
     ProcessedFileName.clear();
-    Settings = std::make_unique<quiffle::Settings>(executablePath_);
-    ReopenList = Settings->readReopenList();
+    Settings = std::make_unique<SettingsFile>(executablePath_);
+    ReopenList = Settings->readReopenList(static_cast<std::size_t>(ReopenMax));
     RebuildReopenMenu();
     Processing = false;
     StopRequested = false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QString>
@@ -29,7 +30,7 @@ class QTimer;
 namespace quiffle {
 
 class AnchorPanel;
-class Settings;
+class SettingsFile;
 class StatusLine;
 
 // What the splash close needs of the main window, so the About box can reach it
@@ -108,7 +109,7 @@ public:
     bool OverBannerLink = false;
     RecentFiles ReopenList;
     int ReopenMax = 9;
-    std::unique_ptr<quiffle::Settings> Settings;
+    std::unique_ptr<SettingsFile> Settings;
     // The encoding each document's file was read in, used again when it is saved.
     TextEncoding SourceEncoding = TextEncoding::Utf8;
     TextEncoding ProcessedEncoding = TextEncoding::Utf8;
@@ -209,6 +210,15 @@ private:
     bool confirmPaneChanges(const QString &changed);
     bool confirmSaved(Document doc);
     bool closeDocument(Document doc);
+    struct SettingWrite
+    {
+        const SettingKey *key;
+        QString value;
+    };
+    // Writes every value even when one fails, and reports a failure only once the
+    // document operation that wrote it is done: the settings file never cuts one
+    // short. In the closing sequence the failure is kept for its single report.
+    void writeSettings(const std::vector<SettingWrite> &writes);
     // Runs a handler; a failure in it is shown by the error report.
     void guarded(const std::function<void()> &handler);
 

@@ -8,7 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
-#include "platform/settings.h"
+#include "platform/settingsfile.h"
 
 namespace quiffle {
 

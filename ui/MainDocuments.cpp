@@ -11,7 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
-#include "platform/settings.h"
+#include "platform/settingsfile.h"
 #include "platform/textfiles.h"
 #include "ui/Panels.h"
 
@@ -83,9 +83,8 @@ void TFormMain::OpenSourceFile(const QString &Path)
     SourceModified = false;
     Gauge1->setValue(0);
     StatusText->setText(QStringLiteral("0% processed."));
-    Settings->write(inFileNameKey, SourceFileName);
-    Settings->write(lastSourceFolderKey, SourceFolder);
     ShowFileNames();
+    writeSettings({{&inFileNameKey, SourceFileName}, {&lastSourceFolderKey, SourceFolder}});
 }
 
 void TFormMain::Open1Click()
@@ -138,9 +137,8 @@ bool TFormMain::saveDocument(Document doc, const QString &path)
     doc.modified = false;
     if (doc.changedByPane)
         doc.changedByPane->clear(); // the file now holds what the pane shows
-    Settings->write(doc.nameKey, doc.fileName);
-    Settings->write(doc.folderKey, doc.folder);
     ShowFileNames();
+    writeSettings({{&doc.nameKey, doc.fileName}, {&doc.folderKey, doc.folder}});
     return true;
 }
 
@@ -243,10 +241,11 @@ bool TFormMain::closeDocument(Document doc)
     doc.lineBreak = LineBreak::CrLf;
     if (doc.changedByPane)
         doc.changedByPane->clear();
-    Settings->write(doc.nameKey, QString());
-    if (!doc.folder.isEmpty())
-        Settings->write(doc.folderKey, doc.folder);
     ShowFileNames();
+    std::vector<SettingWrite> writes{{&doc.nameKey, QString()}};
+    if (!doc.folder.isEmpty())
+        writes.push_back({&doc.folderKey, doc.folder});
+    writeSettings(writes);
     return true;
 }
 
@@ -274,6 +273,25 @@ void TFormMain::SaveProcessedFile1Click()
         SaveProcessedFileAs();
     else
         SaveProcessedFile(ProcessedFileName);
+}
+
+void TFormMain::writeSettings(const std::vector<SettingWrite> &writes)
+{
+    const bool outer = Settings->deferringFailures();
+    Settings->deferFailures(true);
+    for (const SettingWrite &write : writes) {
+        try {
+            Settings->write(*write.key, write.value);
+        } catch (...) {
+            Settings->deferFailures(outer);
+            throw;
+        }
+    }
+    Settings->deferFailures(outer);
+    if (outer)
+        return;
+    if (const auto failure = Settings->takeDeferredFailure())
+        ReportFailure(dialogs_, *failure);
 }
 
 void TFormMain::ShowFileNames()

@@ -149,6 +149,42 @@ void expectUntouched(const TempDir &dir, const fs::path &out, const std::vector<
     EXPECT_EQ(dir.names(), names);
 }
 
+struct LongName
+{
+    std::size_t bytes;
+    bool exists;
+};
+
+void PrintTo(const LongName &row, std::ostream *out)
+{
+    *out << row.bytes << "-byte name, " << (row.exists ? "replaced" : "new");
+}
+
+class LongOutputName : public ::testing::TestWithParam<LongName>
+{
+};
+
+TEST_P(LongOutputName, IsWrittenAndLeavesNothingElse)
+{
+    TempDir dir;
+    const std::string name(GetParam().bytes, 'n');
+    if (GetParam().exists)
+        writeFile(dir / name, oldContents);
+    const Result r = RunCli({"--seed", "5", "-o", name}, "a long name\n", in(dir));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReadFile(dir / name), CorePass("a long name\n", 5));
+    EXPECT_EQ(dir.names(), std::vector<std::string>{name});
+}
+
+INSTANTIATE_TEST_SUITE_P(UpToTheLimit, LongOutputName,
+                         ::testing::Values(LongName{239, false}, LongName{240, false},
+                                           LongName{255, false}, LongName{240, true},
+                                           LongName{255, true}),
+                         [](const auto &info) {
+                             return std::to_string(info.param.bytes) + "Bytes" +
+                                    (info.param.exists ? "Replaced" : "New");
+                         });
+
 TEST(OutputFileFailure, WriteErrorLeavesTheOldFile)
 {
     TempDir dir;
@@ -293,17 +329,30 @@ class Interrupted : public ::testing::TestWithParam<int>
 {
 };
 
+// Whether the process holds a file open in folder: the output's temporary file,
+// named or unnamed (an unnamed one shows as "<folder>/#<inode> (deleted)").
+bool holdsFileIn(pid_t pid, const fs::path &folder)
+{
+    std::error_code ec;
+    for (const auto &fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        const fs::path target = fs::read_symlink(fd.path(), ec);
+        if (!ec && target.parent_path() == folder && target != folder)
+            return true;
+    }
+    return false;
+}
+
 TEST_P(Interrupted, SignalRemovesTheTemporaryFileAndLeavesTheOldOne)
 {
     TempDir dir;
     writeFile(dir / "out.txt", oldContents);
     Child child({CliPath(), "-o", "out.txt"}, in(dir));
     child.writeInput("some words that will never be finished ");
-    // The temporary file appears beside OUT once the output is open.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (dir.names().size() < 2 && std::chrono::steady_clock::now() < deadline)
+    while (!holdsFileIn(child.pid(), fs::canonical(dir.path())) &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_EQ(dir.names().size(), 2u) << "no temporary file appeared";
+    ASSERT_TRUE(holdsFileIn(child.pid(), fs::canonical(dir.path()))) << "the output never opened";
 
     kill(child.pid(), GetParam());
     const Result r = child.finish();
@@ -311,7 +360,7 @@ TEST_P(Interrupted, SignalRemovesTheTemporaryFileAndLeavesTheOldOne)
     expectUntouched(dir, dir / "out.txt", {"out.txt"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGKILL),
                          [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
 
 } // namespace

@@ -147,15 +147,27 @@ TEST(StoredReopenList, SurvivesTheSettingsFile)
 {
     TempFolder temp;
     ProfileFile file(temp / "q.ini");
-    EXPECT_EQ(readReopenList(file), List{}) << "no file: the default \"[]\"";
+    EXPECT_EQ(readReopenList(file, 9), List{}) << "no file: the default \"[]\"";
     const List paths = {"/home/me/My Story.txt", "/tmp/a,b.txt", "/tmp/say \"hi\".txt",
                         "/tmp/[x].txt",          " lead.txt",    "/tmp/caf\xc3\xa9.txt",
                         "/tmp/R&D.txt",          "'q'",          "/tmp/tab\there.txt"};
     ASSERT_TRUE(writeReopenList(file, paths).ok());
-    EXPECT_EQ(readReopenList(file), paths);
+    EXPECT_EQ(readReopenList(file, 9), paths);
     ASSERT_TRUE(writeReopenList(file, {}).ok());
-    EXPECT_EQ(readReopenList(file), List{});
+    EXPECT_EQ(readReopenList(file, 9), List{});
     EXPECT_EQ(contentsOf(temp / "q.ini"), "[Main]\r\nReOpenList=[]\r\n");
+}
+
+TEST(StoredReopenList, IsCutToTheCapacityWhenRead)
+{
+    TempFolder temp;
+    ProfileFile file(temp / "q.ini");
+    const List thousand = numberedPaths(1000, "/d/");
+    ASSERT_TRUE(writeSetting(file, reopenListKey, reopenListSetting(thousand)).ok());
+    EXPECT_EQ(readReopenList(file, 9), List(thousand.begin(), thousand.begin() + 9));
+    const List hundred = numberedPaths(100, "/d/");
+    ASSERT_TRUE(writeReopenList(file, hundred).ok());
+    EXPECT_EQ(readReopenList(file, 100), hundred) << "a list within the capacity is kept whole";
 }
 
 // Nine long paths make a value longer than the read limit. Read as it is stored,
@@ -171,7 +183,7 @@ TEST(StoredReopenList, ValueCutAtTheReadLimitKeepsOnlyWholePaths)
         ASSERT_TRUE(writeReopenList(file, paths).ok());
         ASSERT_GT(reopenListSetting(paths).size(), maxProfileValueLength);
 
-        const List read = readReopenList(file);
+        const List read = readReopenList(file, 9);
         ASSERT_FALSE(read.empty());
         EXPECT_LT(read.size(), paths.size());
         EXPECT_EQ(read, List(paths.begin(), paths.begin() + static_cast<long>(read.size())));

@@ -12,16 +12,18 @@ namespace quiffle::testing {
 
 class DocumentTest : public MainWindowTest
 {
+public:
+    static std::string contents(const QString &path)
+    {
+        return contentsOf(QFile::encodeName(path).toStdString());
+    }
+
 protected:
     QString put(const QString &name, std::string_view bytes)
     {
         const QString path = program.file(name);
         writeFile(QFile::encodeName(path).toStdString(), bytes);
         return path;
-    }
-    static std::string contents(const QString &path)
-    {
-        return contentsOf(QFile::encodeName(path).toStdString());
     }
     std::string setting(std::string_view key) const
     {

@@ -120,7 +120,9 @@ TEST_F(DocumentTest, UnreadableFileIsReportedAndChangesNothing)
     openThroughDialog(fifo);
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("FLARB quiffle program"));
-    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Cannot open file ") + fifo + QLatin1Char('.'));
+    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Cannot open file ") + fifo +
+                                         QStringLiteral(".\rIs a FIFO (named pipe), not a "
+                                                        "regular file."));
     EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("first text"));
     EXPECT_EQ(form->SourceFileName, first);
 }

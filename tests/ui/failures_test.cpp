@@ -1,8 +1,12 @@
 // What happens when the disk says no: the user's text survives every failure.
 #include <QDir>
+#include <QPlainTextEdit>
 
+#include "platform/failure.h"
 #include "platform/panetext.h"
+#include "platform/textfiles.h"
 #include "tests/ui/DocumentFixture.h"
+#include "ui/Panels.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;
@@ -31,7 +35,8 @@ TEST_F(DocumentTest, SaveIntoAMissingFolderFailsAndKeepsTheDocument)
     dialogs.answer(Ok);
     form->SaveSourceFileAs1->trigger();
     // The failure travels to the handler's guard, which reports it.
-    expectReport(dialogs, QStringLiteral("Cannot create file ") + bad + QLatin1Char('.'));
+    expectReport(dialogs, QStringLiteral("Cannot create file ") + bad +
+                              QStringLiteral(".\rNo such file or directory."));
     EXPECT_EQ(form->SourceFileName, path) << "the document stays tied to its own file";
     EXPECT_EQ(form->SourceFolder, program.dir.path() + QLatin1Char('/'));
     EXPECT_TRUE(form->SourceModified);
@@ -63,7 +68,8 @@ TEST_F(DocumentTest, SaveOverAFolderFails)
     dialogs.chooseFile(folder);
     dialogs.answer(Ok);
     form->SaveSourceFileAs1->trigger();
-    expectReport(dialogs, QStringLiteral("Cannot create file ") + folder + QLatin1Char('.'));
+    expectReport(dialogs, QStringLiteral("Cannot create file ") + folder +
+                              QStringLiteral(".\rIs a directory."));
     EXPECT_TRUE(form->SourceFileName.isEmpty());
     EXPECT_TRUE(form->SourceModified);
 }
@@ -82,7 +88,8 @@ TEST_F(DocumentTest, FullDiskKeepsThePreviousFileAndTheText)
     dialogs.answer(Ok);
     form->SaveSourceFile1->trigger();
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Stream write error."));
+    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Stream write error.\r") + path +
+                                         QStringLiteral(": No space left on device."));
     EXPECT_EQ(contents(path), "previous content");
     EXPECT_TRUE(form->SourceModified);
     EXPECT_EQ(form->MemoIn->toPlainText().size(), 200000);
@@ -99,8 +106,10 @@ TEST_F(DocumentTest, ReadOnlySettingsFileIsReportedAndClosingStillWorks)
     openThroughDialog(path);
     expectReport(dialogs,
                  QStringLiteral("Unable to write to ") + program.settingsFile() + QLatin1Char('.'));
-    EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("text"))
-        << "the text is loaded before the write";
+    EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("text"));
+    EXPECT_EQ(form->SourceFileName, path) << "the open is finished all the same";
+    EXPECT_TRUE(form->StatusBarIn->text().endsWith(QStringLiteral("doc.txt")))
+        << "the Source File bar shows the file";
 
     // Closing reports the failure once and closes.
     dialogs.asked.clear();
@@ -142,4 +151,108 @@ TEST_F(DocumentTest, UnknownKeysSurviveOurWrites)
     EXPECT_NE(file.find("FutureKey=keep me"), std::string::npos);
     EXPECT_NE(file.find("[Other]\r\nx=1"), std::string::npos);
     EXPECT_NE(file.find("InFileName=" + path.toStdString()), std::string::npos);
+}
+
+// A document command run while the settings file cannot be written.
+class BlockedSettings;
+
+struct BlockedSettingsCase
+{
+    const char *name;
+    void (*run)(BlockedSettings &test, const QString &path);
+    bool documentOpen; // whether the document is tied to path afterwards
+};
+
+void PrintTo(const BlockedSettingsCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class BlockedSettings : public DocumentTest,
+                        public ::testing::WithParamInterface<BlockedSettingsCase>
+{
+public:
+    TFormMain &window() { return *form; }
+    ScriptedDialogs &script() { return dialogs; }
+    void typeIn(const QString &text) { userTypesIn(form->MemoIn, text); }
+    void openByDialog(const QString &path) { openThroughDialog(path); }
+    // A folder stands where the settings file should be.
+    void blockSettings()
+    {
+        QFile::remove(program.settingsFile());
+        ASSERT_TRUE(QDir().mkpath(program.settingsFile()));
+    }
+};
+
+TEST_P(BlockedSettings, CommandFinishesAndTheFailureIsReportedOnce)
+{
+    const QString path = put(QStringLiteral("doc.txt"), "text");
+    GetParam().run(*this, path);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text,
+              QStringLiteral("Unable to write to ") + program.settingsFile() + QLatin1Char('.'));
+    EXPECT_FALSE(form->SourceModified);
+    if (GetParam().documentOpen) {
+        EXPECT_EQ(form->SourceFileName, path);
+        EXPECT_EQ(form->SourceFolder, program.dir.path() + QLatin1Char('/'));
+        EXPECT_TRUE(form->StatusBarIn->text().endsWith(QStringLiteral("doc.txt")));
+    } else {
+        EXPECT_TRUE(form->SourceFileName.isEmpty());
+        EXPECT_TRUE(form->StatusBarIn->text().isEmpty());
+        EXPECT_TRUE(PaneBytes(form->MemoIn).empty());
+        EXPECT_EQ(reopenPaths().value(0), path) << "the closed file heads the Reopen list";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, BlockedSettings,
+    ::testing::Values(BlockedSettingsCase{"Open",
+                                          [](BlockedSettings &t, const QString &path) {
+                                              t.blockSettings();
+                                              t.script().answer(Ok);
+                                              t.openByDialog(path);
+                                              EXPECT_EQ(t.window().MemoIn->toPlainText(),
+                                                        QStringLiteral("text"));
+                                          },
+                                          true},
+                      BlockedSettingsCase{"SaveAs",
+                                          [](BlockedSettings &t, const QString &path) {
+                                              t.blockSettings();
+                                              t.typeIn(QStringLiteral("saved words"));
+                                              t.script().chooseFile(path);
+                                              t.script().answer(Ok);
+                                              t.window().SaveSourceFileAs1->trigger();
+                                              EXPECT_EQ(BlockedSettings::contents(path),
+                                                        "saved words");
+                                          },
+                                          true},
+                      BlockedSettingsCase{"Close",
+                                          [](BlockedSettings &t, const QString &path) {
+                                              t.window().OpenSourceFile(path);
+                                              t.blockSettings();
+                                              t.script().answer(Ok);
+                                              t.window().CloseSourceFile1->trigger();
+                                          },
+                                          false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, UnreadableFileNamesThePermissionProblem)
+{
+    const QString path = put(QStringLiteral("secret.txt"), "secret");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(program.dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ExeOwner | QFile::ExeOther));
+    // root reads every file, so the read runs as an ordinary user.
+    const auto outcome = runUnprivileged([&] {
+        try {
+            ReadTextFile(path);
+        } catch (const Failure &failure) {
+            return failure.message() == QStringLiteral("Cannot open file ") + path +
+                                            QStringLiteral(".\rPermission denied");
+        }
+        return false;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_TRUE(*outcome);
 }

@@ -93,15 +93,17 @@ TEST_F(DocumentTest, PathsDifferingInCaseOrHoldingAmpersandsAreTheirOwnEntries)
     EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("research"));
 }
 
-TEST_F(DocumentTest, StoredListIsTakenAsReadUntilTheNextAddition)
+TEST_F(DocumentTest, HandEditedLongStoredListIsCutToNineWhenRead)
 {
     std::string list = "[";
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 1000; ++i)
         list += (i ? "," : "") + std::string("/f") + std::to_string(i) + ".txt";
     writeFile(QFile::encodeName(program.settingsFile()).toStdString(),
               "[Main]\r\nReOpenList=" + list + "]\r\n");
     TFormMain again(ServicesWith(dialogs), program.executable());
-    EXPECT_EQ(again.Reopen1->actions().size(), 11);
+    ASSERT_EQ(again.Reopen1->actions().size(), 9);
+    EXPECT_EQ(again.Reopen1->actions().front()->data().toString(), QStringLiteral("/f0.txt"));
+    EXPECT_EQ(again.Reopen1->actions().back()->data().toString(), QStringLiteral("/f8.txt"));
     again.AddToReopenList(QStringLiteral("/new.txt"));
     EXPECT_EQ(again.Reopen1->actions().size(), 9);
     EXPECT_EQ(again.ReopenList.front(), "/new.txt");

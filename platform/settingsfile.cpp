@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "settingsfile.h"
 
 #include <QFile>
 
@@ -20,38 +20,38 @@ QString text(const std::string &bytes)
 
 } // namespace
 
-Settings::Settings(const QString &executablePath)
+SettingsFile::SettingsFile(const QString &executablePath)
     : executablePath_(executablePath), path_(text(settingsFilePath(bytes(executablePath)))),
       file_(QFile::encodeName(path_).toStdString())
 {
 }
 
-QString Settings::read(const SettingKey &key) const
+QString SettingsFile::read(const SettingKey &key) const
 {
     return text(readSetting(file_, key, bytes(executablePath_)));
 }
 
-void Settings::write(const SettingKey &key, const QString &value)
+void SettingsFile::write(const SettingKey &key, const QString &value)
 {
     check(writeSetting(file_, key, bytes(value)));
 }
 
-RecentFiles Settings::readReopenList() const
+RecentFiles SettingsFile::readReopenList(std::size_t capacity) const
 {
-    return quiffle::readReopenList(file_);
+    return quiffle::readReopenList(file_, capacity);
 }
 
-void Settings::writeReopenList(const RecentFiles &entries)
+void SettingsFile::writeReopenList(const RecentFiles &entries)
 {
     check(quiffle::writeReopenList(file_, entries));
 }
 
-std::optional<QString> Settings::takeDeferredFailure()
+std::optional<QString> SettingsFile::takeDeferredFailure()
 {
     return std::exchange(deferred_, std::nullopt);
 }
 
-void Settings::check(const FileError &error)
+void SettingsFile::check(const FileError &error)
 {
     if (error.ok())
         return;

@@ -2,6 +2,7 @@
 // QStrings, and a write that cannot be done reported as a failure.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include <QString>
@@ -13,23 +14,25 @@
 
 namespace quiffle {
 
-class Settings
+class SettingsFile
 {
 public:
     // The settings file of the executable at executablePath.
-    explicit Settings(const QString &executablePath);
+    explicit SettingsFile(const QString &executablePath);
 
     QString path() const { return path_; }
     QString read(const SettingKey &key) const;
     // Throws Failure("Unable to write to <path>") when the value cannot be written,
     // unless failures are being deferred.
     void write(const SettingKey &key, const QString &value);
-    RecentFiles readReopenList() const;
+    // The stored list, no longer than capacity.
+    RecentFiles readReopenList(std::size_t capacity) const;
     void writeReopenList(const RecentFiles &entries);
 
     // While deferring, a failed write is kept (the first one) instead of thrown, so
     // that a sequence that must go on can report it once at its end.
     void deferFailures(bool defer) { deferring_ = defer; }
+    bool deferringFailures() const { return deferring_; }
     std::optional<QString> takeDeferredFailure();
 
 private:
