@@ -32,6 +32,14 @@ std::string_view CompleteUtf8Prefix(std::string_view text)
     return text;
 }
 
+std::string_view shownRunResult(std::string_view result, std::size_t sourceSize)
+{
+    std::string_view shown = CompleteUtf8Prefix(result);
+    if (shown.size() < sourceSize && !shown.empty() && shown.back() == '\r')
+        shown.remove_suffix(1);
+    return shown;
+}
+
 namespace {
 
 char keyOf(char c)
