@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "ui/Main.h"
 #include "ui/Pictures.h"
+#include "ui/SplashPartner.h"
 
 namespace quiffle {
 

@@ -15,6 +15,7 @@
 #include "core/textfile.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "ui/SplashPartner.h"
 
 class QAction;
 class QLabel;
@@ -31,16 +32,6 @@ namespace quiffle {
 class AnchorPanel;
 class Settings;
 class StatusLine;
-
-// What the splash close needs of the main window, so the About box can reach it
-// without knowing the whole window.
-class SplashPartner
-{
-public:
-    virtual ~SplashPartner() = default;
-    virtual bool SplashTimerRunning() const = 0;
-    virtual void EnableMainControls(bool enabled) = 0;
-};
 
 class TFormMain : public QMainWindow, public SplashPartner
 {
