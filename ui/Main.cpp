@@ -111,7 +111,7 @@ void TFormMain::guarded(const std::function<void()> &handler)
 
 void TFormMain::FormCreate()
 {
-    ReopenMax = 9;
+    ReopenMax = static_cast<int>(recentFilesLimit);
     SourceModified = false;
     ProcessedModified = false;
     SourceFileName.clear();

@@ -98,7 +98,7 @@ public:
     bool PrintAborted = false;
     bool OverBannerLink = false;
     RecentFiles ReopenList;
-    int ReopenMax = 9;
+    int ReopenMax = static_cast<int>(recentFilesLimit);
     std::unique_ptr<quiffle::Settings> Settings;
     // The encoding each document's file was read in, used again when it is saved.
     TextEncoding SourceEncoding = TextEncoding::Utf8;
