@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,51 +29,75 @@ TEST(FinalStop, AppendedOnlyAfterCharactersThatSortAfterIt)
         EXPECT_EQ(WithFinalStop(row.message), row.shown) << row.message;
 }
 
-TEST(AccessKeys, FirstFreeLetterOfEachCaption)
+namespace {
+
+using Captions = std::vector<std::string>;
+
+struct AccessKeyCase
 {
-    const std::vector<std::string> file = {"Open...",
-                                           "Reopen",
-                                           "",
-                                           "Save Source File",
-                                           "Save Source File As...",
-                                           "Close Source File",
-                                           "",
-                                           "Save Processed File",
-                                           "Save Processed File As...",
-                                           "Close Processed File",
-                                           "",
-                                           "Print Source File...",
-                                           "Print Processed File...",
-                                           "Set Up Printer...",
-                                           "",
-                                           "Exit"};
-    const std::vector<std::string> expected = {"&Open...",
-                                               "&Reopen",
-                                               "",
-                                               "&Save Source File",
-                                               "S&ave Source File As...",
-                                               "&Close Source File",
-                                               "",
-                                               "Sa&ve Processed File",
-                                               "Sav&e Processed File As...",
-                                               "C&lose Processed File",
-                                               "",
-                                               "&Print Source File...",
-                                               "Pr&int Processed File...",
-                                               "Se&t Up Printer...",
-                                               "",
-                                               "E&xit"};
-    EXPECT_EQ(AssignAccessKeys(file), expected);
-    EXPECT_EQ(AssignAccessKeys({"File", "Options", "Help"}),
-              (std::vector<std::string>{"&File", "&Options", "&Help"}));
+    const char *behaviour;
+    Captions captions;
+    Captions marked;
+};
+
+void PrintTo(const AccessKeyCase &row, std::ostream *out)
+{
+    *out << row.behaviour;
 }
 
-TEST(AccessKeys, LiteralAmpersandsAreDoubledAndNeverChosen)
+class AccessKeysTest : public testing::TestWithParam<AccessKeyCase>
+{};
+
+// The text a menu shows for a caption in the "&" convention.
+std::string shownText(const std::string &marked)
 {
-    EXPECT_EQ(AssignAccessKeys({"/tmp/R&D/a.txt", "&&"}),
-              (std::vector<std::string>{"/&tmp/R&&D/a.txt", "&&&&"}));
-    EXPECT_EQ(AssignAccessKeys({"...", "x"}), (std::vector<std::string>{"...", "&x"}));
+    std::string shown;
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        if (marked[i] == '&' && ++i == marked.size())
+            break;
+        shown += marked[i];
+    }
+    return shown;
 }
+
+} // namespace
+
+TEST_P(AccessKeysTest, MarksTheFirstFreeLetterOrDigit)
+{
+    EXPECT_EQ(AssignAccessKeys(GetParam().captions), GetParam().marked);
+}
+
+TEST_P(AccessKeysTest, MenusStillShowTheCaptionsAsWritten)
+{
+    const Captions marked = AssignAccessKeys(GetParam().captions);
+    ASSERT_EQ(marked.size(), GetParam().captions.size());
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        EXPECT_EQ(shownText(marked[i]), GetParam().captions[i]) << marked[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuLevels, AccessKeysTest,
+    testing::Values(
+        AccessKeyCase{"first_letters_when_free",
+                      {"File", "Options", "Help"},
+                      {"&File", "&Options", "&Help"}},
+        AccessKeyCase{"taken_letters_pass_to_the_next_free_one",
+                      {"Save", "Save As", "Sort", "saved"},
+                      {"&Save", "S&ave As", "S&ort", "sa&ved"}},
+        AccessKeyCase{"separators_stay_empty_and_take_nothing",
+                      {"Open", "", "Exit"},
+                      {"&Open", "", "&Exit"}},
+        AccessKeyCase{"digits_count_as_keys", {"1 file", "1 more"}, {"&1 file", "1 &more"}},
+        AccessKeyCase{"no_letter_or_digit_no_key", {"...", "x"}, {"...", "&x"}},
+        AccessKeyCase{"literal_ampersands_are_doubled_and_never_chosen",
+                      {"/tmp/R&D/a.txt", "&&", "&File", "a&&b", "&/x/&&y&"},
+                      {"/&tmp/R&&D/a.txt", "&&&&", "&&&File", "&a&&&&b", "&&/&x/&&&&y&&"}},
+        AccessKeyCase{"paths_in_a_reopen_list",
+                      {"/x/R&D.txt", "/x/plain.txt"},
+                      {"/&x/R&&D.txt", "/x/&plain.txt"}}),
+    [](const testing::TestParamInfo<AccessKeyCase> &info) {
+        return std::string(info.param.behaviour);
+    });
 
 namespace {
 
