@@ -18,7 +18,8 @@ void removeRecentFile(RecentFiles &list, std::string_view path);
 
 // Puts path at the head, once, and trims the list to capacity. An empty path leaves
 // the list alone.
-void addRecentFile(RecentFiles &list, std::string_view path, std::size_t capacity = recentFilesLimit);
+void addRecentFile(RecentFiles &list, std::string_view path,
+                   std::size_t capacity = recentFilesLimit);
 
 // Drops entries from the end until at most capacity remain.
 void trimRecentFiles(RecentFiles &list, std::size_t capacity = recentFilesLimit);

@@ -37,7 +37,8 @@ void PrintTo(const Rounding &row, std::ostream *out)
 }
 
 class PercentRounding : public testing::TestWithParam<Rounding>
-{};
+{
+};
 
 struct Written
 {
@@ -53,7 +54,8 @@ void PrintTo(const Written &row, std::ostream *out)
 }
 
 class PercentText : public testing::TestWithParam<Written>
-{};
+{
+};
 
 template <class Row> std::string behaviourName(const testing::TestParamInfo<Row> &info)
 {
@@ -100,12 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Written{"one_decimal_without_trailing_zero", 3750, ".", "37.5"},
                     Written{"two_decimals", 3333, ".", "33.33"},
                     Written{"below_one_keeps_the_zero", 13, ".", "0.13"},
-                    Written{"leading_zero_decimal", 1, ".", "0.01"},
-                    Written{"zero", 0, ".", "0"}, Written{"one_hundred", 10000, ".", "100"},
+                    Written{"leading_zero_decimal", 1, ".", "0.01"}, Written{"zero", 0, ".", "0"},
+                    Written{"one_hundred", 10000, ".", "100"},
                     Written{"no_thousands_separator", 123456, ".", "1234.56"},
                     Written{"comma_separator", 3750, ",", "37,5"},
                     Written{"separator_only_with_a_fraction", 10000, ",", "100"},
-                    Written{"multi_byte_separator", 3333, "\xd9\xab", "33\xd9\xab"
-                                                                      "33"},
+                    Written{"multi_byte_separator", 3333, "\xd9\xab",
+                            "33\xd9\xab"
+                            "33"},
                     Written{"negative", -150, ".", "-1.5"}),
     behaviourName<Written>);

@@ -179,7 +179,8 @@ void PrintTo(const LiteralCase &row, std::ostream *out)
 }
 
 class MatchesTheLiteralAlgorithm : public testing::TestWithParam<LiteralCase>
-{};
+{
+};
 
 bool allLetters(const std::string &text)
 {
@@ -217,12 +218,13 @@ TEST_P(MatchesTheLiteralAlgorithm, SameBytesAndSameDraws)
 
 INSTANTIATE_TEST_SUITE_P(
     WordsAndTexts, MatchesTheLiteralAlgorithm,
-    testing::Values(
-        LiteralCase{"listed_words_at_extreme_seeds", listedWords,
-                    {0u, 1u, 77u, 123456u, 86399999u, 0xFFFFFFFFu}},
-        LiteralCase{"every_word_length_up_to_forty", everyLengthUpToForty, {3u, 4u, 5u}},
-        LiteralCase{"mixed_text_with_long_words", mixedTexts, {7u, 14u, 21u, 29694u}},
-        LiteralCase{"a_twenty_thousand_letter_word", aVeryLongWord, {6u}}),
+    testing::Values(LiteralCase{"listed_words_at_extreme_seeds",
+                                listedWords,
+                                {0u, 1u, 77u, 123456u, 86399999u, 0xFFFFFFFFu}},
+                    LiteralCase{
+                        "every_word_length_up_to_forty", everyLengthUpToForty, {3u, 4u, 5u}},
+                    LiteralCase{"mixed_text_with_long_words", mixedTexts, {7u, 14u, 21u, 29694u}},
+                    LiteralCase{"a_twenty_thousand_letter_word", aVeryLongWord, {6u}}),
     [](const testing::TestParamInfo<LiteralCase> &info) {
         return std::string(info.param.behaviour);
     });

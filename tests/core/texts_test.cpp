@@ -46,7 +46,8 @@ void PrintTo(const AccessKeyCase &row, std::ostream *out)
 }
 
 class AccessKeysTest : public testing::TestWithParam<AccessKeyCase>
-{};
+{
+};
 
 // The text a menu shows for a caption in the "&" convention.
 std::string shownText(const std::string &marked)
@@ -78,15 +79,13 @@ TEST_P(AccessKeysTest, MenusStillShowTheCaptionsAsWritten)
 INSTANTIATE_TEST_SUITE_P(
     MenuLevels, AccessKeysTest,
     testing::Values(
-        AccessKeyCase{"first_letters_when_free",
-                      {"File", "Options", "Help"},
-                      {"&File", "&Options", "&Help"}},
+        AccessKeyCase{
+            "first_letters_when_free", {"File", "Options", "Help"}, {"&File", "&Options", "&Help"}},
         AccessKeyCase{"taken_letters_pass_to_the_next_free_one",
                       {"Save", "Save As", "Sort", "saved"},
                       {"&Save", "S&ave As", "S&ort", "sa&ved"}},
-        AccessKeyCase{"separators_stay_empty_and_take_nothing",
-                      {"Open", "", "Exit"},
-                      {"&Open", "", "&Exit"}},
+        AccessKeyCase{
+            "separators_stay_empty_and_take_nothing", {"Open", "", "Exit"}, {"&Open", "", "&Exit"}},
         AccessKeyCase{"digits_count_as_keys", {"1 file", "1 more"}, {"&1 file", "1 &more"}},
         AccessKeyCase{"no_letter_or_digit_no_key", {"...", "x"}, {"...", "&x"}},
         AccessKeyCase{"literal_ampersands_are_doubled_and_never_chosen",
@@ -115,7 +114,8 @@ void PrintTo(const RunStop &row, std::ostream *out)
 }
 
 class ShownRunResultTest : public testing::TestWithParam<RunStop>
-{};
+{
+};
 
 } // namespace
 

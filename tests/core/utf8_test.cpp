@@ -22,7 +22,8 @@ void PrintTo(const PrefixCase &row, std::ostream *out)
 }
 
 class CompletePrefix : public testing::TestWithParam<PrefixCase>
-{};
+{
+};
 
 } // namespace
 
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PrefixCase{"whole_four_byte", "\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
                     PrefixCase{"four_byte_cut_after_three", "ab\xf0\x9f\x98", "ab"},
                     PrefixCase{"only_a_cut_character", "\xf0\x9f", ""},
-                    PrefixCase{"stray_continuation_bytes_stay", "a\x80\x80\x80\x80", "a\x80\x80\x80\x80"},
+                    PrefixCase{"stray_continuation_bytes_stay", "a\x80\x80\x80\x80",
+                               "a\x80\x80\x80\x80"},
                     PrefixCase{"byte_that_starts_nothing_stays", "a\xff", "a\xff"}),
     [](const testing::TestParamInfo<PrefixCase> &info) {
         return std::string(info.param.behaviour);

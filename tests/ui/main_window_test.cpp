@@ -112,7 +112,8 @@ void PrintTo(const SplashOrder &row, std::ostream *out)
 }
 
 class SplashCloseOrder : public SplashClose, public ::testing::WithParamInterface<SplashOrder>
-{};
+{
+};
 
 } // namespace
 
@@ -143,14 +144,13 @@ TEST_P(SplashCloseOrder, ClosesOnlyOnceBothTimersHaveFired)
 
 INSTANTIATE_TEST_SUITE_P(
     EitherOrder, SplashCloseOrder,
-    ::testing::Values(
-        SplashOrder{"main_timer_first",
-                    {SplashEvent::MainTimerFires, SplashEvent::AboutTimerFires}},
-        SplashOrder{"about_timer_first",
-                    {SplashEvent::AboutTimerFires, SplashEvent::MainTimerFires}},
-        SplashOrder{"splash_closed_by_the_user_still_waits_for_both",
-                    {SplashEvent::UserHidesSplash, SplashEvent::MainTimerFires,
-                     SplashEvent::AboutTimerFires}}),
+    ::testing::Values(SplashOrder{"main_timer_first",
+                                  {SplashEvent::MainTimerFires, SplashEvent::AboutTimerFires}},
+                      SplashOrder{"about_timer_first",
+                                  {SplashEvent::AboutTimerFires, SplashEvent::MainTimerFires}},
+                      SplashOrder{"splash_closed_by_the_user_still_waits_for_both",
+                                  {SplashEvent::UserHidesSplash, SplashEvent::MainTimerFires,
+                                   SplashEvent::AboutTimerFires}}),
     [](const ::testing::TestParamInfo<SplashOrder> &info) {
         return std::string(info.param.behaviour);
     });
