@@ -5,6 +5,9 @@
 #include <new>
 #include <optional>
 
+#include "textfile.h"
+#include "utf8.h"
+
 namespace quiffle {
 
 namespace {
@@ -109,23 +112,14 @@ Location locate(std::string_view text, std::string_view section, std::string_vie
     return found;
 }
 
-bool isUtf8Continuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // Cuts to the limit without splitting a UTF-8 sequence, so the text stays valid for
 // the window's string conversion.
 ProfileValue limited(std::string_view value)
 {
     if (value.size() <= maxProfileValueLength)
         return ProfileValue{std::string(value), false};
-    std::size_t cut = maxProfileValueLength;
-    for (int back = 0; back < 3 && cut > 0 && isUtf8Continuation(value[cut]); ++back)
-        --cut;
-    if (static_cast<unsigned char>(value[cut]) < 0xC0)
-        cut = maxProfileValueLength; // not a split sequence: plain bytes
-    return ProfileValue{std::string(value.substr(0, cut)), true};
+    return ProfileValue{std::string(completeUtf8Prefix(value.substr(0, maxProfileValueLength))),
+                        true};
 }
 
 std::string_view unquoted(std::string_view value)
@@ -134,11 +128,6 @@ std::string_view unquoted(std::string_view value)
         value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
-}
-
-bool holdsLineBreakOrNul(std::string_view s)
-{
-    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
 // Names that the reader could not find again once written are refused.

@@ -76,9 +76,4 @@ std::string FormatHundredths(std::int64_t hundredths, std::string_view decimalSe
     return text;
 }
 
-std::string FormatPercent(double p, std::string_view decimalSeparator)
-{
-    return FormatHundredths(PercentHundredths(p), decimalSeparator);
-}
-
 } // namespace quiffle

@@ -20,7 +20,4 @@ std::int64_t PercentHundredths(double p);
 // and the separator with one or two decimals only when the fraction is not zero.
 std::string FormatHundredths(std::int64_t hundredths, std::string_view decimalSeparator);
 
-// p written with the pattern "0.##".
-std::string FormatPercent(double p, std::string_view decimalSeparator);
-
 } // namespace quiffle

@@ -2,7 +2,6 @@
 #include "recentfiles.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace quiffle {
 
@@ -24,15 +23,6 @@ void trimRecentFiles(RecentFiles &list, std::size_t capacity)
 {
     if (list.size() > capacity)
         list.resize(capacity);
-}
-
-std::string stripAccelerators(std::string_view caption)
-{
-    std::string stripped;
-    stripped.reserve(caption.size());
-    std::copy_if(caption.begin(), caption.end(), std::back_inserter(stripped),
-                 [](char c) { return c != '&'; });
-    return stripped;
 }
 
 } // namespace quiffle

@@ -8,7 +8,8 @@
 
 namespace quiffle {
 
-inline constexpr std::size_t reopenMax = 9;
+// How many recent files the Reopen submenu lists.
+inline constexpr std::size_t recentFilesLimit = 9;
 
 using RecentFiles = std::vector<std::string>;
 
@@ -17,12 +18,10 @@ void removeRecentFile(RecentFiles &list, std::string_view path);
 
 // Puts path at the head, once, and trims the list to capacity. An empty path leaves
 // the list alone.
-void addRecentFile(RecentFiles &list, std::string_view path, std::size_t capacity = reopenMax);
+void addRecentFile(RecentFiles &list, std::string_view path,
+                   std::size_t capacity = recentFilesLimit);
 
 // Drops entries from the end until at most capacity remain.
-void trimRecentFiles(RecentFiles &list, std::size_t capacity = reopenMax);
-
-// The caption with every "&" deleted, doubled ones included.
-std::string stripAccelerators(std::string_view caption);
+void trimRecentFiles(RecentFiles &list, std::size_t capacity = recentFilesLimit);
 
 } // namespace quiffle

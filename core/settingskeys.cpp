@@ -3,6 +3,7 @@
 
 #include "commatext.h"
 #include "recentfiles.h"
+#include "textfile.h"
 
 namespace quiffle {
 
@@ -58,7 +59,7 @@ std::string reopenListSetting(const std::vector<std::string> &entries)
     std::vector<std::string> storable;
     storable.reserve(entries.size());
     for (const std::string &entry : entries)
-        if (entry.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos)
+        if (!holdsLineBreakOrNul(entry))
             storable.push_back(entry);
     return "[" + toCommaText(storable) + "]";
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "utf8.h"
+
 namespace quiffle {
 
 namespace {
@@ -17,58 +19,6 @@ constexpr std::array<char32_t, 32> cp1252High = {
 };
 
 constexpr char32_t replacementCharacter = 0xFFFD;
-
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The length of the well-formed UTF-8 sequence at pos (its code point in c), or 0.
-// The second byte's range excludes overlongs (E0, F0), surrogates (ED) and code
-// points past U+10FFFF (F4).
-std::size_t utf8Sequence(std::string_view s, std::size_t pos, char32_t &c)
-{
-    const auto at = [s](std::size_t i) -> unsigned {
-        return i < s.size() ? static_cast<unsigned char>(s[i]) : 0x100u;
-    };
-    const unsigned lead = at(pos);
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-    else
-        return 0;
-    c = lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned b = at(pos + i);
-        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF))
-            return 0;
-        c = (c << 6) | (b & 0x3F);
-    }
-    return length;
-}
 
 // The Windows-1252 byte for c, or -1 when it has none.
 int cp1252Byte(char32_t c)
@@ -125,22 +75,6 @@ std::string withBreaks(std::string_view text, std::string_view lineBreak)
 
 } // namespace
 
-bool isValidUtf8(std::string_view bytes)
-{
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
-        char32_t c = 0;
-        const std::size_t length = utf8Sequence(bytes, pos, c);
-        if (length == 0)
-            return false;
-        pos += length;
-    }
-    return true;
-}
-
 std::string windows1252ToUtf8(std::string_view bytes)
 {
     std::string out;
@@ -163,6 +97,11 @@ std::string withLfBreaks(std::string_view text)
 std::string withCrLfBreaks(std::string_view text)
 {
     return withBreaks(text, "\r\n");
+}
+
+bool holdsLineBreakOrNul(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
 std::string withLineBreaks(std::string_view text, LineBreak lineBreak)

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/utf8.h"
+
 namespace quiffle {
 
 enum class TextEncoding { Utf8, Windows1252 };
@@ -33,9 +35,6 @@ struct EncodedText
 
 inline constexpr std::size_t maxReportedCharacters = 32;
 
-// Valid UTF-8 without overlong forms, surrogates or code points past U+10FFFF.
-bool isValidUtf8(std::string_view bytes);
-
 // Each byte by Windows-1252; the five bytes it leaves undefined become the C1
 // controls of the same value so that they survive a round trip.
 std::string windows1252ToUtf8(std::string_view bytes);
@@ -53,6 +52,9 @@ std::string withLineBreaks(std::string_view text, LineBreak lineBreak);
 // The form of the first line break in the bytes (a file with mixed breaks takes
 // its first one); CR LF when there is none.
 LineBreak firstLineBreak(std::string_view bytes);
+
+// Whether text holds a CR, an LF or a NUL: what a line of a settings file cannot.
+bool holdsLineBreakOrNul(std::string_view text);
 
 // A file's bytes as pane text: UTF-8 when the bytes are valid UTF-8, otherwise
 // Windows-1252. A byte-order mark is not recognised and stays as text.

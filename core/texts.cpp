@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "utf8.h"
+
 namespace quiffle {
 
 std::string WithFinalStop(std::string_view message)
@@ -12,24 +14,12 @@ std::string WithFinalStop(std::string_view message)
     return text;
 }
 
-std::string_view CompleteUtf8Prefix(std::string_view text)
+std::string_view shownRunResult(std::string_view result, std::size_t sourceSize)
 {
-    // Step back over at most three continuation bytes to the lead byte of the
-    // last character and keep that character only if it is whole.
-    std::size_t lead = text.size();
-    for (int back = 0; back < 4 && lead > 0; ++back) {
-        --lead;
-        const unsigned char c = static_cast<unsigned char>(text[lead]);
-        if ((c & 0xC0) != 0x80) {
-            const std::size_t need = c < 0x80             ? 1
-                                     : (c & 0xE0) == 0xC0 ? 2
-                                     : (c & 0xF0) == 0xE0 ? 3
-                                     : (c & 0xF8) == 0xF0 ? 4
-                                                          : 1;
-            return text.size() - lead >= need ? text : text.substr(0, lead);
-        }
-    }
-    return text;
+    std::string_view shown = completeUtf8Prefix(result);
+    if (shown.size() < sourceSize && !shown.empty() && shown.back() == '\r')
+        shown.remove_suffix(1);
+    return shown;
 }
 
 namespace {

@@ -19,8 +19,9 @@ std::string WithFinalStop(std::string_view message);
 // literal "&". An empty caption (a separator) stays empty.
 std::vector<std::string> AssignAccessKeys(const std::vector<std::string> &captions);
 
-// The longest prefix of UTF-8 text that does not end inside a character: a pass
-// stopped in the middle of a multi-byte character leaves its first bytes behind.
-std::string_view CompleteUtf8Prefix(std::string_view text);
+// What a scrambling run over sourceSize bytes leaves to show: a stop can fall inside
+// a multi-byte character or between the CR and the LF of a line break, and the
+// whole characters and line breaks before it are what remains.
+std::string_view shownRunResult(std::string_view result, std::size_t sourceSize);
 
 } // namespace quiffle

@@ -55,6 +55,11 @@ QString CharactersPaneBreaks(const QString &text)
     return found;
 }
 
+void SetPaneBytes(QPlainTextEdit *pane, std::string_view bytes)
+{
+    SetPaneText(pane, PaneTextFromBytes(bytes));
+}
+
 bool PaneIsEmpty(const QPlainTextEdit *pane)
 {
     return pane->document()->isEmpty();

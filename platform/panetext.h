@@ -17,6 +17,10 @@ QString PaneText(const QPlainTextEdit *pane);
 // exactly (no-break spaces stay what they are).
 std::string PaneBytes(const QPlainTextEdit *pane);
 
+// Puts UTF-8 bytes with any line breaks into a pane as the program does it (see
+// SetPaneText).
+void SetPaneBytes(QPlainTextEdit *pane, std::string_view bytes);
+
 // Text for a pane from UTF-8 bytes: CR LF, CR and LF each make one line break.
 QString PaneTextFromBytes(std::string_view bytes);
 

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "ui/Main.h"
+#include "ui/Pictures.h"
+#include "ui/SplashPartner.h"
 
 namespace quiffle {
 
@@ -26,6 +27,7 @@ TFormABOUT::TFormABOUT(QWidget *parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
+    loadPictures();
     setObjectName(QStringLiteral("FormABOUT"));
     setWindowTitle(QStringLiteral("About FLARB quiffle program"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));

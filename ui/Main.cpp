@@ -21,6 +21,7 @@
 #include "platform/failure.h"
 #include "platform/settingsfile.h"
 #include "ui/Panels.h"
+#include "ui/Pictures.h"
 
 namespace quiffle {
 
@@ -84,6 +85,7 @@ TFormMain::TFormMain(const Services &services, const QString &executablePath, QW
       executablePath_(executablePath),
       decimalSeparator_(QLocale::system().decimalPoint().toStdString())
 {
+    loadPictures();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("FLARB quiffle program"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -109,7 +111,7 @@ void TFormMain::guarded(const std::function<void()> &handler)
 
 void TFormMain::FormCreate()
 {
-    ReopenMax = 9;
+    ReopenMax = static_cast<int>(recentFilesLimit);
     SourceModified = false;
     ProcessedModified = false;
     SourceFileName.clear();

@@ -16,6 +16,7 @@
 #include "core/textfile.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "ui/SplashPartner.h"
 
 class QAction;
 class QLabel;
@@ -32,16 +33,6 @@ namespace quiffle {
 class AnchorPanel;
 class SettingsFile;
 class StatusLine;
-
-// What the splash close needs of the main window, so the About box can reach it
-// without knowing the whole window.
-class SplashPartner
-{
-public:
-    virtual ~SplashPartner() = default;
-    virtual bool SplashTimerRunning() const = 0;
-    virtual void EnableMainControls(bool enabled) = 0;
-};
 
 class TFormMain : public QMainWindow, public SplashPartner
 {
@@ -108,7 +99,7 @@ public:
     bool PrintAborted = false;
     bool OverBannerLink = false;
     RecentFiles ReopenList;
-    int ReopenMax = 9;
+    int ReopenMax = static_cast<int>(recentFilesLimit);
     std::unique_ptr<SettingsFile> Settings;
     // The encoding each document's file was read in, used again when it is saved.
     TextEncoding SourceEncoding = TextEncoding::Utf8;

@@ -35,13 +35,7 @@ void TFormMain::ButtonQuiffleClick()
     shownHundredths_ = -1;
     const std::string result = ScrambleText(
         snapshot, [this](double p) { showProgress(p); }, [this] { return StopRequested; });
-
-    // A stop can fall between the CR and the LF of a line break, or inside a
-    // multi-byte character; the pane shows the whole characters before that.
-    std::string_view shown = CompleteUtf8Prefix(result);
-    if (shown.size() < snapshot.size() && !shown.empty() && shown.back() == '\r')
-        shown.remove_suffix(1);
-    SetPaneText(MemoOut, PaneTextFromBytes(shown));
+    SetPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
     ProcessedModified = true;
     // The scrambled copy is saved in the source's encoding and line-break form.
     ProcessedEncoding = SourceEncoding;

@@ -46,7 +46,7 @@ TEST(RecentFiles, AddingTrimsAnOverlongListReadFromSettings)
 {
     RecentFiles list = numbered(11, 1);
     addRecentFile(list, "/new.txt");
-    ASSERT_EQ(list.size(), reopenMax);
+    ASSERT_EQ(list.size(), recentFilesLimit);
     EXPECT_EQ(list.front(), "/new.txt");
     EXPECT_EQ(list.back(), "/d/4.txt");
 }
@@ -75,18 +75,4 @@ TEST(RecentFiles, TrimKeepsTheHead)
     EXPECT_EQ(list, numbered(11, 10));
     trimRecentFiles(list, 5);
     EXPECT_EQ(list.size(), 2u);
-}
-
-TEST(StripAccelerators, DeletesEveryAmpersand)
-{
-    const struct
-    {
-        const char *caption;
-        const char *stripped;
-    } rows[] = {
-        {"&File", "File"}, {"/x/R&D.txt", "/x/RD.txt"}, {"a&&b", "ab"},       {"&&&", ""},
-        {"", ""},          {"plain", "plain"},          {"&/x/&&y&", "/x/y"},
-    };
-    for (const auto &row : rows)
-        EXPECT_EQ(stripAccelerators(row.caption), row.stripped) << row.caption;
 }

@@ -1,6 +1,7 @@
 #include "core/scrambler.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,9 @@ std::string randomText(std::uint32_t seed, std::size_t length, int longWordEvery
 
 } // namespace
 
-TEST(ScrambleWord, MatchesTheLiteralAlgorithmForEverySeedAndLength)
+namespace {
+
+std::vector<std::string> listedWords()
 {
     std::vector<std::string> words = {
         "a",
@@ -125,39 +128,106 @@ TEST(ScrambleWord, MatchesTheLiteralAlgorithmForEverySeedAndLength)
             w += static_cast<char>('a' + (i * 7 + i / 13) % 26);
         words.push_back(w);
     }
-    for (const auto &w : words) {
-        for (std::uint32_t seed : {0u, 1u, 77u, 123456u, 86399999u, 0xFFFFFFFFu}) {
-            SetRandomSeed(seed);
-            const std::string expected = literalWord(w);
-            const std::uint32_t after = RandomSeed();
-            SetRandomSeed(seed);
-            EXPECT_EQ(ScrambleWord(w), expected) << w << " seed " << seed;
-            EXPECT_EQ(RandomSeed(), after) << "draw count differs for " << w;
-        }
-    }
+    return words;
 }
 
-TEST(ScrambleWord, MatchesTheLiteralAlgorithmAtEveryLengthUpToForty)
+// Short words move in registers, medium ones by shifting, long ones by tree; each
+// alone, with a trailing s, and inside a text with other bytes that must survive.
+std::vector<std::string> everyLengthUpToForty()
 {
-    // Short words move in registers, medium ones by shifting, long ones by tree.
+    std::vector<std::string> texts;
     for (std::size_t length = 1; length <= 40; ++length) {
         SetRandomSeed(static_cast<std::uint32_t>(length));
         std::string word;
         for (std::size_t i = 0; i < length; ++i)
             word += static_cast<char>((RandomInt(2) ? 'a' : 'A') + RandomInt(i % 3 ? 26 : 2));
         for (const std::string &w : {word, word + "s"}) {
-            for (std::uint32_t seed : {3u, 4u, 5u}) {
+            texts.push_back(w);
+            texts.push_back(" " + w + " 9");
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> mixedTexts()
+{
+    std::vector<std::string> texts;
+    for (std::uint32_t seed : {1u, 2u, 3u, 4242u})
+        texts.push_back(randomText(seed, 20000, 40));
+    return texts;
+}
+
+std::vector<std::string> aVeryLongWord()
+{
+    std::string word;
+    SetRandomSeed(5);
+    for (int i = 0; i < 20000; ++i)
+        word += static_cast<char>('A' + RandomInt(26) + (RandomInt(2) ? 32 : 0));
+    return {word};
+}
+
+struct LiteralCase
+{
+    const char *behaviour;
+    std::vector<std::string> (*texts)();
+    std::vector<std::uint32_t> seeds;
+};
+
+void PrintTo(const LiteralCase &row, std::ostream *out)
+{
+    *out << row.behaviour;
+}
+
+class MatchesTheLiteralAlgorithm : public testing::TestWithParam<LiteralCase>
+{
+};
+
+bool allLetters(const std::string &text)
+{
+    return std::all_of(text.begin(), text.end(), IsLetter);
+}
+
+} // namespace
+
+// Every way into the fast pass gives the literal algorithm's bytes and makes the
+// same number of draws.
+TEST_P(MatchesTheLiteralAlgorithm, SameBytesAndSameDraws)
+{
+    for (const std::string &text : GetParam().texts()) {
+        for (std::uint32_t seed : GetParam().seeds) {
+            SetRandomSeed(seed);
+            const std::string expected = literalText(text);
+            const std::uint32_t after = RandomSeed();
+            SetRandomSeed(seed);
+            EXPECT_EQ(scrambleAll(text), expected) << text << " seed " << seed;
+            EXPECT_EQ(RandomSeed(), after) << "draw count differs for " << text;
+            SetRandomSeed(seed);
+            EXPECT_EQ(ScrambleText(text), expected) << text << " seed " << seed;
+            SetRandomSeed(seed);
+            std::string inPlace = text;
+            ScrambleBytesInPlace(inPlace.data(), inPlace.size());
+            EXPECT_EQ(inPlace, expected) << text << " seed " << seed;
+            if (allLetters(text)) {
                 SetRandomSeed(seed);
-                const std::string expected = literalWord(w);
-                SetRandomSeed(seed);
-                EXPECT_EQ(ScrambleWord(w), expected) << w;
-                // Inside a text, with other bytes around it that must survive.
-                SetRandomSeed(seed);
-                EXPECT_EQ(ScrambleText(" " + w + " 9"), " " + expected + " 9");
+                EXPECT_EQ(ScrambleWord(text), expected) << text << " seed " << seed;
+                EXPECT_EQ(RandomSeed(), after) << "draw count differs for " << text;
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WordsAndTexts, MatchesTheLiteralAlgorithm,
+    testing::Values(LiteralCase{"listed_words_at_extreme_seeds",
+                                listedWords,
+                                {0u, 1u, 77u, 123456u, 86399999u, 0xFFFFFFFFu}},
+                    LiteralCase{
+                        "every_word_length_up_to_forty", everyLengthUpToForty, {3u, 4u, 5u}},
+                    LiteralCase{"mixed_text_with_long_words", mixedTexts, {7u, 14u, 21u, 29694u}},
+                    LiteralCase{"a_twenty_thousand_letter_word", aVeryLongWord, {6u}}),
+    [](const testing::TestParamInfo<LiteralCase> &info) {
+        return std::string(info.param.behaviour);
+    });
 
 TEST(ScrambleWord, ShortWordsNeverChangeAndDrawNothing)
 {
@@ -227,23 +297,6 @@ TEST(ScrambleWord, FourLetterWordsSwapTheirInnerPair)
     for (std::uint32_t seed = 0; seed < 50; ++seed)
         fewest = std::min(fewest, drawsFor("cats", seed));
     EXPECT_EQ(fewest, 1) << "one draw per attempt and no trailing-s draw";
-}
-
-TEST(ScrambleText, MatchesTheLiteralPassOnMixedText)
-{
-    for (std::uint32_t seed : {1u, 2u, 3u, 4242u}) {
-        const std::string text = randomText(seed, 20000, 40);
-        SetRandomSeed(seed * 7);
-        const std::string expected = literalText(text);
-        SetRandomSeed(seed * 7);
-        EXPECT_EQ(scrambleAll(text), expected);
-        SetRandomSeed(seed * 7);
-        EXPECT_EQ(ScrambleText(text), expected);
-        SetRandomSeed(seed * 7);
-        std::string inPlace = text;
-        ScrambleBytesInPlace(inPlace.data(), inPlace.size());
-        EXPECT_EQ(inPlace, expected);
-    }
 }
 
 TEST(ScrambleText, KeepsLengthNonLettersAndEachWordsLetters)
@@ -330,16 +383,4 @@ TEST(ScrambleText, StopDuringAReportKeepsTheProcessedPrefix)
         // A stop during the last report leaves a complete result without asking again.
         EXPECT_EQ(checksAfterStop, i + 1 == stepEnds.size() ? 0 : 1);
     }
-}
-
-TEST(ScrambleText, AVeryLongWordIsHandledWholeAndMatchesTheSlowRule)
-{
-    std::string word;
-    SetRandomSeed(5);
-    for (int i = 0; i < 20000; ++i)
-        word += static_cast<char>('A' + RandomInt(26) + (RandomInt(2) ? 32 : 0));
-    SetRandomSeed(6);
-    const std::string expected = literalWord(word);
-    SetRandomSeed(6);
-    EXPECT_EQ(ScrambleWord(word), expected);
 }

@@ -1,3 +1,7 @@
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -92,36 +96,64 @@ protected:
     std::unique_ptr<TFormMain> form;
 };
 
-TEST_F(SplashClose, MainTimerFirstThenAboutTimerCloses)
+namespace {
+
+enum class SplashEvent { UserHidesSplash, MainTimerFires, AboutTimerFires };
+
+struct SplashOrder
 {
-    form->TimerCloseSplashTimer();
-    EXPECT_FALSE(form->TimerCloseSplash->isActive());
-    EXPECT_TRUE(about->isVisible());
-    EXPECT_FALSE(enabled());
-    about->TimerCloseTimer();
-    EXPECT_FALSE(about->isVisible());
-    EXPECT_TRUE(enabled());
+    const char *behaviour;
+    std::vector<SplashEvent> events;
+};
+
+void PrintTo(const SplashOrder &row, std::ostream *out)
+{
+    *out << row.behaviour;
 }
 
-TEST_F(SplashClose, AboutTimerFirstThenMainTimerCloses)
+class SplashCloseOrder : public SplashClose, public ::testing::WithParamInterface<SplashOrder>
 {
-    about->TimerCloseTimer();
-    EXPECT_TRUE(about->isVisible());
-    EXPECT_FALSE(enabled());
-    form->TimerCloseSplashTimer();
-    EXPECT_FALSE(about->isVisible());
-    EXPECT_TRUE(enabled());
+};
+
+} // namespace
+
+TEST_P(SplashCloseOrder, ClosesOnlyOnceBothTimersHaveFired)
+{
+    bool mainFired = false, aboutFired = false, userHid = false;
+    for (SplashEvent event : GetParam().events) {
+        switch (event) {
+        case SplashEvent::UserHidesSplash:
+            about->hide();
+            userHid = true;
+            break;
+        case SplashEvent::MainTimerFires:
+            form->TimerCloseSplashTimer();
+            mainFired = true;
+            EXPECT_FALSE(form->TimerCloseSplash->isActive());
+            break;
+        case SplashEvent::AboutTimerFires:
+            about->TimerCloseTimer();
+            aboutFired = true;
+            break;
+        }
+        const bool both = mainFired && aboutFired;
+        EXPECT_EQ(enabled(), both);
+        EXPECT_EQ(about->isVisible(), !both && !userHid);
+    }
 }
 
-TEST_F(SplashClose, SplashClosedByTheUserStillWaitsForBothTimers)
-{
-    about->hide();
-    form->TimerCloseSplashTimer();
-    EXPECT_FALSE(enabled());
-    about->TimerCloseTimer();
-    EXPECT_FALSE(about->isVisible());
-    EXPECT_TRUE(enabled());
-}
+INSTANTIATE_TEST_SUITE_P(
+    EitherOrder, SplashCloseOrder,
+    ::testing::Values(SplashOrder{"main_timer_first",
+                                  {SplashEvent::MainTimerFires, SplashEvent::AboutTimerFires}},
+                      SplashOrder{"about_timer_first",
+                                  {SplashEvent::AboutTimerFires, SplashEvent::MainTimerFires}},
+                      SplashOrder{"splash_closed_by_the_user_still_waits_for_both",
+                                  {SplashEvent::UserHidesSplash, SplashEvent::MainTimerFires,
+                                   SplashEvent::AboutTimerFires}}),
+    [](const ::testing::TestParamInfo<SplashOrder> &info) {
+        return std::string(info.param.behaviour);
+    });
 
 TEST(SplashTimers, RealTimersCloseTheSplashAfterTheLongerOne)
 {

@@ -35,3 +35,15 @@ TEST(PaneText, ProgramSetTextIsNotAnEdit)
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(pane.toPlainText(), QStringLiteral("loaded"));
 }
+
+TEST(PaneText, BytesPutBackComeOutTheSame)
+{
+    QPlainTextEdit pane;
+    int changes = 0;
+    QObject::connect(&pane, &QPlainTextEdit::textChanged, [&] { ++changes; });
+    const std::string bytes = "caf\xc3\xa9\r\n\xef\xbb\xbfsecond\xc2\xa0line\r\n";
+    SetPaneBytes(&pane, bytes);
+    EXPECT_EQ(PaneBytes(&pane), bytes);
+    EXPECT_FALSE(pane.document()->isModified());
+    EXPECT_EQ(changes, 0);
+}

@@ -1,0 +1,22 @@
+#include "Pictures.h"
+
+#include <QtGlobal>
+
+// Outside any namespace: the function it calls is declared at global scope.
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace quiffle {
+
+void loadPictures()
+{
+    static const bool loaded = [] {
+        registerPictures();
+        return true;
+    }();
+    (void)loaded;
+}
+
+} // namespace quiffle
