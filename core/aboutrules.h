@@ -48,7 +48,8 @@ std::string VersionCaption(std::optional<std::array<int, 4>> numbers);
 
 inline constexpr std::string_view ContactAddress = "quiffle@example.com";
 inline constexpr std::string_view WebAddress = "https://quiffle.example.org/";
-inline constexpr std::string_view NoticeOfRights = "Copyright \xC2\xA9 2026 FLARB. All rights reserved.";
+inline constexpr std::string_view NoticeOfRights =
+    "Copyright \xC2\xA9 2026 FLARB. All rights reserved.";
 
 // The quotation the hidden word brings up: five lines joined by CR LF.
 std::string_view Quotation();

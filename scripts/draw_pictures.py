@@ -109,7 +109,13 @@ def product():
 
 
 def corner(ch, face, edge, ink, angle):
-    return svg(32, tile(ch, 16, 15, 24, 26, angle=angle, face=face, edge=edge, ink=ink, weight=16))
+    # The two pictures of a corner lie one over the other: each is drawn on the
+    # box's white, so the lower one never shows through the upper one's edges.
+    return svg(
+        32,
+        '<rect width="32" height="32" fill="#ffffff"/>'
+        + tile(ch, 16, 15, 24, 26, angle=angle, face=face, edge=edge, ink=ink, weight=16),
+    )
 
 
 def render(name, text, sizes):

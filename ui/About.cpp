@@ -132,8 +132,8 @@ void TFormABOUT::createTexts()
     LabelCOPYRIGHT = label(176, qs(NoticeOfRights));
     EditEMAIL = new TLinkEdit(Panel1);
     EditEMAIL->setAccessibleName(QStringLiteral("Contact e-mail address"));
-    LabelLINE2 = label(
-        251, QStringLiteral("Please email us with any requests, comments or questions at:"));
+    LabelLINE2 =
+        label(251, QStringLiteral("Please email us with any requests, comments or questions at:"));
     EditWEB = new TLinkEdit(Panel1);
     EditWEB->setAccessibleName(QStringLiteral("Web address"));
     LabelVERSION = label(228, QStringLiteral("Version n.n Release n.n"));

@@ -13,9 +13,9 @@ using namespace quiffle;
 namespace {
 
 // Windows virtual-key codes, as the box receives them.
-constexpr std::uint16_t keypad1 = 0x61, keypad9 = 0x69, keypadMultiply = 0x6A,
-                        keypadDivide = 0x6F, f1 = 0x70, f11 = 0x7A, f12 = 0x7B, space = 0x20,
-                        digit1 = 0x31, left = 0x25, enter = 0x0D, shift = 0x10;
+constexpr std::uint16_t keypad1 = 0x61, keypad9 = 0x69, keypadMultiply = 0x6A, keypadDivide = 0x6F,
+                        f1 = 0x70, f11 = 0x7A, f12 = 0x7B, space = 0x20, digit1 = 0x31, left = 0x25,
+                        enter = 0x0D, shift = 0x10;
 
 std::vector<std::uint16_t> letters(std::string_view text)
 {
@@ -69,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"KeypadNineBlocks", brWith(keypad9), 0, "BRiISK"},
         KeyRow{"KeypadMultiplyBlocks", brWith(keypadMultiply), 0, "BRjISK"},
         KeyRow{"KeypadDivideBlocks", brWith(keypadDivide), 0, "BRoISK"},
-        KeyRow{"F1Blocks", brWith(f1), 0, "BRpISK"},
-        KeyRow{"F11Blocks", brWith(f11), 0, "BRzISK"},
+        KeyRow{"F1Blocks", brWith(f1), 0, "BRpISK"}, KeyRow{"F11Blocks", brWith(f11), 0, "BRzISK"},
         KeyRow{"F12DoesNotBlock", brWith(f12), 1, ""},
         KeyRow{"LowerCaseEntriesNeverFormTheWord", {0x62, 0x72, 0x69, 0x73, 0x6B}, 0, "brisk"},
         KeyRow{"TwentyFiveKeysKeepTheLastTwenty", letters("ABCDEFGHIJKLMNOPQRSTUVWXY"), 0,
@@ -109,10 +108,8 @@ TEST(TitleSwap, SetsTheTitleOnlyOnADrawOfSeven)
         std::optional<std::string_view> title;
         int draws;
     } rows[] = {
-        {7, 1, ApplicationTitle, 2},
-        {7, 0, AboutSwappedTitle, 2},
-        {6, std::nullopt, std::nullopt, 1},
-        {0, std::nullopt, std::nullopt, 1},
+        {7, 1, ApplicationTitle, 2},         {7, 0, AboutSwappedTitle, 2},
+        {6, std::nullopt, std::nullopt, 1},  {0, std::nullopt, std::nullopt, 1},
         {41, std::nullopt, std::nullopt, 1},
     };
     for (const Row &row : rows) {
@@ -174,8 +171,7 @@ std::vector<std::string> splitCrLf(std::string_view text)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    for (std::size_t at; (at = text.find("\r\n", start)) != std::string_view::npos;
-         start = at + 2)
+    for (std::size_t at; (at = text.find("\r\n", start)) != std::string_view::npos; start = at + 2)
         lines.emplace_back(text.substr(start, at - start));
     lines.emplace_back(text.substr(start));
     return lines;

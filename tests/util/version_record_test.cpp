@@ -99,10 +99,9 @@ TEST(VersionRecord, ARecordOfOneZeroOneOneGivesItsCaption)
 {
     TempFolder folder;
     writeFile(folder / "record", recordBytes(1, 0, 1, 1));
-    const fs::path changed =
-        probeCopy(folder, "changed",
-                  std::string("--update-section ") + VersionSectionName + "=" +
-                      quoted(folder / "record"));
+    const fs::path changed = probeCopy(folder, "changed",
+                                       std::string("--update-section ") + VersionSectionName + "=" +
+                                           quoted(folder / "record"));
     EXPECT_EQ(ReadVersionRecord(changed.string()), (VersionNumbers{1, 0, 1, 1}));
     EXPECT_EQ(captionOf(changed), "Version 1.0 Release 1.1");
 }
@@ -111,10 +110,9 @@ TEST(VersionRecord, LargeNumbersUseAllSixteenBits)
 {
     TempFolder folder;
     writeFile(folder / "record", recordBytes(65535, 256, 4660, 1));
-    const fs::path changed =
-        probeCopy(folder, "changed",
-                  std::string("--update-section ") + VersionSectionName + "=" +
-                      quoted(folder / "record"));
+    const fs::path changed = probeCopy(folder, "changed",
+                                       std::string("--update-section ") + VersionSectionName + "=" +
+                                           quoted(folder / "record"));
     EXPECT_EQ(ReadVersionRecord(changed.string()), (VersionNumbers{65535, 256, 4660, 1}));
 }
 
@@ -123,8 +121,8 @@ TEST(VersionRecord, FilesWithoutAnIntactRecordHaveNoVersion)
     TempFolder folder;
     const std::string program = contentsOf(QUIFFLE_VERSION_PROBE);
     std::string wrongMark = program;
-    const std::string record = recordBytes(projectVersion[0], projectVersion[1],
-                                           projectVersion[2], projectVersion[3]);
+    const std::string record =
+        recordBytes(projectVersion[0], projectVersion[1], projectVersion[2], projectVersion[3]);
     const std::size_t at = wrongMark.find(record);
     ASSERT_NE(at, std::string::npos);
     wrongMark[at] = 'X';
@@ -138,7 +136,8 @@ TEST(VersionRecord, FilesWithoutAnIntactRecordHaveNoVersion)
     } rows[] = {
         {"empty file", ""},
         {"a text file", "Once upon a time\n"},
-        {"only the ELF mark", "\x7F" "ELF"},
+        {"only the ELF mark", "\x7F"
+                              "ELF"},
         {"the first 100 bytes", program.substr(0, 100)},
         {"cut before its section table", program.substr(0, program.size() / 2)},
         {"section table beyond the end", tableBeyondTheEnd},
