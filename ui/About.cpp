@@ -232,8 +232,9 @@ void TFormABOUT::FormKeyDown(quint16 Key)
 {
     if (!CountTypedKey(TypedLetters, Key))
         return;
+    // Owned by the box: it stays on top and would hide a box of no owner.
     services_.dialogs.message(
-        {MessageKind::Plain, qs(ApplicationTitle), qs(Quotation()), Button::Ok});
+        {MessageKind::Plain, qs(ApplicationTitle), qs(Quotation()), Button::Ok, this});
 }
 
 void TFormABOUT::ButtonOKClick()

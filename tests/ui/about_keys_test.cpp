@@ -75,6 +75,7 @@ TEST_P(HiddenWord, ShowsTheQuotationOrNot)
         EXPECT_EQ(asked.title, QStringLiteral("FLARB quiffle program"));
         EXPECT_EQ(asked.buttons, Ok);
         EXPECT_EQ(asked.text.toStdString(), Quotation());
+        EXPECT_EQ(asked.owner, about.get()) << "above the stay-on-top box";
     }
     if (GetParam().quotations > 0) {
         EXPECT_EQ(about->TypedLetters, "");
