@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "texts.h"
+#include "utf8.h"
 
 namespace quiffle {
 
@@ -109,7 +110,7 @@ std::string tempNameFor(const std::string &name, long nameMax)
 {
     const std::size_t room =
         static_cast<std::size_t>(nameMax) - 1 - tempMarker.size() - tempSuffixLength;
-    const std::string_view kept = CompleteUtf8Prefix(std::string_view(name).substr(0, room));
+    const std::string_view kept = completeUtf8Prefix(std::string_view(name).substr(0, room));
     return "." + std::string(kept) + std::string(tempMarker) + randomSuffix();
 }
 
