@@ -89,10 +89,12 @@ QMessageBox::StandardButton standardFor(Button b)
 
 Button QtDialogs::message(const MessageRequest &request)
 {
-    // No parent: the box is centred on the screen and holds the whole application.
+    // Without an owner the box is centred on the screen; an owner keeps it above a
+    // stay-on-top window, which would otherwise hide it. Either way it holds the
+    // whole application.
     QMessageBox box(iconFor(request.kind),
                     request.title.isEmpty() ? KindTitle(request.kind) : request.title,
-                    DisplayLines(request.text));
+                    DisplayLines(request.text), QMessageBox::NoButton, request.owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     for (Button b : {Yes, No, Ok, Cancel})

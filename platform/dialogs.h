@@ -22,6 +22,9 @@ struct MessageRequest
     QString title; // empty: the kind's own title ("Warning", "Error")
     QString text;
     Buttons buttons = Ok;
+    // A stay-on-top window the box must stand above (the About box); none: the box
+    // is centred on the screen.
+    QWidget *owner = nullptr;
 };
 
 struct FileDialogRequest

@@ -1,16 +1,35 @@
 #include "About.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
+#include "core/aboutrules.h"
+#include "platform/keycodes.h"
 #include "ui/Pictures.h"
 #include "ui/SplashPartner.h"
+#include "util/UTILSGEN.h"
 
 namespace quiffle {
 
 namespace {
 
 constexpr int splashMilliseconds = 1500;
+constexpr int blinkMilliseconds = 600;
+constexpr int clientWidth = 321;
+// The client height that the box's outer height of 392 pixels leaves inside the
+// frame it was designed with (a 23-pixel caption and 4-pixel borders).
+constexpr int clientHeight = 392 - 31;
+constexpr int buttonLeft = 123;
+constexpr int buttonBottomGap = 15;
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 SplashPartner *mainWindow()
 {
@@ -20,22 +39,131 @@ SplashPartner *mainWindow()
     return nullptr;
 }
 
+TImage *image(QWidget *parent, int left, int top, const QString &picture)
+{
+    auto *im = new TImage(parent);
+    im->setPixmap(QPixmap(picture));
+    im->move(left, top);
+    im->adjustSize();
+    return im;
+}
+
 } // namespace
 
-TFormABOUT::TFormABOUT(QWidget *parent)
+TLinkEdit::TLinkEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setReadOnly(true);
+    setFrame(false);
+    setTextMargins(0, 0, 0, 0);
+    setCursor(Qt::PointingHandCursor);
+    QFont link(QStringLiteral("MS Sans Serif"), 8);
+    link.setUnderline(true);
+    setFont(link);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, Qt::blue);
+    colours.setColor(QPalette::Base, Qt::white);
+    setPalette(colours);
+}
+
+void TLinkEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        OnClick)
+        OnClick();
+}
+
+TFormABOUT::TFormABOUT(const Services &services, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
+                          Qt::WindowCloseButtonHint),
+      services_(services)
 {
     loadPictures();
     setObjectName(QStringLiteral("FormABOUT"));
     setWindowTitle(QStringLiteral("About FLARB quiffle program"));
+    setWindowIcon(ProgramIcon());
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    resize(321, 360);
+    resize(clientWidth, clientHeight);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel1->setLineWidth(1);
+    Panel1->setAutoFillBackground(true);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(white);
+    createPictures();
+    createTexts();
+    createButtons();
+
+    TimerPICS = new QTimer(this);
+    TimerPICS->setInterval(blinkMilliseconds);
+    connect(TimerPICS, &QTimer::timeout, this, [this] { TimerPICSTimer(); });
     TimerClose = new QTimer(this);
     TimerClose->setInterval(splashMilliseconds);
     connect(TimerClose, &QTimer::timeout, this, [this] { TimerCloseTimer(); });
     TimerClose->start();
+}
+
+void TFormABOUT::createPictures()
+{
+    const QString a = QStringLiteral(":/pictures/picture-a.png");
+    const QString b = QStringLiteral(":/pictures/picture-b.png");
+    // Creation order is drawing order: the later picture of each pair is on top.
+    Image2 = image(Panel1, 8, 8, b);
+    Image1 = image(Panel1, 8, 8, a);
+    ImageMAIN = image(Panel1, 72, 0, QStringLiteral(":/pictures/product.png"));
+    ImageMAIN->setAccessibleName(QStringLiteral("quiffle"));
+    Image3 = image(Panel1, 280, 8, a);
+    Image4 = image(Panel1, 280, 8, b);
+}
+
+QLabel *TFormABOUT::label(int top, const QString &text)
+{
+    auto *l = new QLabel(text, Panel1);
+    l->move(0, top);
+    l->adjustSize();
+    return l;
+}
+
+void TFormABOUT::createTexts()
+{
+    LabelCOPYRIGHT = label(176, qs(NoticeOfRights));
+    EditEMAIL = new TLinkEdit(Panel1);
+    EditEMAIL->setAccessibleName(QStringLiteral("Contact e-mail address"));
+    LabelLINE2 =
+        label(251, QStringLiteral("Please email us with any requests, comments or questions at:"));
+    EditWEB = new TLinkEdit(Panel1);
+    EditWEB->setAccessibleName(QStringLiteral("Web address"));
+    LabelVERSION = label(228, QStringLiteral("Version n.n Release n.n"));
+    Label2 = new QLabel(Panel1);
+    QFont title(QStringLiteral("Comic Sans MS"), 18, QFont::Bold);
+    Label2->setFont(title);
+    Label2->setText(qs(ApplicationTitle));
+    Label2->move(0, 190);
+    Label2->adjustSize();
+    Label2->setMinimumHeight(35);
+    EditEMAIL->setGeometry(0, 268, 0, 17);
+    EditWEB->setGeometry(0, 288, 0, 17);
+    EditEMAIL->OnClick = [this] { EditEMAILClick(); };
+    EditWEB->OnClick = [this] { EditWEBClick(); };
+}
+
+void TFormABOUT::createButtons()
+{
+    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOK->setGeometry(buttonLeft, clientHeight - buttonBottomGap - 25, 75, 25);
+    ButtonOK->setDefault(true);
+    ButtonOK->raise();
+    connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
+    setTabOrder(ButtonOK, EditEMAIL);
+    setTabOrder(EditEMAIL, EditWEB);
+    ButtonOK->setFocus();
+    // Every key reaches the box before the control that has the focus.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+    installEventFilter(this);
 }
 
 TFormABOUT *TFormABOUT::Find()
@@ -47,6 +175,83 @@ TFormABOUT *TFormABOUT::Find()
     return nullptr;
 }
 
+void TFormABOUT::centre(QWidget *control)
+{
+    control->move(CentredLeft(width(), control->width()), control->y());
+}
+
+void TFormABOUT::showAddress(TLinkEdit *edit, const QString &address)
+{
+    edit->setText(address);
+    edit->setCursorPosition(0);
+    // The text's own width plus the edit's fixed inner margins, so that the whole
+    // address shows without scrolling.
+    const int margins = edit->width() - edit->contentsRect().width() + 4;
+    edit->resize(QFontMetrics(LabelVERSION->font()).horizontalAdvance(address) + margins,
+                 edit->height());
+    centre(edit);
+}
+
+void TFormABOUT::FormShow()
+{
+    TimerPICS->start();
+    centre(LabelCOPYRIGHT);
+    centre(Label2);
+    LabelVERSION->setText(VersionText());
+    LabelVERSION->adjustSize();
+    centre(LabelVERSION);
+    centre(LabelLINE2);
+    showAddress(EditEMAIL, qs(ContactAddress));
+    showAddress(EditWEB, qs(WebAddress));
+    resize(width(), clientHeight);
+}
+
+void TFormABOUT::FormHide()
+{
+    TimerPICS->stop();
+}
+
+void TFormABOUT::TimerPICSTimer()
+{
+    const BlinkStep step = NextBlink(Image1->Tag);
+    Image1->Tag = step.phase;
+    if (step.raiseUpper) {
+        Image1->raise();
+        Image4->raise();
+    } else {
+        Image1->lower();
+        Image4->lower();
+    }
+    if (const std::optional<std::string_view> title = TitleAfterTick()) {
+        Label2->setText(qs(*title));
+        Label2->adjustSize();
+    }
+}
+
+void TFormABOUT::FormKeyDown(quint16 Key)
+{
+    if (!CountTypedKey(TypedLetters, Key))
+        return;
+    // Owned by the box: it stays on top and would hide a box of no owner.
+    services_.dialogs.message(
+        {MessageKind::Plain, qs(ApplicationTitle), qs(Quotation()), Button::Ok, this});
+}
+
+void TFormABOUT::ButtonOKClick()
+{
+    accept();
+}
+
+void TFormABOUT::EditEMAILClick()
+{
+    ShellOpen(services_.opener, qs(MailtoText(ContactAddress)));
+}
+
+void TFormABOUT::EditWEBClick()
+{
+    ShellOpen(services_.opener, qs(WebAddress));
+}
+
 void TFormABOUT::TimerCloseTimer()
 {
     TimerClose->stop();
@@ -56,6 +261,48 @@ void TFormABOUT::TimerCloseTimer()
     hide();
     if (main)
         main->EnableMainControls(true);
+}
+
+void TFormABOUT::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        FormShow();
+        if (!positioned_) {
+            positioned_ = true;
+            if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+                const QRect area = screen->availableGeometry();
+                move(area.center() - QPoint(width() / 2, height() / 2));
+            }
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void TFormABOUT::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        FormHide();
+}
+
+void TFormABOUT::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    Panel1->setGeometry(rect());
+    // Anchored to the left and bottom edges.
+    ButtonOK->move(buttonLeft, height() - buttonBottomGap - ButtonOK->height());
+}
+
+bool TFormABOUT::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key the focused control leaves alone travels on to its parents; count it
+    // only where it first arrived.
+    if (event->type() == QEvent::KeyPress) {
+        QWidget *target = focusWidget() ? focusWidget() : this;
+        if (watched == target)
+            FormKeyDown(VirtualKey(*static_cast<QKeyEvent *>(event)));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace quiffle

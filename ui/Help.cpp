@@ -1,11 +1,100 @@
 #include "Help.h"
 
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "core/aboutrules.h"
+#include "platform/panetext.h"
+#include "ui/Pictures.h"
+
 namespace quiffle {
+
+namespace {
+
+constexpr int clientWidth = 298;
+constexpr int clientHeight = 382;
+constexpr int barHeight = 41;
+constexpr int buttonTop = 8;
+
+} // namespace
+
+void TResizePanel::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (OnResize)
+        OnResize();
+}
 
 TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    loadPictures();
     setObjectName(QStringLiteral("FormHelp"));
     setWindowTitle(QStringLiteral("Instructions"));
+    setWindowIcon(ProgramIcon());
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    resize(clientWidth, clientHeight);
+
+    PanelBottomBar = new TResizePanel(this);
+    PanelBottomBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelBottomBar->setFixedHeight(barHeight);
+    ButtonClose = new QPushButton(QStringLiteral("Close"), PanelBottomBar);
+    ButtonClose->setGeometry(0, buttonTop, 75, 25);
+    connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
+    PanelBottomBar->OnResize = [this] { PanelBottomBarResize(); };
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setAccessibleName(QStringLiteral("Instructions"));
+    QFont face(QStringLiteral("Comic Sans MS"), 12);
+    Memo1->setFont(face);
+    QPalette blue = Memo1->palette();
+    blue.setColor(QPalette::Text, Qt::blue);
+    Memo1->setPalette(blue);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    SetPaneText(Memo1, PaneTextFromBytes(InstructionsText()));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(Memo1, 1);
+    column->addWidget(PanelBottomBar);
+    setTabOrder(ButtonClose, Memo1);
+}
+
+TFormHelp *TFormHelp::Find()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FormHelp"))
+            if (auto *help = dynamic_cast<TFormHelp *>(w))
+                return help;
+    return nullptr;
+}
+
+void TFormHelp::PanelBottomBarResize()
+{
+    ButtonClose->move(CentredLeft(PanelBottomBar->width(), ButtonClose->width()), buttonTop);
+}
+
+void TFormHelp::ButtonCloseClick()
+{
+    close();
+}
+
+void TFormHelp::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (positioned_ || event->spontaneous())
+        return;
+    positioned_ = true;
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
 }
 
 } // namespace quiffle

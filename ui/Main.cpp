@@ -283,8 +283,8 @@ void TFormMain::createMenus()
     ProcessedFileFont1 = addItem(Options1, QStringLiteral("Processed File Font..."));
     Help1 = new QMenu(this);
     SetPlainCaption(Help1->menuAction(), QStringLiteral("Help"));
-    Instructions1 = addItem(Help1, QStringLiteral("Instructions"));
-    About1 = addItem(Help1, QStringLiteral("About"));
+    Instructions1 = addItem(Help1, QStringLiteral("Instructions"), &TFormMain::Instructions1Click);
+    About1 = addItem(Help1, QStringLiteral("About"), &TFormMain::About1Click);
 
     for (QMenu *menu : {File1, Options1, Help1}) {
         menuBar()->addMenu(menu);

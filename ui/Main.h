@@ -127,6 +127,8 @@ public:
     void MemoInChange();
     void MemoOutChange();
     void File1Click();
+    void About1Click();
+    void Instructions1Click();
 
     // Documents.
     void OpenSourceFile(const QString &Path);

@@ -19,4 +19,13 @@ void loadPictures()
     (void)loaded;
 }
 
+QIcon ProgramIcon()
+{
+    loadPictures();
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pictures/quiffle-32.png"));
+    icon.addFile(QStringLiteral(":/pictures/quiffle.png"));
+    return icon;
+}
+
 } // namespace quiffle

@@ -13,6 +13,7 @@
 #include "ui/About.h"
 #include "ui/Help.h"
 #include "ui/Main.h"
+#include "ui/Pictures.h"
 
 namespace quiffle {
 
@@ -42,13 +43,16 @@ int RunApplication(int &argc, char **argv, const StartupObserver &observer)
     QtDesktopOpener opener;
     const Services services{dialogs, opener};
 
-    auto about = std::make_unique<TFormABOUT>();
+    loadPictures();
+    QApplication::setWindowIcon(ProgramIcon());
+    auto about = std::make_unique<TFormABOUT>(services);
     about->show();
     paintNow(about.get());
     if (observer.splashPainted)
         observer.splashPainted();
 
     auto main = std::make_unique<TFormMain>(services, QCoreApplication::applicationFilePath());
+    // Owned here for the whole event loop; the main window finds it by its name.
     auto help = std::make_unique<TFormHelp>();
     main->show();
     if (observer.mainShown)

@@ -75,7 +75,7 @@ class SplashClose : public ::testing::Test
 protected:
     void SetUp() override
     {
-        about = std::make_unique<TFormABOUT>();
+        about = std::make_unique<TFormABOUT>(ServicesWith(dialogs));
         about->show();
         form = std::make_unique<TFormMain>(ServicesWith(dialogs), program.executable());
         form->show();
@@ -159,7 +159,7 @@ TEST(SplashTimers, RealTimersCloseTheSplashAfterTheLongerOne)
 {
     ProgramFolder program;
     ScriptedDialogs dialogs;
-    TFormABOUT about;
+    TFormABOUT about(ServicesWith(dialogs));
     about.show();
     TFormMain form(ServicesWith(dialogs), program.executable());
     form.show();

@@ -1,0 +1,27 @@
+// The Help menu: the About box and the Instructions window.
+#include "Main.h"
+
+#include "ui/About.h"
+#include "ui/Help.h"
+
+namespace quiffle {
+
+void TFormMain::About1Click()
+{
+    TFormABOUT *about = TFormABOUT::Find();
+    if (!about)
+        return;
+    about->exec();
+}
+
+void TFormMain::Instructions1Click()
+{
+    TFormHelp *help = TFormHelp::Find();
+    if (!help)
+        return;
+    help->show();
+    help->raise();
+    help->activateWindow();
+}
+
+} // namespace quiffle
