@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/failure.h"
+#include "platform/settingslocation.h"
 
 namespace quiffle {
 
@@ -21,7 +22,7 @@ QString text(const std::string &bytes)
 } // namespace
 
 SettingsFile::SettingsFile(const QString &executablePath)
-    : executablePath_(executablePath), path_(text(settingsFilePath(bytes(executablePath)))),
+    : executablePath_(executablePath), path_(settingsLocationFor(executablePath)),
       file_(QFile::encodeName(path_).toStdString())
 {
 }
@@ -33,6 +34,7 @@ QString SettingsFile::read(const SettingKey &key) const
 
 void SettingsFile::write(const SettingKey &key, const QString &value)
 {
+    ensureSettingsFolder(path_);
     check(writeSetting(file_, key, bytes(value)));
 }
 
@@ -43,6 +45,7 @@ RecentFiles SettingsFile::readReopenList(std::size_t capacity) const
 
 void SettingsFile::writeReopenList(const RecentFiles &entries)
 {
+    ensureSettingsFolder(path_);
     check(quiffle::writeReopenList(file_, entries));
 }
 

@@ -1,4 +1,5 @@
-// The settings file beside the executable, as the windows use it: values as
+// The settings file (beside the executable, or in the user's configuration folder
+// for an installed copy), as the windows use it: values as
 // QStrings, and a write that cannot be done reported as a failure.
 #pragma once
 
@@ -17,7 +18,7 @@ namespace quiffle {
 class SettingsFile
 {
 public:
-    // The settings file of the executable at executablePath.
+    // The settings file of the executable at executablePath (settingsLocationFor).
     explicit SettingsFile(const QString &executablePath);
 
     QString path() const { return path_; }
