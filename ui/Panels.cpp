@@ -1,8 +1,13 @@
 #include "Panels.h"
 
+#include <utility>
+
+#include <QAccessible>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+
+#include "ui/StatusLineAccessible.h"
 
 namespace quiffle {
 
@@ -73,6 +78,7 @@ constexpr int frameMilliseconds = 20;
 
 StatusLine::StatusLine(QWidget *parent) : QFrame(parent)
 {
+    installStatusLineAccessibility();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     repaintLater_ = new QTimer(this);
     repaintLater_->setSingleShot(true);
@@ -85,8 +91,8 @@ void StatusLine::setText(const QString &text)
 {
     if (text == text_)
         return;
-    text_ = text;
-    setAccessibleDescription(text_);
+    const QString old = std::exchange(text_, text);
+    announce(old);
     scheduleRepaint();
 }
 
@@ -99,6 +105,19 @@ void StatusLine::scheduleRepaint()
         update();
     else
         repaintLater_->start(static_cast<int>(frameMilliseconds - since));
+}
+
+void StatusLine::announce(const QString &old)
+{
+    // Cheap when no screen reader listens: a run changes the status many times.
+    if (!QAccessible::isActive())
+        return;
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
+    QAccessibleTextUpdateEvent textChanged(this, 0, old, text_);
+    QAccessible::updateAccessibility(&textChanged);
 }
 
 QSize StatusLine::sizeHint() const

@@ -50,7 +50,8 @@ private:
 
 // One line of text, cheap to set many times a second: the text is always current,
 // but the screen is repainted at most once per frame interval, since a repaint
-// costs far more than a step of a run.
+// costs far more than a step of a run. A screen reader reads the text as the
+// line's name (when it has no name of its own) and as its text.
 class StatusLine : public QFrame
 {
 public:
@@ -65,6 +66,7 @@ protected:
 
 private:
     void scheduleRepaint();
+    void announce(const QString &old);
 
     QString text_;
     QElapsedTimer sincePaint_;

@@ -1,0 +1,130 @@
+// What a screen reader learns of the main window: every control has a name, and the
+// lines that show a text (status, file names) give it as their name or text.
+#include <functional>
+#include <ostream>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+#include "tests/ui/DocumentFixture.h"
+#include "ui/Panels.h"
+
+using namespace quiffle;
+using namespace quiffle::testing;
+
+namespace {
+
+struct ReadRow
+{
+    const char *name;
+    std::function<QWidget *(TFormMain &)> control;
+    // The name a screen reader announces; empty: the text the control shows.
+    QString accessibleName;
+    QAccessible::Role role;
+};
+
+void PrintTo(const ReadRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+std::string rowName(const ::testing::TestParamInfo<ReadRow> &info)
+{
+    return info.param.name;
+}
+
+QString shownText(QWidget *control)
+{
+    if (auto *line = dynamic_cast<StatusLine *>(control))
+        return line->text();
+    if (auto *pane = qobject_cast<QPlainTextEdit *>(control))
+        return pane->toPlainText();
+    return {};
+}
+
+bool isControl(QWidget *w)
+{
+    return qobject_cast<QAbstractButton *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
+           qobject_cast<QProgressBar *>(w) || dynamic_cast<StatusLine *>(w);
+}
+
+} // namespace
+
+class ScreenReaderView : public DocumentTest, public ::testing::WithParamInterface<ReadRow>
+{
+protected:
+    // A file opened and scrambled, so that every line has something to show.
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        openThroughDialog(put(QStringLiteral("story.txt"), "Once upon a time\r\n"));
+        form->ButtonQuiffleClick();
+    }
+};
+
+TEST_P(ScreenReaderView, ControlIsReadWithItsNameAndText)
+{
+    const ReadRow &row = GetParam();
+    QWidget *control = row.control(*form);
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(view, nullptr);
+    const QString shown = shownText(control);
+    ASSERT_FALSE(shown.isEmpty()) << "the control shows nothing to read";
+    EXPECT_EQ(view->text(QAccessible::Name),
+              row.accessibleName.isEmpty() ? shown : row.accessibleName);
+    EXPECT_EQ(view->role(), row.role);
+    QAccessibleTextInterface *text = view->textInterface();
+    ASSERT_NE(text, nullptr) << "the shown text is not readable as text";
+    EXPECT_EQ(text->text(0, text->characterCount()), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ScreenReaderView,
+    ::testing::Values(ReadRow{"StatusLineIsNamedByItsText",
+                              [](TFormMain &f) { return f.StatusText; },
+                              {},
+                              QAccessible::StaticText},
+                      ReadRow{"SourceFileBarGivesItsPath",
+                              [](TFormMain &f) { return f.StatusBarIn; },
+                              QStringLiteral("Source file name"), QAccessible::StaticText},
+                      ReadRow{"SourcePaneGivesItsText", [](TFormMain &f) { return f.MemoIn; },
+                              QStringLiteral("Source text"), QAccessible::EditableText},
+                      ReadRow{"ProcessedPaneGivesItsText", [](TFormMain &f) { return f.MemoOut; },
+                              QStringLiteral("Processed text"), QAccessible::EditableText}),
+    rowName);
+
+TEST_F(DocumentTest, ProcessedFileBarIsNamedEvenWhenEmpty)
+{
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(form->StatusBarOut);
+    EXPECT_EQ(view->text(QAccessible::Name), QStringLiteral("Processed file name"));
+    EXPECT_EQ(view->textInterface()->characterCount(), 0);
+}
+
+TEST_F(DocumentTest, GaugeIsNamedAndGivesItsValue)
+{
+    typeSource(QStringLiteral("Once upon a time"));
+    form->ButtonQuiffleClick();
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(form->Gauge1);
+    EXPECT_EQ(view->text(QAccessible::Name), QStringLiteral("Progress"));
+    ASSERT_NE(view->valueInterface(), nullptr);
+    EXPECT_EQ(view->valueInterface()->currentValue().toInt(), 100);
+}
+
+TEST_F(DocumentTest, EveryControlOfTheMainWindowHasAName)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (w->isVisibleTo(form.get()) && isControl(w))
+            controls << w;
+    ASSERT_GE(controls.size(), 10);
+    for (QWidget *control : controls) {
+        if (auto *line = dynamic_cast<StatusLine *>(control); line && line->text().isEmpty())
+            if (line->accessibleName().isEmpty())
+                continue; // a status line with nothing to say has nothing to name it
+        EXPECT_FALSE(
+            QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+}
