@@ -1,0 +1,176 @@
+"""Drives a running Qt program over the accessibility bus (AT-SPI), as a screen
+reader would: finds controls by role and name, reads their texts and values, and
+presses buttons and menu items."""
+import os
+import subprocess
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_for(what, check, timeout=20.0, step=0.1):
+    """Returns the first true result of check(), or fails naming what was awaited."""
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            result = check()
+        except (SystemExit, KeyboardInterrupt):
+            raise
+        except Exception:  # the tree changes under us while windows come and go
+            result = None
+        if result:
+            return result
+        if time.monotonic() > end:
+            raise Timeout("waited %.0f s for %s" % (timeout, what))
+        time.sleep(step)
+
+
+def role_name(acc):
+    return acc.getRoleName()
+
+
+def children(acc):
+    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+
+
+def descendants(acc):
+    for child in children(acc):
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find_all(root, role=None, name=None, showing=True):
+    found = []
+    for acc in descendants(root):
+        if role is not None and role_name(acc) != role:
+            continue
+        if name is not None and acc.name != name:
+            continue
+        if showing and not acc.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        found.append(acc)
+    return found
+
+
+def find(root, role=None, name=None, showing=True):
+    found = find_all(root, role, name, showing)
+    if not found:
+        raise LookupError("no %s named %r" % (role, name))
+    return found[0]
+
+
+def text_of(acc):
+    text = acc.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def value_of(acc):
+    return acc.queryValue().currentValue
+
+
+def enabled(acc):
+    return acc.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def press(acc):
+    """Presses a button or menu item. An item that opens a modal box answers only once
+    the box has closed: the missing reply is expected, the box is answered next."""
+    action = acc.queryAction()
+    index = 0
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click", "Toggle"):
+            index = i
+    try:
+        action.doAction(index)
+    except GLib.GError as error:
+        if "did not receive a reply" not in str(error).lower():
+            raise
+
+
+def set_text(acc, text):
+    acc.queryEditableText().setTextContents(text)
+
+
+def insert_text(acc, text):
+    acc.queryEditableText().insertText(0, text, len(text.encode("utf-8")))
+
+
+def screen_x(acc):
+    return acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
+
+
+def application(name, process, timeout=30.0):
+    def lookup():
+        if process.poll() is not None:
+            raise SystemExit("the program ended at start with code %d" % process.returncode)
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in children(desktop):
+            if app is not None and app.name == name:
+                return app
+        return None
+
+    return wait_for("the application %r on the accessibility bus" % name, lookup, timeout)
+
+
+def window(app, name, timeout=20.0):
+    def lookup():
+        for acc in children(app):
+            if acc is not None and acc.name == name and acc.getState().contains(
+                    pyatspi.STATE_SHOWING):
+                return acc
+        return None
+
+    return wait_for("the window %r" % name, lookup, timeout)
+
+
+def no_window(app, name, timeout=20.0):
+    def gone():
+        for acc in children(app):
+            if acc is not None and acc.name == name and acc.getState().contains(
+                    pyatspi.STATE_SHOWING):
+                return False
+        return True
+
+    wait_for("the window %r to go" % name, gone, timeout)
+
+
+def dump(acc, depth=0, out=None):
+    """The tree as a screen reader sees it: role, name, and text or value."""
+    lines = [] if out is None else out
+    if acc is None:
+        return lines
+    state = acc.getState()
+    if depth and not state.contains(pyatspi.STATE_SHOWING):
+        return lines
+    line = "%s%s %r" % ("  " * depth, role_name(acc), acc.name)
+    try:
+        text = text_of(acc)
+        if text and text != acc.name:
+            line += " text=%r" % (text if len(text) < 60 else text[:57] + "...")
+    except NotImplementedError:
+        pass
+    try:
+        line += " value=%g" % value_of(acc)
+    except NotImplementedError:
+        pass
+    if not state.contains(pyatspi.STATE_ENABLED):
+        line += " (disabled)"
+    lines.append(line)
+    for child in children(acc):
+        dump(child, depth + 1, lines)
+    return lines
+
+
+def start(program, env_extra=None):
+    env = dict(os.environ)
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    env["QT_ACCESSIBILITY"] = "1"
+    env.update(env_extra or {})
+    return subprocess.Popen([program], env=env)

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs an end-to-end scenario against a program: its own virtual X server, a private
+# D-Bus session with its accessibility bus, and the program driven over AT-SPI.
+# usage: run_e2e.sh PROGRAM [--portable] [e2e.py options]
+#   --portable  run a copy in a private folder: its settings must land beside it;
+#               otherwise they must land in $XDG_CONFIG_HOME/quiffle/
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program="$1"; shift
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+chmod 755 "$work"
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+name=$(basename "$program")
+settings="$XDG_CONFIG_HOME/quiffle/${name%.*}.ini"
+if [ "${1:-}" = "--portable" ]; then
+  shift
+  mkdir "$work/bin"
+  cp "$program" "$work/bin/quiffle"
+  program="$work/bin/quiffle"
+  settings="$work/bin/quiffle.ini"
+fi
+
+# -displayfd lets the server pick a free display itself: no race with other servers.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# Debian's pyatspi is built for the system's Python, whatever python3 is first on PATH.
+# Qt's accessibility tables warn about every empty row they are asked for: noise here.
+timeout 300 dbus-run-session -- /usr/bin/python3 "$here/e2e.py" "$program" "$work" \
+  --settings-at "$settings" "$@" 2> >(grep -v -e 'QAccessibleTable::child' -e 'fd limit' >&2)
