@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks its desktop entry and metadata, installs it on
+# this machine, starts the installed program once from its desktop entry's Exec line
+# (its settings must land in the XDG folder and survive a second start), runs the
+# installed quiffle-cli, and removes the package again. Run as root (CI does).
+# usage: scripts/package_check.sh [BUILD_FOLDER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+export DEBIAN_FRONTEND=noninteractive
+apt=(apt-get -o DPkg::Lock::Timeout=600 -y --no-install-recommends)
+
+(cd "$build" && rm -f quiffle_*.deb && cpack -G DEB >/dev/null)
+package=$(ls "$PWD/$build"/quiffle_*.deb)
+echo "== $package"
+dpkg-deb --info "$package" | grep -E '^ (Package|Version|Depends):'
+
+look=$(mktemp -d)
+installed=0
+cleanup() {
+  [ "$installed" = 1 ] && "${apt[@]}" purge quiffle >/dev/null
+  rm -rf "$look"
+}
+trap cleanup EXIT
+dpkg-deb -x "$package" "$look"
+echo "== contents"
+(cd "$look" && find . -type f | sort)
+echo "== desktop-file-validate"
+desktop-file-validate "$look"/usr/share/applications/*.desktop && echo "no complaints"
+echo "== appstreamcli validate --no-net"
+appstreamcli validate --no-net "$look"/usr/share/metainfo/*.metainfo.xml
+
+echo "== install"
+[ -e /usr/bin/quiffle ] && { echo "/usr/bin/quiffle exists already: not touching it" >&2; exit 1; }
+installed=1
+"${apt[@]}" install "$package" >/dev/null
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.flarb.quiffle.desktop)
+program=$(command -v "${exec_line%% *}")
+echo "desktop entry starts: $exec_line -> $program"
+
+echo "== installed program, two starts"
+tests/e2e/run_e2e.sh "$program" --scenario settings
+[ ! -e /usr/bin/quiffle.ini ] || { echo "settings were written into /usr/bin" >&2; exit 1; }
+
+echo "== installed quiffle-cli"
+/usr/bin/quiffle-cli --version
+echo "Hello wonderful world" | /usr/bin/quiffle-cli --seed 1
+
+echo "== remove"
+"${apt[@]}" purge quiffle >/dev/null
+installed=0
+[ ! -e /usr/bin/quiffle ] && [ ! -e /usr/share/applications/org.flarb.quiffle.desktop ]
+echo "package check passed"
