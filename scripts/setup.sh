@@ -9,6 +9,8 @@ packages=(
   fonts-liberation2 fonts-comic-neue
   xvfb xauth xdotool
   clang libclang-rt-14-dev
+  dbus at-spi2-core python3-pyatspi
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
