@@ -38,6 +38,9 @@ exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.flarb.quiffle.deskt
 program=$(command -v "${exec_line%% *}")
 echo "desktop entry starts: $exec_line -> $program"
 
+echo "== installed program: a session, as a screen reader sees it"
+tests/e2e/run_e2e.sh "$program" --scenario session --tree "$look/tree.txt"
+cat "$look/tree.txt"
 echo "== installed program, two starts"
 tests/e2e/run_e2e.sh "$program" --scenario settings
 [ ! -e /usr/bin/quiffle.ini ] || { echo "settings were written into /usr/bin" >&2; exit 1; }

@@ -9,6 +9,7 @@ usage: e2e.py PROGRAM WORK_FOLDER [--tree FILE] [--scenario NAME]
 """
 import argparse
 import os
+import subprocess
 import sys
 
 import atspi_driver as d
@@ -71,7 +72,7 @@ def scrambled_copy(source, result):
     return True
 
 
-def session(program, work, tree_file):
+def session(program, work, tree_file, shot_file=None):
     story = os.path.join(work, "story.txt")
     with open(story, "w", newline="") as f:
         f.write("Once upon a time\r\n")
@@ -108,6 +109,8 @@ def session(program, work, tree_file):
     if tree_file:
         with open(tree_file, "w") as f:
             f.write("\n".join(d.dump(main)) + "\n")
+    if shot_file:
+        subprocess.run(["import", "-window", "root", shot_file], check=True)
 
     d.insert_text(source, "Edited. ")
     d.press(menu_item(app, main, "File", "Exit"))
@@ -118,7 +121,7 @@ def session(program, work, tree_file):
         check("refused save left the file as it was", f.read() == "Once upon a time\r\n")
 
 
-def settings(program, work, tree_file):
+def settings(program, work, tree_file, shot_file=None):
     first, second = (os.path.join(work, n) for n in ("first.txt", "second.txt"))
     for path in (first, second):
         with open(path, "w") as f:
@@ -146,12 +149,13 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("work")
-    parser.add_argument("--tree")
+    parser.add_argument("--tree", help="write the main window's accessibility tree here")
+    parser.add_argument("--shot", help="a screenshot of the session here (ImageMagick)")
     parser.add_argument("--settings-at", help="where the settings file must land")
     parser.add_argument("--scenario", default="session", choices=["session", "settings"])
     args = parser.parse_args()
     {"session": session, "settings": settings}[args.scenario](
-        os.path.abspath(args.program), args.work, args.tree)
+        os.path.abspath(args.program), args.work, args.tree, args.shot)
     if args.settings_at:
         check("settings were written to " + args.settings_at, os.path.isfile(args.settings_at))
     print("passed: " + args.scenario)
