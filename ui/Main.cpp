@@ -157,6 +157,7 @@ void TFormMain::createControls()
     Splitter1->addWidget(createProcessedHalf());
     Splitter1->setStretchFactor(0, 0); // a wider window widens the right half only
     Splitter1->setStretchFactor(1, 1);
+    Splitter1->handle(1)->setAccessibleName(QStringLiteral("Pane divider"));
     row->addWidget(Splitter1);
 
     column->addWidget(PanelMain, 1);
@@ -217,6 +218,7 @@ QWidget *TFormMain::createSourceHalf()
     MemoIn = half.pane;
     ButtonOpen = button(QStringLiteral("Open..."));
     ButtonSaveAsIn = button(QStringLiteral("Save As ..."));
+    ButtonSaveAsIn->setAccessibleDescription(QStringLiteral("Save the source text as a file"));
     ButtonQuiffle = button(QStringLiteral("Quiffle"));
     PanelSourceFile = caption(QStringLiteral("Source File:"));
     StatusBarIn = fileNameBar(QStringLiteral("Source file name"));
@@ -236,6 +238,7 @@ QWidget *TFormMain::createProcessedHalf()
     PanelOut = half.panel;
     MemoOut = half.pane;
     ButtonSaveAsOut = button(QStringLiteral("Save As ..."));
+    ButtonSaveAsOut->setAccessibleDescription(QStringLiteral("Save the processed text as a file"));
     PanelProcessedFile = caption(QStringLiteral("Processed File:"));
     StatusBarOut = fileNameBar(QStringLiteral("Processed file name"));
     PanelTopOut->place(ButtonSaveAsOut, processedBarDesignWidth - 80, 8, 75, 25, Anchors::TopRight);

@@ -160,6 +160,8 @@ def dump(acc, depth=0, out=None):
         line += " value=%g" % value_of(acc)
     except NotImplementedError:
         pass
+    if acc.description and acc.description != acc.name:
+        line += " description=%r" % acc.description
     if not state.contains(pyatspi.STATE_ENABLED):
         line += " (disabled)"
     lines.append(line)

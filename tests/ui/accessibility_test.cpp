@@ -4,9 +4,11 @@
 #include <ostream>
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QAccessible>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSplitterHandle>
 
 #include "tests/ui/DocumentFixture.h"
 #include "ui/Panels.h"
@@ -47,7 +49,8 @@ QString shownText(QWidget *control)
 bool isControl(QWidget *w)
 {
     return qobject_cast<QAbstractButton *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
-           qobject_cast<QProgressBar *>(w) || dynamic_cast<StatusLine *>(w);
+           qobject_cast<QProgressBar *>(w) || qobject_cast<QSplitterHandle *>(w) ||
+           dynamic_cast<StatusLine *>(w);
 }
 
 } // namespace
@@ -127,4 +130,14 @@ TEST_F(DocumentTest, EveryControlOfTheMainWindowHasAName)
             QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
             << control->metaObject()->className() << " " << control->objectName().toStdString();
     }
+}
+
+TEST_F(DocumentTest, TheTwoSaveAsButtonsAreToldApart)
+{
+    QAccessibleInterface *source = QAccessible::queryAccessibleInterface(form->ButtonSaveAsIn);
+    QAccessibleInterface *processed = QAccessible::queryAccessibleInterface(form->ButtonSaveAsOut);
+    EXPECT_EQ(source->text(QAccessible::Name), QStringLiteral("Save As ..."));
+    EXPECT_EQ(processed->text(QAccessible::Name), QStringLiteral("Save As ..."));
+    EXPECT_TRUE(source->text(QAccessible::Description).contains(QStringLiteral("source")));
+    EXPECT_TRUE(processed->text(QAccessible::Description).contains(QStringLiteral("processed")));
 }
