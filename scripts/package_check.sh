@@ -3,7 +3,7 @@
 # this machine, starts the installed program once from its desktop entry's Exec line
 # (its settings must land in the XDG folder and survive a second start), runs the
 # installed quiffle-cli, and removes the package again. Run as root (CI does).
-# usage: scripts/package_check.sh [BUILD_FOLDER]
+# usage: scripts/package_check.sh [BUILD_FOLDER]  (QUIFFLE_SHOT=file.png: a screenshot too)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -39,7 +39,7 @@ program=$(command -v "${exec_line%% *}")
 echo "desktop entry starts: $exec_line -> $program"
 
 echo "== installed program: a session, as a screen reader sees it"
-tests/e2e/run_e2e.sh "$program" --scenario session --tree "$look/tree.txt"
+tests/e2e/run_e2e.sh "$program" --scenario session --tree "$look/tree.txt" ${QUIFFLE_SHOT:+--shot "$QUIFFLE_SHOT"}
 cat "$look/tree.txt"
 echo "== installed program, two starts"
 tests/e2e/run_e2e.sh "$program" --scenario settings

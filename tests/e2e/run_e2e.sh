@@ -27,15 +27,31 @@ if [ "${1:-}" = "--portable" ]; then
   settings="$work/bin/quiffle.ini"
 fi
 
-# -displayfd lets the server pick a free display itself: no race with other servers.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
+# -displayfd lets the server pick a free display itself; a server is used only once a
+# client has reached it (on a machine shared by several test runs, a display number
+# can be taken from under a new server).
+start_xvfb() {
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || return 1
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  for _ in $(seq 1 20); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+for attempt in 1 2 3; do
+  start_xvfb && break
+  kill "$xvfb" 2>/dev/null || true
+  xvfb=""
+  [ "$attempt" = 3 ] && { echo "no usable Xvfb" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
 
 # Debian's pyatspi is built for the system's Python, whatever python3 is first on PATH.
 # Qt's accessibility tables warn about every empty row they are asked for: noise here.
