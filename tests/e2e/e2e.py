@@ -114,6 +114,11 @@ def session(program, work, tree_file, shot_file=None):
 
     d.insert_text(source, "Edited. ")
     d.press(menu_item(app, main, "File", "Exit"))
+    answer_prompt(app, "Cancel")
+    d.no_window(app, "Warning")
+    check("cancelled close keeps the program and the edit",
+          process.poll() is None and d.text_of(source).startswith("Edited. "))
+    d.press(menu_item(app, main, "File", "Exit"))
     answer_prompt(app, "No")
     code = d.wait_for("the program to end", lambda: process.poll() is not None, 20)
     check("program ended by itself with code 0", process.returncode == 0)

@@ -55,5 +55,5 @@ done
 
 # Debian's pyatspi is built for the system's Python, whatever python3 is first on PATH.
 # Qt's accessibility tables warn about every empty row they are asked for: noise here.
-timeout 300 dbus-run-session -- /usr/bin/python3 "$here/e2e.py" "$program" "$work" \
+timeout 300 dbus-run-session -- /usr/bin/python3 -u "$here/e2e.py" "$program" "$work" \
   --settings-at "$settings" "$@" 2> >(grep -v -e 'QAccessibleTable::child' -e 'fd limit' >&2)
