@@ -6,7 +6,11 @@ import subprocess
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
+
+# A loaded machine answers slowly: wait long for replies, except for presses (below).
+REPLY_MS, PRESS_REPLY_MS, STARTUP_MS = 10000, 1000, 15000
+Atspi.set_timeout(REPLY_MS, STARTUP_MS)
 
 
 class Timeout(AssertionError):
@@ -87,11 +91,14 @@ def press(acc):
     for i in range(action.nActions):
         if action.getName(i) in ("Press", "press", "click", "Toggle"):
             index = i
+    Atspi.set_timeout(PRESS_REPLY_MS, STARTUP_MS)
     try:
         action.doAction(index)
     except GLib.GError as error:
         if "did not receive a reply" not in str(error).lower():
             raise
+    finally:
+        Atspi.set_timeout(REPLY_MS, STARTUP_MS)
 
 
 def set_text(acc, text):
