@@ -4,9 +4,9 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
+#include "platform/windowfit.h"
 #include "core/aboutrules.h"
 #include "platform/keycodes.h"
 #include "ui/Pictures.h"
@@ -269,10 +269,8 @@ void TFormABOUT::showEvent(QShowEvent *event)
         FormShow();
         if (!positioned_) {
             positioned_ = true;
-            if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-                const QRect area = screen->availableGeometry();
-                move(area.center() - QPoint(width() / 2, height() / 2));
-            }
+            // Centred once, and never larger than the screen at a high display scale.
+            FitToScreen(this);
         }
     }
     QDialog::showEvent(event);

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "platform/windowfit.h"
 #include "core/aboutrules.h"
 #include "platform/panetext.h"
 #include "ui/Pictures.h"
@@ -91,10 +91,8 @@ void TFormHelp::showEvent(QShowEvent *event)
     if (positioned_ || event->spontaneous())
         return;
     positioned_ = true;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    // Centred once, and never larger than the screen at a high display scale.
+    FitToScreen(this);
 }
 
 } // namespace quiffle

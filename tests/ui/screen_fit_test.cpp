@@ -1,4 +1,4 @@
-// The main window opens within the screen it is on, at display scale 2.
+// The windows open within the screen they are on, at display scale 2.
 #include <ostream>
 #include <string>
 
@@ -13,6 +13,8 @@
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/ui/MainFixture.h"
+#include "ui/About.h"
+#include "ui/Help.h"
 #include "ui/Main.h"
 #include "ui/Panels.h"
 
@@ -31,6 +33,14 @@ struct ScreenCase
 void PrintTo(const ScreenCase &row, std::ostream *out)
 {
     *out << row.name;
+}
+
+QScreen *screenNamed(const char *name)
+{
+    for (QScreen *s : QGuiApplication::screens())
+        if (s->name() == QLatin1String(name))
+            return s;
+    return nullptr;
 }
 
 QRect onScreen(const QWidget *w)
@@ -89,4 +99,51 @@ INSTANTIATE_TEST_SUITE_P(
     ScaleTwo, WindowOnScreen,
     ::testing::Values(ScreenCase{"ScreenOf1280x1024ShrinksTheWindow", "small", false},
                       ScreenCase{"ScreenOf2560x2048KeepsTheDesignSize", "large", true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The About box and the Instructions window: a screen with room keeps their design
+// size; on one smaller than they are they shrink, and open centred within it.
+class SmallWindowOnScreen : public ::testing::TestWithParam<ScreenCase>
+{
+protected:
+    void expectWithin(QWidget *window)
+    {
+        QScreen *screen = screenNamed(GetParam().screen);
+        ASSERT_NE(screen, nullptr) << "the test main sets up the screen " << GetParam().screen;
+        const QRect area = screen->availableGeometry();
+        const QSize design = window->size();
+        window->move(area.topLeft() + QPoint(10, 10));
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(area.contains(window->frameGeometry()))
+            << window->objectName().toStdString() << " " << window->frameGeometry().width() << "x"
+            << window->frameGeometry().height() << " on " << area.width() << "x" << area.height();
+        EXPECT_EQ(window->size() == design, GetParam().keepsDesign);
+        const QPoint centre = window->frameGeometry().center();
+        EXPECT_LE(std::abs(centre.x() - area.center().x()), 1) << "centred across";
+        EXPECT_LE(std::abs(centre.y() - area.center().y()), 1) << "centred down";
+        window->hide();
+    }
+
+    ScriptedDialogs dialogs;
+    RecordingOpener opener;
+};
+
+TEST_P(SmallWindowOnScreen, AboutBoxOpensWithinTheScreen)
+{
+    TFormABOUT about(Services{dialogs, opener});
+    about.TimerClose->stop();
+    expectWithin(&about);
+}
+
+TEST_P(SmallWindowOnScreen, InstructionsOpenWithinTheScreen)
+{
+    TFormHelp help;
+    expectWithin(&help);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScaleTwo, SmallWindowOnScreen,
+    ::testing::Values(ScreenCase{"ScreenOf1280x1024KeepsTheDesignSize", "small", true},
+                      ScreenCase{"ScreenOf640x600ShrinksTheWindow", "tiny", false}),
     [](const auto &info) { return std::string(info.param.name); });

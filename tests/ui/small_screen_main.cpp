@@ -1,5 +1,5 @@
 // Runs the window tests of a high display scale: the offscreen platform with two
-// screens of 1280 x 1024 and 2560 x 2048 pixels, everything drawn at scale 2.
+// screens of 1280 x 1024, 2560 x 2048 and 640 x 600 pixels, everything drawn at scale 2.
 #include <cstdlib>
 
 #include <QApplication>
@@ -24,6 +24,8 @@ constexpr char screens[] = R"({
     {"name": "small", "x": 0, "y": 0, "width": 1280, "height": 1024,
      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
     {"name": "large", "x": 1280, "y": 0, "width": 2560, "height": 2048,
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+    {"name": "tiny", "x": 3840, "y": 0, "width": 640, "height": 600,
      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
   ]
 })";
