@@ -71,6 +71,9 @@ struct StackEntry
 {
     Frame frame;
     Sink sink; // for a list: where its elements go
+    // Further lists opened directly inside this one whose values are not kept: one
+    // entry counts them all, so a run of "(" costs no memory per bracket.
+    std::size_t innerLists = 0;
 };
 
 class Parser
@@ -331,7 +334,10 @@ private:
 
     void endValue()
     {
-        stack_.pop_back();
+        if (stack_.back().innerLists > 0)
+            --stack_.back().innerLists;
+        else
+            stack_.pop_back();
         next();
     }
 
@@ -503,7 +509,12 @@ private:
         }
         notAString(sink);
         next();
-        stack_.push_back({list ? Frame::List : Frame::Collection, inner});
+        StackEntry &top = stack_.back();
+        if (list && inner.kind == Sink::None && top.frame == Frame::List &&
+            top.sink.kind == Sink::None)
+            ++top.innerLists;
+        else
+            stack_.push_back({list ? Frame::List : Frame::Collection, inner});
     }
 
     // Pairs of hexadecimal digits up to "}"; blanks may stand between pairs.
