@@ -202,6 +202,7 @@ QWidget *FontChooser::createFacePart()
     sizeBox = new QComboBox;
     sizeBox->setAccessibleName(QStringLiteral("Size"));
     sizeBox->setEditable(true);
+    sizeBox->setMinimumWidth(64);
     sizeBox->setValidator(new QIntValidator(1, 1638, sizeBox));
     for (const int size : offeredSizes)
         sizeBox->addItem(QString::number(size));
