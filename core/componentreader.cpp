@@ -1,176 +1,16 @@
-// The classes a descriptor may name, with their published properties, and the reader
-// that applies property lines to them.
+// Applying a descriptor's property lines to the carrier and its nested objects.
 #include "componentreader.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
 #include <map>
 #include <optional>
-#include <span>
 #include <string_view>
+
+#include "core/componentclasses.h"
 
 namespace quiffle {
 
 namespace {
-
-enum class Kind {
-    Integer,    // 32-bit, within the property's range
-    Cursor,     // an integer or a cursor identifier
-    Color,      // an integer or a colour identifier
-    Charset,    // 0 to 255 or a character-set identifier
-    FontHeight, // sets the font's height
-    FontSize,   // sets the font's height from points
-    FaceName,   // sets the font's face name
-    Pitch,      // sets the font's pitch
-    FontStyle,  // sets the font's style
-    Text,       // any string
-    ComponentName,
-    Enumeration, // one of the property's names
-    Boolean,
-    Set,        // elements from the property's names
-    Object,     // reached only through a path
-    StringList, // a list of strings
-};
-
-struct ClassInfo;
-
-struct Property
-{
-    std::string_view name;
-    Kind kind;
-    std::span<const std::string_view> names{}; // for enumerations and sets
-    const ClassInfo *object = nullptr;         // for object properties
-    std::int64_t least = std::numeric_limits<std::int32_t>::min();
-    std::int64_t most = std::numeric_limits<std::int32_t>::max();
-};
-
-struct ClassInfo
-{
-    std::string_view name;
-    std::span<const Property> published;
-    // Properties the class streams itself rather than publishing them.
-    std::span<const Property> defined;
-    std::span<const Property> morePublished{};
-};
-
-constexpr std::array<std::string_view, 3> pitchNames{"fpDefault", "fpVariable", "fpFixed"};
-constexpr std::array<std::string_view, 4> styleNames{"fsBold", "fsItalic", "fsUnderline",
-                                                     "fsStrikeOut"};
-constexpr std::array<std::string_view, 2> helpTypes{"htKeyword", "htContext"};
-constexpr std::array<std::string_view, 7> alignNames{"alNone",  "alTop",    "alBottom", "alLeft",
-                                                     "alRight", "alClient", "alCustom"};
-constexpr std::array<std::string_view, 3> alignmentNames{"taLeftJustify", "taRightJustify",
-                                                         "taCenter"};
-constexpr std::array<std::string_view, 4> anchorNames{"akLeft", "akTop", "akRight", "akBottom"};
-constexpr std::array<std::string_view, 2> borderNames{"bsNone", "bsSingle"};
-constexpr std::array<std::string_view, 4> scrollBarNames{"ssNone", "ssHorizontal", "ssVertical",
-                                                         "ssBoth"};
-
-constexpr std::array<Property, 7> fontProperties{{
-    {"Charset", Kind::Charset},
-    {"Color", Kind::Color},
-    {"Height", Kind::FontHeight},
-    {"Name", Kind::FaceName},
-    {"Pitch", Kind::Pitch, pitchNames},
-    {"Size", Kind::FontSize},
-    {"Style", Kind::FontStyle, styleNames},
-}};
-constexpr ClassInfo fontClass{"TFont", fontProperties, {}, {}};
-
-constexpr std::array<Property, 1> stringListDefined{{{"Strings", Kind::StringList}}};
-constexpr ClassInfo stringsClass{"TStrings", {}, stringListDefined, {}};
-
-constexpr std::array<Property, 1> controlDefined{{{"IsControl", Kind::Boolean}}};
-
-// Every control publishes these, in this order.
-constexpr std::array<Property, 12> controlProperties{{
-    {"Name", Kind::ComponentName},
-    {"Tag", Kind::Integer},
-    {"Left", Kind::Integer},
-    {"Top", Kind::Integer},
-    {"Width", Kind::Integer},
-    {"Height", Kind::Integer},
-    {"Cursor", Kind::Cursor, {}, nullptr, -32768, 32767},
-    {"Hint", Kind::Text},
-    {"HelpType", Kind::Enumeration, helpTypes},
-    {"HelpKeyword", Kind::Text},
-    {"HelpContext", Kind::Integer},
-    {"Font", Kind::Object, {}, &fontClass},
-}};
-
-// The multi-line text control's own published properties.
-constexpr std::array<Property, 24> memoProperties{{
-    {"Align", Kind::Enumeration, alignNames},
-    {"Alignment", Kind::Enumeration, alignmentNames},
-    {"Anchors", Kind::Set, anchorNames},
-    {"BorderStyle", Kind::Enumeration, borderNames},
-    {"Color", Kind::Color},
-    {"Ctl3D", Kind::Boolean},
-    {"Enabled", Kind::Boolean},
-    {"HideSelection", Kind::Boolean},
-    {"Lines", Kind::Object, {}, &stringsClass},
-    {"MaxLength", Kind::Integer},
-    {"OEMConvert", Kind::Boolean},
-    {"ParentColor", Kind::Boolean},
-    {"ParentCtl3D", Kind::Boolean},
-    {"ParentFont", Kind::Boolean},
-    {"ParentShowHint", Kind::Boolean},
-    {"ReadOnly", Kind::Boolean},
-    {"ScrollBars", Kind::Enumeration, scrollBarNames},
-    {"ShowHint", Kind::Boolean},
-    {"TabOrder", Kind::Integer, {}, nullptr, -1, 32767},
-    {"TabStop", Kind::Boolean},
-    {"Visible", Kind::Boolean},
-    {"WantReturns", Kind::Boolean},
-    {"WantTabs", Kind::Boolean},
-    {"WordWrap", Kind::Boolean},
-}};
-
-constexpr ClassInfo carrierClass{"TFontWrapper", controlProperties, controlDefined, {}};
-constexpr ClassInfo printerMemoClass{"TPrinterMemo", controlProperties, controlDefined,
-                                     memoProperties};
-
-// The classes registered by name when the program starts.
-constexpr std::array<const ClassInfo *, 2> registry{&carrierClass, &printerMemoClass};
-
-struct NamedCursor
-{
-    std::string_view identifier;
-    std::int32_t value;
-};
-
-constexpr std::array<NamedCursor, 22> cursors{{
-    {"crDefault", 0},   {"crArrow", -2},      {"crCross", -3},      {"crIBeam", -4},
-    {"crSizeNESW", -6}, {"crSizeNS", -7},     {"crSizeNWSE", -8},   {"crSizeWE", -9},
-    {"crUpArrow", -10}, {"crHourGlass", -11}, {"crDrag", -12},      {"crNoDrop", -13},
-    {"crHSplit", -14},  {"crVSplit", -15},    {"crMultiDrag", -16}, {"crSQLWait", -17},
-    {"crNo", -18},      {"crAppStart", -19},  {"crHelp", -20},      {"crHandPoint", -21},
-    {"crSizeAll", -22}, {"crNone", -1},
-}};
-
-const Property *findIn(std::span<const Property> table, std::string_view name)
-{
-    for (const Property &p : table)
-        if (equalsIgnoringCase(p.name, name))
-            return &p;
-    return nullptr;
-}
-
-const Property *findPublished(const ClassInfo &cls, std::string_view name)
-{
-    if (const Property *p = findIn(cls.published, name))
-        return p;
-    return findIn(cls.morePublished, name);
-}
-
-const ClassInfo *registeredClass(std::string_view name)
-{
-    for (const ClassInfo *cls : registry)
-        if (equalsIgnoringCase(cls->name, name))
-            return cls;
-    return nullptr;
-}
 
 bool isValidIdentifier(std::string_view s)
 {
@@ -270,7 +110,7 @@ private:
             }
             const Property *p = findPublished(*cls, rest);
             if (!p)
-                p = findIn(cls->defined, rest);
+                p = findDefined(*cls, rest);
             if (!p)
                 throw missing(rest);
             assign(instance, *p, assignment.value);
@@ -357,9 +197,7 @@ private:
         if (p.kind == Kind::Charset)
             return charsetFromIdentifier(id);
         if (p.kind == Kind::Cursor)
-            for (const NamedCursor &c : cursors)
-                if (equalsIgnoringCase(c.identifier, id))
-                    return c.value;
+            return cursorFromIdentifier(id);
         return std::nullopt;
     }
 
