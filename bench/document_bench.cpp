@@ -30,6 +30,10 @@ public:
     {
         return {};
     }
+    std::optional<quiffle::FontDialogAnswer> chooseFont(QWidget *, const quiffle::Font &) override
+    {
+        return {};
+    }
 };
 
 template <class Step> void timed(const char *what, Step &&step)

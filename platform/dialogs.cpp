@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "platform/fontdialog.h"
+
 namespace quiffle {
 
 QStringList TextFileFilters()
@@ -145,6 +147,11 @@ std::optional<QString> QtDialogs::openFileName(QWidget *parent, FileDialogReques
 std::optional<QString> QtDialogs::saveFileName(QWidget *parent, FileDialogRequest &request)
 {
     return runFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+std::optional<FontDialogAnswer> QtDialogs::chooseFont(QWidget *parent, const Font &font)
+{
+    return RunFontDialog(parent, font);
 }
 
 } // namespace quiffle

@@ -1,4 +1,4 @@
-// The one seam every modal choice passes through: message boxes and file dialogs.
+// The one seam every modal choice passes through: message boxes, file and font dialogs.
 // The windows receive a Dialogs object; tests pass a scripted one.
 #pragma once
 
@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include "core/font.h"
 
 class QWidget;
 
@@ -46,6 +48,8 @@ public:
     virtual Button message(const MessageRequest &request) = 0;
     virtual std::optional<QString> openFileName(QWidget *parent, FileDialogRequest &request) = 0;
     virtual std::optional<QString> saveFileName(QWidget *parent, FileDialogRequest &request) = 0;
+    // The font dialog, opened on the given font; nullopt when cancelled.
+    virtual std::optional<FontDialogAnswer> chooseFont(QWidget *parent, const Font &font) = 0;
 };
 
 // The filters of the program's file dialogs: text files first, then all files.
@@ -67,6 +71,7 @@ public:
     Button message(const MessageRequest &request) override;
     std::optional<QString> openFileName(QWidget *parent, FileDialogRequest &request) override;
     std::optional<QString> saveFileName(QWidget *parent, FileDialogRequest &request) override;
+    std::optional<FontDialogAnswer> chooseFont(QWidget *parent, const Font &font) override;
 };
 
 } // namespace quiffle

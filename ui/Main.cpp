@@ -19,6 +19,7 @@
 #include "platform/accesskeys.h"
 #include "platform/dialogs.h"
 #include "platform/failure.h"
+#include "platform/fonts.h"
 #include "platform/settingsfile.h"
 #include "ui/Panels.h"
 #include "ui/Pictures.h"
@@ -64,7 +65,8 @@ QPlainTextEdit *pane(QWidget *parent, const QString &accessibleName)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
-    memo->setFont(QFont(QStringLiteral("Courier New"), 10));
+    // The design font, which the stored or the dialog's font replaces during creation.
+    ApplyPaneFont(memo, Font{ANSI_CHARSET, clWindowText, -13, "Courier New"});
     auto *layout = new QVBoxLayout(parent);
     layout->setContentsMargins(paneMargin, paneMargin, paneMargin, paneMargin);
     layout->addWidget(memo);
@@ -119,6 +121,7 @@ void TFormMain::FormCreate()
     Settings = std::make_unique<SettingsFile>(executablePath_);
     ReopenList = Settings->readReopenList(static_cast<std::size_t>(ReopenMax));
     RebuildReopenMenu();
+    readPaneFonts();
     Processing = false;
     StopRequested = false;
     SourceModified = false;
@@ -282,8 +285,10 @@ void TFormMain::createMenus()
     createFileMenu();
     Options1 = new QMenu(this);
     SetPlainCaption(Options1->menuAction(), QStringLiteral("Options"));
-    SourceFileFont1 = addItem(Options1, QStringLiteral("Source File Font..."));
-    ProcessedFileFont1 = addItem(Options1, QStringLiteral("Processed File Font..."));
+    SourceFileFont1 =
+        addItem(Options1, QStringLiteral("Source File Font..."), &TFormMain::SourceFileFont1Click);
+    ProcessedFileFont1 = addItem(Options1, QStringLiteral("Processed File Font..."),
+                                 &TFormMain::ProcessedFileFont1Click);
     Help1 = new QMenu(this);
     SetPlainCaption(Help1->menuAction(), QStringLiteral("Help"));
     Instructions1 = addItem(Help1, QStringLiteral("Instructions"), &TFormMain::Instructions1Click);

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "core/font.h"
 #include "core/recentfiles.h"
 #include "core/settingskeys.h"
 #include "core/textfile.h"
@@ -113,6 +114,9 @@ public:
     // The save dialogs live as long as the window: the filter chosen last stays.
     FileDialogRequest SaveDialogIn;
     FileDialogRequest SaveDialogOut;
+    // The font dialogs, held as their fonts: the master copies of the pane fonts.
+    Font FontDialogSourceFile = dialogFontAtCreation();
+    Font FontDialogProcessedFile = dialogFontAtCreation();
 
     // Handlers and operations.
     void ButtonQuiffleClick();
@@ -155,6 +159,12 @@ public:
     void RebuildReopenMenu();
     void ReopenItemClick(QObject *Sender);
 
+    // Pane fonts.
+    void ApplySourceFont(const QString &Text);
+    void ApplyProcessedFont(const QString &Text);
+    void SourceFileFont1Click();
+    void ProcessedFileFont1Click();
+
     // The decimal separator of the percentage text (the user's locale by default).
     void setDecimalSeparator(const QString &separator)
     {
@@ -167,6 +177,7 @@ protected:
 
 private:
     void FormCreate();
+    void readPaneFonts();
     void FormShow();
     void createControls();
     void createSaveDialogs();
@@ -212,6 +223,15 @@ private:
     // document operation that wrote it is done: the settings file never cuts one
     // short. In the closing sequence the failure is kept for its single report.
     void writeSettings(const std::vector<SettingWrite> &writes);
+    // The font dialog, pane and settings key of one pane.
+    struct PaneFont
+    {
+        Font &dialog;
+        QPlainTextEdit *pane;
+        const SettingKey &key;
+    };
+    void applyFont(PaneFont target, const QString &text);
+    void chooseFont(PaneFont target);
     // Runs a handler; a failure in it is shown by the error report.
     void guarded(const std::function<void()> &handler);
 

@@ -18,6 +18,7 @@ class ScriptedDialogs : public Dialogs
 public:
     using MessageStep = std::function<Button(const MessageRequest &)>;
     using FileStep = std::function<std::optional<QString>(FileDialogRequest &)>;
+    using FontStep = std::function<std::optional<FontDialogAnswer>(const Font &)>;
 
     void answer(Button b)
     {
@@ -29,6 +30,8 @@ public:
         files.push_back([path](FileDialogRequest &) { return path; });
     }
     void chooseFileWith(FileStep step) { files.push_back(std::move(step)); }
+    // nullopt cancels the font dialog.
+    void chooseFontWith(FontStep step) { fonts.push_back(std::move(step)); }
 
     Button message(const MessageRequest &request) override
     {
@@ -50,8 +53,22 @@ public:
         return runFile(request);
     }
 
+    std::optional<FontDialogAnswer> chooseFont(QWidget *, const Font &font) override
+    {
+        fontRequests.push_back(font);
+        if (fonts.empty()) {
+            unexpected.push_back(QStringLiteral("font dialog"));
+            return std::nullopt;
+        }
+        auto step = std::move(fonts.front());
+        fonts.pop_front();
+        return step(font);
+    }
+
     std::deque<MessageStep> messages;
     std::deque<FileStep> files;
+    std::deque<FontStep> fonts;
+    std::vector<Font> fontRequests; // the font each font dialog opened on
     std::vector<MessageRequest> asked;
     std::vector<FileDialogRequest> fileRequests;
     std::vector<QString> unexpected; // questions nobody scripted an answer for

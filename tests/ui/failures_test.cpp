@@ -99,7 +99,9 @@ TEST_F(DocumentTest, FullDiskKeepsThePreviousFileAndTheText)
 
 TEST_F(DocumentTest, ReadOnlySettingsFileIsReportedAndClosingStillWorks)
 {
-    // The settings file cannot be written: a folder stands where it should be.
+    // The settings file cannot be written: a folder stands where it should be (in place
+    // of the file the window wrote its fonts to at start-up).
+    ASSERT_TRUE(QFile::remove(program.settingsFile()));
     ASSERT_TRUE(QDir().mkpath(program.settingsFile()));
     const QString path = put(QStringLiteral("doc.txt"), "text");
     dialogs.answer(Ok);
@@ -129,6 +131,8 @@ TEST_F(DocumentTest, CorruptSettingsFilesNeverStopTheWindow)
     };
     for (const std::string &content : corrupt) {
         writeFile(QFile::encodeName(program.settingsFile()).toStdString(), content);
+        if (content.find("SourceFont=") != std::string::npos)
+            dialogs.answer(Ok); // a broken font value is reported, and start-up goes on
         ProgramFolder unused;
         TFormMain other(ServicesWith(dialogs), program.executable());
         other.show();
