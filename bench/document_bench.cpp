@@ -56,7 +56,8 @@ int main(int argc, char **argv)
 
     AnswerNo dialogs;
     quiffle::QtDesktopOpener opener;
-    quiffle::TFormMain form(quiffle::Services{dialogs, opener},
+    quiffle::QtPrinter printer;
+    quiffle::TFormMain form(quiffle::Services{dialogs, opener, printer},
                             folder.filePath(QStringLiteral("quiffle")));
     form.show();
     QCoreApplication::processEvents();

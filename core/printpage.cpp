@@ -1,6 +1,7 @@
 #include "core/printpage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quiffle {
 
@@ -29,6 +30,16 @@ int LineStep(int h)
     return static_cast<int>(rounded);
 }
 
+int LayoutWidth(const PageGeometry &page, int screenSampleWidth, int printerSampleWidth)
+{
+    constexpr double widest = 1 << 24;
+    if (printerSampleWidth <= 0)
+        return 1;
+    const double ratio = static_cast<double>(screenSampleWidth) / printerSampleWidth;
+    const double width = std::floor((static_cast<double>(page.right) - page.left) * ratio);
+    return static_cast<int>(std::clamp(width, 1.0, widest));
+}
+
 NextLine AdvanceLine(int y, int h, const PageGeometry &page, bool lineFollows)
 {
     const int next = y + LineStep(h);
@@ -51,8 +62,7 @@ int LinesPerPage(int h, const PageGeometry &page)
 LinePlace PlaceOfLine(long long i, int h, const PageGeometry &page)
 {
     const int perPage = LinesPerPage(h, page);
-    return {static_cast<int>(i / perPage),
-            page.top + static_cast<int>(i % perPage) * LineStep(h)};
+    return {static_cast<int>(i / perPage), page.top + static_cast<int>(i % perPage) * LineStep(h)};
 }
 
 long long PageCount(long long lineCount, int h, const PageGeometry &page)

@@ -36,6 +36,12 @@ int HalfInch(int dpi);
 // whole pixel (1.2 h is a multiple of 0.2, so no tie arises).
 int LineStep(int h);
 
+// The width of the layout control in screen pixels: the printed width scaled by the
+// ratio of a sample's width on screen to its width on the printer, rounded down.
+// It is at least one pixel, also for a page with no room or a sample that measured
+// nothing on the printer.
+int LayoutWidth(const PageGeometry &page, int screenSampleWidth, int printerSampleWidth);
+
 // Where the line after the one standing at y goes.
 struct NextLine
 {

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 
 namespace quiffle {
 
@@ -145,6 +147,21 @@ std::optional<QString> QtDialogs::openFileName(QWidget *parent, FileDialogReques
 std::optional<QString> QtDialogs::saveFileName(QWidget *parent, FileDialogRequest &request)
 {
     return runFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+bool QtDialogs::printDialog(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::pageSetupDialog(QWidget *parent, QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace quiffle

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace quiffle {
@@ -46,6 +47,10 @@ public:
     virtual Button message(const MessageRequest &request) = 0;
     virtual std::optional<QString> openFileName(QWidget *parent, FileDialogRequest &request) = 0;
     virtual std::optional<QString> saveFileName(QWidget *parent, FileDialogRequest &request) = 0;
+    // The print dialog (queue or PDF file, no page range) and the page set-up
+    // dialog edit the printer's settings; true when the user accepted.
+    virtual bool printDialog(QWidget *parent, QPrinter &printer) = 0;
+    virtual bool pageSetupDialog(QWidget *parent, QPrinter &printer) = 0;
 };
 
 // The filters of the program's file dialogs: text files first, then all files.
@@ -67,6 +72,8 @@ public:
     Button message(const MessageRequest &request) override;
     std::optional<QString> openFileName(QWidget *parent, FileDialogRequest &request) override;
     std::optional<QString> saveFileName(QWidget *parent, FileDialogRequest &request) override;
+    bool printDialog(QWidget *parent, QPrinter &printer) override;
+    bool pageSetupDialog(QWidget *parent, QPrinter &printer) override;
 };
 
 } // namespace quiffle

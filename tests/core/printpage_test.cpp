@@ -38,15 +38,23 @@ TEST_P(PageGeometryTest, MarginsAreHalfAnInchBeyondTheOffsets)
     EXPECT_EQ(g.bottom, c.expected.bottom);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Printers, PageGeometryTest,
-    ::testing::Values(
-        GeometryCase{"laser600dpi", {600, 600, 100, 100, 4800, 6600}, {300, 300, 400, 400, 4400, 6200}},
-        GeometryCase{"label203dpiRoundsHalfInchUp", {203, 203, 0, 0, 1000, 1200}, {102, 102, 102, 102, 898, 1098}},
-        GeometryCase{"pdfA4At1200dpi", {1200, 1200, 167, 167, 9583, 13699}, {600, 600, 767, 767, 8816, 12932}},
-        GeometryCase{"differentResolutionsAcrossAndDown", {300, 301, 10, 20, 2400, 3300}, {150, 151, 160, 171, 2240, 3129}},
-        GeometryCase{"noOffsets", {72, 72, 0, 0, 595, 842}, {36, 36, 36, 36, 559, 806}}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Printers, PageGeometryTest,
+                         ::testing::Values(GeometryCase{"laser600dpi",
+                                                        {600, 600, 100, 100, 4800, 6600},
+                                                        {300, 300, 400, 400, 4400, 6200}},
+                                           GeometryCase{"label203dpiRoundsHalfInchUp",
+                                                        {203, 203, 0, 0, 1000, 1200},
+                                                        {102, 102, 102, 102, 898, 1098}},
+                                           GeometryCase{"pdfA4At1200dpi",
+                                                        {1200, 1200, 167, 167, 9583, 13699},
+                                                        {600, 600, 767, 767, 8816, 12932}},
+                                           GeometryCase{"differentResolutionsAcrossAndDown",
+                                                        {300, 301, 10, 20, 2400, 3300},
+                                                        {150, 151, 160, 171, 2240, 3129}},
+                                           GeometryCase{"noOffsets",
+                                                        {72, 72, 0, 0, 595, 842},
+                                                        {36, 36, 36, 36, 559, 806}}),
+                         [](const auto &info) { return info.param.name; });
 
 struct StepCase
 {
@@ -148,5 +156,38 @@ TEST(Pagination, PageTooShortForALineStillTakesOneLineAtTheTop)
         EXPECT_EQ(places[i].y, tiny.top);
     }
 }
+
+struct WidthCase
+{
+    std::string name;
+    PageGeometry page;
+    int screenSample;
+    int printerSample;
+    int width;
+};
+
+void PrintTo(const WidthCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LayoutWidthTest : public ::testing::TestWithParam<WidthCase>
+{
+};
+
+TEST_P(LayoutWidthTest, IsThePrintedWidthInScreenPixelsRoundedDown)
+{
+    const WidthCase &c = GetParam();
+    EXPECT_EQ(LayoutWidth(c.page, c.screenSample, c.printerSample), c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, LayoutWidthTest,
+    ::testing::Values(WidthCase{"laserAtOneEighth", laser, 300, 2400, 500},
+                      WidthCase{"fractionRoundsDown", laser, 301, 2400, 501}, // 501.67
+                      WidthCase{"samePixelsOnBoth", laser, 100, 100, 4000},
+                      WidthCase{"noRoomOnThePageStillOnePixel", {0, 0, 500, 0, 400, 0}, 1, 1, 1},
+                      WidthCase{"emptyPrinterSampleStillOnePixel", laser, 300, 0, 1}),
+    [](const auto &info) { return info.param.name; });
 
 } // namespace
