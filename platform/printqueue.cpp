@@ -106,8 +106,9 @@ void WritePdfFile(const QString &path, const QByteArray &pdf)
     const QString message = error.kind == FileErrorKind::CannotWrite
                                 ? QStringLiteral("Cannot write file %1")
                                 : QStringLiteral("Cannot create file %1");
+    // The system's reason on a line of its own, as for text files.
     throw Failure(reason.isEmpty() ? message.arg(path)
-                                   : message.arg(path) + QStringLiteral(". ") + reason);
+                                   : message.arg(path) + QStringLiteral(".\r") + reason);
 }
 
 } // namespace quiffle
