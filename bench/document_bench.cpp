@@ -30,6 +30,8 @@ public:
     {
         return {};
     }
+    bool printDialog(QWidget *, QPrinter &) override { return false; }
+    bool pageSetupDialog(QWidget *, QPrinter &) override { return false; }
 };
 
 template <class Step> void timed(const char *what, Step &&step)
