@@ -34,6 +34,8 @@ public:
     {
         return {};
     }
+    bool printDialog(QWidget *, QPrinter &) override { return false; }
+    bool pageSetupDialog(QWidget *, QPrinter &) override { return false; }
 };
 
 template <class Step> void timed(const char *what, Step &&step)
@@ -60,7 +62,8 @@ int main(int argc, char **argv)
 
     AnswerNo dialogs;
     quiffle::QtDesktopOpener opener;
-    quiffle::TFormMain form(quiffle::Services{dialogs, opener},
+    quiffle::QtPrinter printer;
+    quiffle::TFormMain form(quiffle::Services{dialogs, opener, printer},
                             folder.filePath(QStringLiteral("quiffle")));
     form.show();
     QCoreApplication::processEvents();

@@ -26,7 +26,8 @@ int main(int argc, char **argv)
     quiffle::QtDialogs dialogs;
     QTemporaryDir folder;
     quiffle::QtDesktopOpener opener;
-    quiffle::TFormMain form(quiffle::Services{dialogs, opener},
+    quiffle::QtPrinter printer;
+    quiffle::TFormMain form(quiffle::Services{dialogs, opener, printer},
                             folder.filePath(QStringLiteral("quiffle")));
     form.show();
     QElapsedTimer settle;

@@ -37,6 +37,11 @@ void SetPlainCaption(QAction *action, const QString &caption)
     action->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
+QString PlainCaption(const QAction *action)
+{
+    return action->property(plainCaptionProperty).toString();
+}
+
 void ApplyAccessKeys(QMenu *menu)
 {
     applyTo(menu->actions());

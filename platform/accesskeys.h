@@ -4,12 +4,14 @@
 class QMenu;
 class QMenuBar;
 class QAction;
-class QString;
+#include <QString>
 
 namespace quiffle {
 
 // The caption an action shows before access keys are added (kept on the action).
 void SetPlainCaption(QAction *action, const QString &caption);
+// The caption as it was set, without the access-key marks added since.
+QString PlainCaption(const QAction *action);
 
 // Gives the items of one menu level access keys from their plain captions.
 void ApplyAccessKeys(QMenu *menu);

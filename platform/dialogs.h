@@ -9,6 +9,7 @@
 
 #include "core/font.h"
 
+class QPrinter;
 class QWidget;
 
 namespace quiffle {
@@ -50,6 +51,10 @@ public:
     virtual std::optional<QString> saveFileName(QWidget *parent, FileDialogRequest &request) = 0;
     // The font dialog, opened on the given font; nullopt when cancelled.
     virtual std::optional<FontDialogAnswer> chooseFont(QWidget *parent, const Font &font) = 0;
+    // The print dialog (queue or PDF file, no page range) and the page set-up
+    // dialog edit the printer's settings; true when the user accepted.
+    virtual bool printDialog(QWidget *parent, QPrinter &printer) = 0;
+    virtual bool pageSetupDialog(QWidget *parent, QPrinter &printer) = 0;
 };
 
 // The filters of the program's file dialogs: text files first, then all files.
@@ -72,6 +77,8 @@ public:
     std::optional<QString> openFileName(QWidget *parent, FileDialogRequest &request) override;
     std::optional<QString> saveFileName(QWidget *parent, FileDialogRequest &request) override;
     std::optional<FontDialogAnswer> chooseFont(QWidget *parent, const Font &font) override;
+    bool printDialog(QWidget *parent, QPrinter &printer) override;
+    bool pageSetupDialog(QWidget *parent, QPrinter &printer) override;
 };
 
 } // namespace quiffle

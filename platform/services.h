@@ -1,11 +1,11 @@
 // The services the windows take from the desktop, bundled so that a test can swap
-// any of them: the modal dialogs and the desktop's opener for addresses (the
-// printer joins them when printing arrives).
+// any of them: the modal dialogs, the desktop's opener for addresses and the printer.
 #pragma once
 
 #include <QString>
 
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 
 namespace quiffle {
 
@@ -29,6 +29,7 @@ struct Services
 {
     Dialogs &dialogs;
     DesktopOpener &opener;
+    Printer &printer;
 };
 
 } // namespace quiffle

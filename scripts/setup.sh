@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comic-neue
+  libcups2-dev cups printer-driver-cups-pdf poppler-utils
   xvfb xauth xdotool
   clang libclang-rt-14-dev
   dbus at-spi2-core python3-pyatspi

@@ -84,7 +84,7 @@ StatusLine *fileNameBar(const QString &accessibleName)
 
 TFormMain::TFormMain(const Services &services, const QString &executablePath, QWidget *parent)
     : QMainWindow(parent), services_(services), dialogs_(services_.dialogs),
-      executablePath_(executablePath),
+      printer_(services_.printer), executablePath_(executablePath),
       decimalSeparator_(QLocale::system().decimalPoint().toStdString())
 {
     loadPictures();
@@ -326,7 +326,11 @@ void TFormMain::createFileMenu()
     File1->addSeparator();
     PrintSourceFile1 = addItem(File1, QStringLiteral("Print Source File..."));
     PrintProcessedFile1 = addItem(File1, QStringLiteral("Print Processed File..."));
-    SetUpPrinter1 = addItem(File1, QStringLiteral("Set Up Printer..."));
+    for (QAction *item : {PrintSourceFile1, PrintProcessedFile1})
+        connect(item, &QAction::triggered, this,
+                [this, item] { guarded([this, item] { PrintSourceFile1Click(item); }); });
+    SetUpPrinter1 =
+        addItem(File1, QStringLiteral("Set Up Printer..."), &TFormMain::SetUpPrinter1Click);
     File1->addSeparator();
     Exit2 = addItem(File1, QStringLiteral("Exit"));
     connect(Exit2, &QAction::triggered, this, &QWidget::close);

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include "core/font.h"
 #include "core/recentfiles.h"
@@ -34,6 +35,8 @@ namespace quiffle {
 class AnchorPanel;
 class SettingsFile;
 class StatusLine;
+class TPrinterMemo;
+struct PageGeometry;
 
 class TFormMain : public QMainWindow, public SplashPartner
 {
@@ -134,6 +137,11 @@ public:
     void About1Click();
     void Instructions1Click();
 
+    // Printing.
+    void PrintSourceFile1Click(QObject *Sender);
+    void SetUpPrinter1Click();
+    bool PrintingAllowsClose();
+
     // Documents.
     void OpenSourceFile(const QString &Path);
     void Open1Click();
@@ -189,6 +197,10 @@ private:
     void connectHandlers();
     QAction *addItem(QMenu *menu, const QString &caption, void (TFormMain::*handler)() = nullptr);
     void showProgress(double percent);
+    QPlainTextEdit *PaneOfPrintItem(QObject *Sender) const;
+    std::unique_ptr<TPrinterMemo> CreatePrinterMemo(const QPlainTextEdit *pane,
+                                                    const PageGeometry &page);
+    void PrintLines(const QStringList &lines, const PageGeometry &page);
 
     // The fields and controls of one document, so that both are handled alike.
     struct Document
@@ -237,6 +249,7 @@ private:
 
     Services services_;
     Dialogs &dialogs_;
+    Printer &printer_;
     QString executablePath_;
     std::optional<QString> closingFailure_;
     std::string decimalSeparator_;

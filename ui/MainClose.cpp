@@ -29,6 +29,9 @@ void TFormMain::File1Click()
 
 void TFormMain::FormCloseQuery(bool &CanClose)
 {
+    CanClose = PrintingAllowsClose();
+    if (!CanClose)
+        return;
     if (Processing) {
         CanClose = false;
         MessageRequest ask;

@@ -41,7 +41,8 @@ int RunApplication(int &argc, char **argv, const StartupObserver &observer)
     RegisterFontSubstitutes();
     QtDialogs dialogs;
     QtDesktopOpener opener;
-    const Services services{dialogs, opener};
+    QtPrinter printer;
+    const Services services{dialogs, opener, printer};
 
     loadPictures();
     QApplication::setWindowIcon(ProgramIcon());

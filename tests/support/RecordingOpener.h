@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/services.h"
+#include "tests/support/RecordingPrinter.h"
 
 namespace quiffle::testing {
 
@@ -26,11 +27,12 @@ public:
 namespace quiffle::testing {
 
 // The services of a test that scripts only the dialogs: addresses go to a
-// recorder that no test reads.
+// recorder and jobs to a stand-in printer that no test reads.
 inline Services ServicesWith(Dialogs &dialogs)
 {
     static RecordingOpener opener;
-    return Services{dialogs, opener};
+    static RecordingPrinter printer;
+    return Services{dialogs, opener, printer};
 }
 
 } // namespace quiffle::testing

@@ -11,6 +11,8 @@
 
 #include "platform/dialogs.h"
 
+class QPrinter;
+
 namespace quiffle::testing {
 
 class ScriptedDialogs : public Dialogs
@@ -32,6 +34,9 @@ public:
     void chooseFileWith(FileStep step) { files.push_back(std::move(step)); }
     // nullopt cancels the font dialog.
     void chooseFontWith(FontStep step) { fonts.push_back(std::move(step)); }
+    // The print and page set-up dialogs take their steps from one script, in order.
+    using PrinterStep = std::function<bool(QPrinter &)>;
+    void answerPrinter(PrinterStep step) { printerSteps.push_back(std::move(step)); }
 
     Button message(const MessageRequest &request) override
     {
@@ -52,6 +57,14 @@ public:
     {
         return runFile(request);
     }
+    bool printDialog(QWidget *, QPrinter &printer) override
+    {
+        return runPrinter(QStringLiteral("print dialog"), printer);
+    }
+    bool pageSetupDialog(QWidget *, QPrinter &printer) override
+    {
+        return runPrinter(QStringLiteral("page set-up dialog"), printer);
+    }
 
     std::optional<FontDialogAnswer> chooseFont(QWidget *, const Font &font) override
     {
@@ -71,9 +84,23 @@ public:
     std::vector<Font> fontRequests; // the font each font dialog opened on
     std::vector<MessageRequest> asked;
     std::vector<FileDialogRequest> fileRequests;
-    std::vector<QString> unexpected; // questions nobody scripted an answer for
+    std::deque<PrinterStep> printerSteps;
+    std::vector<QString> printerDialogs; // which printer dialogs were shown, in order
+    std::vector<QString> unexpected;     // questions nobody scripted an answer for
 
 private:
+    bool runPrinter(const QString &which, QPrinter &printer)
+    {
+        printerDialogs.push_back(which);
+        if (printerSteps.empty()) {
+            unexpected.push_back(which);
+            return false;
+        }
+        auto step = std::move(printerSteps.front());
+        printerSteps.pop_front();
+        return step(printer);
+    }
+
     std::optional<QString> runFile(FileDialogRequest &request)
     {
         fileRequests.push_back(request);

@@ -24,7 +24,7 @@ class AboutBoxTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        about = std::make_unique<TFormABOUT>(Services{dialogs, opener});
+        about = std::make_unique<TFormABOUT>(Services{dialogs, opener, printer});
         about->TimerClose->stop();
         about->show();
         QCoreApplication::processEvents();
@@ -71,6 +71,7 @@ protected:
 
     ScriptedDialogs dialogs;
     RecordingOpener opener;
+    RecordingPrinter printer;
     std::unique_ptr<TFormABOUT> about;
 };
 

@@ -34,7 +34,8 @@ class MainWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TFormMain>(Services{dialogs, opener}, program.executable());
+        form =
+            std::make_unique<TFormMain>(Services{dialogs, opener, printer}, program.executable());
         form->setDecimalSeparator(QStringLiteral("."));
         form->show();
         QCoreApplication::processEvents();
@@ -77,6 +78,7 @@ protected:
     ProgramFolder program;
     ScriptedDialogs dialogs;
     RecordingOpener opener;
+    RecordingPrinter printer;
     std::unique_ptr<TFormMain> form;
     std::vector<QTimer *> watchers;
 };

@@ -70,7 +70,7 @@ protected:
     {
         if (!settings.empty())
             writeFile(QFile::encodeName(program.settingsFile()).toStdString(), settings);
-        form = std::make_unique<TFormMain>(Services{dialogs, opener}, program.executable());
+        form = std::make_unique<TFormMain>(Services{dialogs, opener, printer}, program.executable());
     }
     void TearDown() override
     {
@@ -89,6 +89,7 @@ protected:
     ProgramFolder program;
     ScriptedDialogs dialogs;
     RecordingOpener opener;
+    RecordingPrinter printer;
     std::unique_ptr<TFormMain> form;
 };
 
@@ -233,7 +234,7 @@ TEST_F(FontCommandTest, ChoicesComeBackAtTheNextStart)
     const QFont source = form->MemoIn->font();
     const QFont processed = form->MemoOut->font();
     ASSERT_TRUE(form->close());
-    form = std::make_unique<TFormMain>(Services{dialogs, opener}, program.executable());
+    form = std::make_unique<TFormMain>(Services{dialogs, opener, printer}, program.executable());
     EXPECT_EQ(form->MemoIn->font(), source);
     EXPECT_EQ(form->MemoOut->font(), processed);
     EXPECT_EQ(form->MemoIn->palette().color(QPalette::Text), QColor(Qt::red));

@@ -118,7 +118,7 @@ class HelpMenuTest : public MainWindowTest
 protected:
     void SetUp() override
     {
-        about = std::make_unique<TFormABOUT>(Services{dialogs, opener});
+        about = std::make_unique<TFormABOUT>(Services{dialogs, opener, printer});
         about->TimerClose->stop();
         help = std::make_unique<TFormHelp>();
         MainWindowTest::SetUp();

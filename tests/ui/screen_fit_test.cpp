@@ -56,6 +56,7 @@ protected:
     ProgramFolder program;
     ScriptedDialogs dialogs;
     RecordingOpener opener;
+    RecordingPrinter printer;
 };
 
 TEST_P(WindowOnScreen, OpensWithinTheScreensFreeArea)
@@ -68,7 +69,7 @@ TEST_P(WindowOnScreen, OpensWithinTheScreensFreeArea)
     ASSERT_NE(screen, nullptr) << "the test main sets up the screen " << row.screen;
     const QRect area = screen->availableGeometry();
 
-    TFormMain form(Services{dialogs, opener}, program.executable());
+    TFormMain form(Services{dialogs, opener, printer}, program.executable());
     const QSize design = form.size();
     // A window belongs to the screen its position lies on.
     form.move(area.topLeft() + QPoint(10, 10));
@@ -127,11 +128,12 @@ protected:
 
     ScriptedDialogs dialogs;
     RecordingOpener opener;
+    RecordingPrinter printer;
 };
 
 TEST_P(SmallWindowOnScreen, AboutBoxOpensWithinTheScreen)
 {
-    TFormABOUT about(Services{dialogs, opener});
+    TFormABOUT about(Services{dialogs, opener, printer});
     about.TimerClose->stop();
     expectWithin(&about);
 }

@@ -1,0 +1,146 @@
+#include "printer.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include "platform/failure.h"
+#include "platform/printqueue.h"
+
+namespace quiffle {
+
+struct QtPrinter::Job
+{
+    QByteArray pdf;
+    QBuffer buffer{&pdf};
+    std::unique_ptr<QPdfWriter> writer;
+    QPainter painter;
+    QString file;  // set when the job goes into a PDF file
+    QString queue; // else the queue that takes it
+    QueueOptions options;
+};
+
+QtPrinter::QtPrinter() = default;
+
+QtPrinter::~QtPrinter() = default;
+
+QPrinter &QtPrinter::settings()
+{
+    // Made on first use: asking the print server for its queues can take a while,
+    // and most sessions never print.
+    if (!settings_)
+        settings_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *settings_;
+}
+
+bool QtPrinter::printing() const
+{
+    return job_ != nullptr;
+}
+
+QtPrinter::Job &QtPrinter::job() const
+{
+    if (!job_)
+        throw Failure(QStringLiteral("Printer is not currently printing"));
+    return *job_;
+}
+
+void QtPrinter::beginDoc()
+{
+    if (job_)
+        throw Failure(QStringLiteral("Printing in progress"));
+    QPrinter &chosen = settings();
+    auto job = std::make_unique<Job>();
+    if (chosen.outputFormat() == QPrinter::PdfFormat) {
+        job->file = chosen.outputFileName();
+        if (job->file.isEmpty())
+            throw Failure(QStringLiteral("No file name was given for the PDF file"));
+    } else {
+        job->queue = chosen.printerName();
+        if (job->queue.isEmpty())
+            throw Failure(QStringLiteral("There is no default printer currently selected"));
+        job->options = QueueOptionsOf(chosen);
+    }
+    job->buffer.open(QIODevice::WriteOnly);
+    job->writer = std::make_unique<QPdfWriter>(&job->buffer);
+    job->writer->setResolution(chosen.resolution());
+    job->writer->setPageLayout(chosen.pageLayout());
+    job->writer->setCreator(QStringLiteral("FLARB quiffle program"));
+    if (!job->painter.begin(job->writer.get()))
+        throw Failure(QStringLiteral("Printing could not be started"));
+    job_ = std::move(job);
+}
+
+void QtPrinter::newPage()
+{
+    if (!job().writer->newPage())
+        throw Failure(QStringLiteral("A new page could not be started"));
+}
+
+void QtPrinter::abort()
+{
+    // The document only ever lived in memory: dropping it is the whole abort.
+    job_.reset();
+}
+
+void QtPrinter::endDoc()
+{
+    Job &running = job();
+    const bool finished = running.painter.end();
+    // The document is no longer in progress whatever the delivery does.
+    const std::unique_ptr<Job> done = std::move(job_);
+    if (!finished)
+        throw Failure(QStringLiteral("Printing could not be finished"));
+    if (!done->file.isEmpty())
+        WritePdfFile(done->file, done->pdf);
+    else
+        SendToQueue(done->queue, done->pdf, done->options);
+}
+
+PrinterDevice QtPrinter::device() const
+{
+    const QPdfWriter &writer = *job().writer;
+    const int dpi = writer.resolution();
+    const QPageLayout layout = writer.pageLayout();
+    const QRect paint = layout.paintRectPixels(dpi);
+    const QRect full = layout.fullRectPixels(dpi);
+    return {dpi,           dpi,           paint.left() - full.left(), paint.top() - full.top(),
+            paint.width(), paint.height()};
+}
+
+void QtPrinter::setFont(const QFont &font, const QColor &color)
+{
+    QPainter &painter = job().painter;
+    painter.setFont(font);
+    painter.setPen(color);
+}
+
+int QtPrinter::textWidth(const QString &text)
+{
+    return job().painter.fontMetrics().horizontalAdvance(text);
+}
+
+int QtPrinter::textHeight(const QString &)
+{
+    return job().painter.fontMetrics().height();
+}
+
+void QtPrinter::textOut(int x, int y, const QString &text)
+{
+    QPainter &painter = job().painter;
+    const int baseline = y + painter.fontMetrics().ascent();
+    if (!text.contains(QLatin1Char('\t'))) {
+        painter.drawText(x, baseline, text);
+        return;
+    }
+    // Tabs stand at the same stops as on screen: every eight average characters.
+    QTextOption option;
+    option.setTabStopDistance(8.0 * painter.fontMetrics().averageCharWidth());
+    option.setWrapMode(QTextOption::NoWrap);
+    painter.drawText(QRectF(x, y, 1e7, painter.fontMetrics().height() * 2.0), text, option);
+}
+
+} // namespace quiffle

@@ -1,0 +1,79 @@
+// The printer a job draws on: the document's state, its pages, the device values
+// and a canvas that measures and draws text in printer pixels.
+#pragma once
+
+#include <memory>
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "core/printpage.h"
+
+class QPrinter;
+
+namespace quiffle {
+
+// Text in the job's font, measured and drawn in printer pixels.
+class PrintCanvas
+{
+public:
+    virtual ~PrintCanvas() = default;
+    // The pane's font at its point size, in the pane's text colour.
+    virtual void setFont(const QFont &font, const QColor &color) = 0;
+    virtual int textWidth(const QString &text) = 0;
+    virtual int textHeight(const QString &text) = 0;
+    // Draws text with its top-left corner at (x, y).
+    virtual void textOut(int x, int y, const QString &text) = 0;
+};
+
+class Printer
+{
+public:
+    virtual ~Printer() = default;
+    // What the print and set-up dialogs edit; the next job prints with it.
+    virtual QPrinter &settings() = 0;
+    // A document is in progress, from beginDoc until endDoc or abort.
+    virtual bool printing() const = 0;
+    virtual void beginDoc() = 0;
+    virtual void newPage() = 0;
+    // Discards the document: nothing of it reaches paper or stays as a file.
+    virtual void abort() = 0;
+    // Hands the finished document to the queue or writes its file.
+    virtual void endDoc() = 0;
+    // Read once the document has begun.
+    virtual PrinterDevice device() const = 0;
+    virtual PrintCanvas &canvas() = 0;
+};
+
+// The desktop's printers through Qt and CUPS, or a PDF file. A job is drawn into
+// memory and delivered only when it ends, so that an aborted or failed job leaves
+// nothing behind: Qt itself would send even an aborted job to the queue.
+class QtPrinter : public Printer, private PrintCanvas
+{
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+
+    QPrinter &settings() override;
+    bool printing() const override;
+    void beginDoc() override;
+    void newPage() override;
+    void abort() override;
+    void endDoc() override;
+    PrinterDevice device() const override;
+    PrintCanvas &canvas() override { return *this; }
+
+private:
+    void setFont(const QFont &font, const QColor &color) override;
+    int textWidth(const QString &text) override;
+    int textHeight(const QString &text) override;
+    void textOut(int x, int y, const QString &text) override;
+
+    struct Job;
+    Job &job() const;
+    std::unique_ptr<QPrinter> settings_;
+    std::unique_ptr<Job> job_;
+};
+
+} // namespace quiffle

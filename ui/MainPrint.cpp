@@ -1,0 +1,136 @@
+// The print job: either pane, wrapped at the printed width by the layout control
+// and printed line by line with the event loop kept alive between lines; and the
+// close query's question while a job runs.
+#include "Main.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+
+#include "core/printpage.h"
+#include "platform/accesskeys.h"
+#include "platform/panetext.h"
+#include "ui/PrinterMemo.h"
+
+namespace quiffle {
+
+namespace {
+
+const QString scaleSample = QStringLiteral("\"The quick brown fox jumps over the lazy dog.\"");
+const QString heightSample = QStringLiteral("W");
+
+// Whatever way a job leaves (its end, an abort, a failure of the printer), no
+// document stays in progress, or no later job could ever start.
+class DocumentGuard
+{
+public:
+    explicit DocumentGuard(Printer &printer) : printer_(printer) {}
+    ~DocumentGuard()
+    {
+        if (printer_.printing())
+            printer_.abort();
+    }
+    DocumentGuard(const DocumentGuard &) = delete;
+    DocumentGuard &operator=(const DocumentGuard &) = delete;
+
+private:
+    Printer &printer_;
+};
+
+} // namespace
+
+QPlainTextEdit *TFormMain::PaneOfPrintItem(QObject *Sender) const
+{
+    const auto *item = qobject_cast<const QAction *>(Sender);
+    if (!item)
+        return nullptr;
+    // The caption as written, not as shown with its access key.
+    const QString caption = PlainCaption(item);
+    if (caption.contains(QStringLiteral("Source")))
+        return MemoIn;
+    if (caption.contains(QStringLiteral("Processed")))
+        return MemoOut;
+    return nullptr;
+}
+
+void TFormMain::PrintSourceFile1Click(QObject *Sender)
+{
+    QPlainTextEdit *pane = PaneOfPrintItem(Sender);
+    if (!pane || printer_.printing())
+        return;
+    if (!dialogs_.printDialog(this, printer_.settings()))
+        return;
+    AbortPrintRequested = false;
+    PrintAborted = false;
+    const DocumentGuard guard(printer_);
+    printer_.beginDoc();
+    const PageGeometry page = ComputePageGeometry(printer_.device());
+    printer_.canvas().setFont(pane->font(), pane->palette().color(QPalette::Text));
+    {
+        const std::unique_ptr<TPrinterMemo> memo = CreatePrinterMemo(pane, page);
+        PrintLines(memo->Lines(), page);
+    }
+    if (!PrintAborted)
+        printer_.endDoc();
+}
+
+std::unique_ptr<TPrinterMemo> TFormMain::CreatePrinterMemo(const QPlainTextEdit *pane,
+                                                           const PageGeometry &page)
+{
+    auto memo = std::make_unique<TPrinterMemo>(this);
+    memo->setObjectName(QStringLiteral("MyPrinterMemo1"));
+    memo->setFont(pane->font());
+    memo->Canvas->Font = pane->font();
+    const int width = LayoutWidth(page, memo->Canvas->TextWidth(scaleSample),
+                                  printer_.canvas().textWidth(scaleSample));
+    memo->resize(width, memo->height());
+    memo->clear();
+    memo->setPlainText(PaneText(pane));
+    return memo;
+}
+
+void TFormMain::PrintLines(const QStringList &lines, const PageGeometry &page)
+{
+    PrintCanvas &canvas = printer_.canvas();
+    int y = page.top;
+    for (qsizetype i = 0; i < lines.size() && !PrintAborted; ++i) {
+        canvas.textOut(page.left, y, lines.at(i));
+        const NextLine next =
+            AdvanceLine(y, canvas.textHeight(heightSample), page, i + 1 < lines.size());
+        y = next.y;
+        if (next.newPage)
+            printer_.newPage();
+        QCoreApplication::processEvents();
+        if (AbortPrintRequested) {
+            printer_.abort();
+            AbortPrintRequested = false;
+            PrintAborted = true;
+        }
+    }
+}
+
+void TFormMain::SetUpPrinter1Click()
+{
+    dialogs_.pageSetupDialog(this, printer_.settings());
+}
+
+bool TFormMain::PrintingAllowsClose()
+{
+    if (!printer_.printing())
+        return true;
+    MessageRequest ask;
+    ask.kind = MessageKind::Warning;
+    ask.text = QStringLiteral("Printing in operation.\n\rDo you wish to abort printing?");
+    ask.buttons = Yes | No;
+    if (dialogs_.message(ask) != Yes)
+        return false;
+    // The job may have ended while the question was up; then the closing goes on.
+    if (!printer_.printing())
+        return true;
+    AbortPrintRequested = true;
+    return false;
+}
+
+} // namespace quiffle
