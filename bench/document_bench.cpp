@@ -1,15 +1,23 @@
 // A large text file through the window: open, scramble, save, close. Run it under a
-// real X server (xvfb-run); it prints how long each step takes.
+// real X server (xvfb-run); it prints how long each step takes and the peak resident
+// memory during it. Before that, the parts of an open one by one: read, decode,
+// conversion to the pane's text and filling the pane.
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "bench/corpus.h"
+#include "bench/peak.h"
+#include "core/atomicfile.h"
+#include "core/textfile.h"
+#include "platform/panetext.h"
+#include "platform/textfiles.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "platform/fonts.h"
@@ -38,11 +46,30 @@ public:
 
 template <class Step> void timed(const char *what, Step &&step)
 {
+    quiffle::bench::resetPeak();
     QElapsedTimer timer;
     timer.start();
     step();
-    std::printf("%-10s %8.2f s\n", what, static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    std::printf("%-18s %8.2f s   peak %7.0f MB\n", what, seconds, quiffle::bench::peakMegabytes());
     std::fflush(stdout);
+}
+
+// The parts of an open, each timed on its own, in a pane outside the window.
+void openInParts(const QString &input)
+{
+    QPlainTextEdit pane;
+    std::string bytes;
+    timed("  read", [&] { bytes = quiffle::readWholeFile(input.toStdString()).bytes; });
+    quiffle::DecodedText decoded;
+    timed("  decode", [&] { decoded = quiffle::decodeTextFile(bytes); });
+    bytes = {};
+    QString text;
+    timed("  to pane text", [&] { text = quiffle::TextFromUtf8(decoded.text); });
+    decoded = {};
+    timed("  fill pane", [&] { quiffle::SetPaneText(&pane, text); });
+    text = QString();
+    timed("  empty pane", [&] { quiffle::SetPaneText(&pane, QString()); });
 }
 
 } // namespace
@@ -68,6 +95,8 @@ int main(int argc, char **argv)
     form.EnableMainControls(true);
 
     std::printf("%zu MB text file\n", megabytes);
+    std::printf("open in parts:\n");
+    openInParts(input);
     timed("open", [&] { form.OpenSourceFile(input); });
     timed("scramble", [&] { form.ButtonQuiffleClick(); });
     timed("save", [&] { form.SaveProcessedFile(output); });
