@@ -1,6 +1,7 @@
 // A large text file through the window: open, scramble, save, close. Run it under a
-// real X server (xvfb-run); it prints how long each step takes and the peak resident
-// memory during it. Before that, the parts of an open one by one: read, decode,
+// real X server (xvfb-run); it prints how long each step takes
+// and the peak resident memory during it. After the size in MB, "open" stops after
+// the open, and "parts" times the parts of an open instead: read, decode,
 // conversion to the pane's text and filling the pane.
 #include <cstdio>
 #include <fstream>
@@ -47,15 +48,19 @@ public:
 template <class Step> void timed(const char *what, Step &&step)
 {
     quiffle::bench::resetPeak();
+    const double before = quiffle::bench::peakMegabytes();
     QElapsedTimer timer;
     timer.start();
     step();
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    std::printf("%-18s %8.2f s   peak %7.0f MB\n", what, seconds, quiffle::bench::peakMegabytes());
+    std::printf("%-18s %8.2f s   peak %7.0f MB (from %.0f MB)\n", what, seconds,
+                quiffle::bench::peakMegabytes(), before);
     std::fflush(stdout);
 }
 
-// The parts of an open, each timed on its own, in a pane outside the window.
+// The parts of an open, each timed on its own in a pane outside the window, the
+// way the open went while it held the whole text as a QString: the file's bytes
+// kept until the text was converted, the text kept while the pane filled.
 void openInParts(const QString &input)
 {
     QPlainTextEdit pane;
@@ -63,13 +68,13 @@ void openInParts(const QString &input)
     timed("  read", [&] { bytes = quiffle::readWholeFile(input.toStdString()).bytes; });
     quiffle::DecodedText decoded;
     timed("  decode", [&] { decoded = quiffle::decodeTextFile(bytes); });
-    bytes = {};
     QString text;
     timed("  to pane text", [&] { text = quiffle::TextFromUtf8(decoded.text); });
-    decoded = {};
+    bytes = {};
     timed("  fill pane", [&] { quiffle::SetPaneText(&pane, text); });
     text = QString();
     timed("  empty pane", [&] { quiffle::SetPaneText(&pane, QString()); });
+    timed("  fill from UTF-8", [&] { quiffle::SetPaneTextFromUtf8(&pane, decoded.text); });
 }
 
 } // namespace
@@ -79,6 +84,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     quiffle::RegisterFontSubstitutes();
     const std::size_t megabytes = argc > 1 ? std::stoul(argv[1]) : 50;
+    const std::string mode = argc > 2 ? argv[2] : "";
     QTemporaryDir folder;
     const QString input = folder.filePath(QStringLiteral("input.txt"));
     const QString output = folder.filePath(QStringLiteral("output.txt"));
@@ -95,9 +101,14 @@ int main(int argc, char **argv)
     form.EnableMainControls(true);
 
     std::printf("%zu MB text file\n", megabytes);
-    std::printf("open in parts:\n");
-    openInParts(input);
+    if (mode == "parts") {
+        std::printf("open in parts:\n");
+        openInParts(input);
+        return 0;
+    }
     timed("open", [&] { form.OpenSourceFile(input); });
+    if (mode == "open")
+        return 0;
     timed("scramble", [&] { form.ButtonQuiffleClick(); });
     timed("save", [&] { form.SaveProcessedFile(output); });
     timed("close", [&] {
