@@ -27,6 +27,11 @@ BENCHMARK(scrambleEnglish)->Unit(benchmark::kMillisecond);
 void scrambleEnglishPlain(benchmark::State &state)
 {
     const std::string text = quiffle::bench::licenceText(10'000'000);
+    quiffle::SetRandomSeed(1);
+    const std::string fast = quiffle::ScrambleText(text);
+    quiffle::SetRandomSeed(1);
+    if (quiffle::bench::plainScrambleText(text) != fast)
+        state.SkipWithError("the plain pass and ScrambleText disagree");
     for (auto _ : state) {
         quiffle::SetRandomSeed(1);
         std::string out = quiffle::bench::plainScrambleText(text);
