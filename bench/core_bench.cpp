@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/corpus.h"
+#include "bench/plain_pass.h"
 
 #include "core/random.h"
 #include "core/scrambler.h"
@@ -21,6 +22,24 @@ void scrambleEnglish(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(scrambleEnglish)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same text through the plain pass, in the same program.
+void scrambleEnglishPlain(benchmark::State &state)
+{
+    const std::string text = quiffle::bench::licenceText(10'000'000);
+    quiffle::SetRandomSeed(1);
+    const std::string fast = quiffle::ScrambleText(text);
+    quiffle::SetRandomSeed(1);
+    if (quiffle::bench::plainScrambleText(text) != fast)
+        state.SkipWithError("the plain pass and ScrambleText disagree");
+    for (auto _ : state) {
+        quiffle::SetRandomSeed(1);
+        std::string out = quiffle::bench::plainScrambleText(text);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(scrambleEnglishPlain)->Unit(benchmark::kMillisecond);
 
 void scrambleEnglishInPlace(benchmark::State &state)
 {

@@ -1,9 +1,11 @@
-// The scramble run in the real window against a bare loop that only dispatches
-// events once per step, over the same ~1 MB text. Run it under a real X server
-// (xvfb-run) to include painting; it prints its figures.
+// The scramble run in the real window against the plain pass over the same text
+// and a bare loop that only dispatches events once per step. The text is 1 MB
+// unless a size in MB is given. Run it under a real X server (xvfb-run) to include
+// painting; it prints its figures.
 #include <cstdio>
 #include <string>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 #include "core/random.h"
 #include "core/scrambler.h"
 #include "bench/corpus.h"
+#include "bench/plain_pass.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "platform/fonts.h"
@@ -37,7 +40,8 @@ int main(int argc, char **argv)
     form.TimerCloseSplash->stop();
     form.EnableMainControls(true);
 
-    const std::string text = quiffle::bench::licenceText(1'000'000);
+    const std::size_t megabytes = argc > 1 ? std::stoul(argv[1]) : 1;
+    const std::string text = quiffle::bench::licenceText(megabytes * 1'000'000);
     quiffle::SetPaneText(form.MemoIn, quiffle::PaneTextFromBytes(text));
     const std::string snapshot = quiffle::PaneBytes(form.MemoIn);
     std::size_t steps = 0;
@@ -51,15 +55,22 @@ int main(int argc, char **argv)
     const double bare = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
     timer.restart();
+    const std::string plain = quiffle::bench::plainScrambleText(snapshot);
+    const double plainPass = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+
+    timer.restart();
     form.ButtonQuiffleClick();
     const double run = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
-    std::printf("platform       %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("platform       %s, %s\n", qPrintable(QGuiApplication::platformName()),
+                QAbstractEventDispatcher::instance()->metaObject()->className());
     std::printf("text           %zu bytes, %zu steps\n", snapshot.size(), steps);
     std::printf("bare loop      %.3f s (%.2f us per step)\n", bare,
                 bare * 1e6 / static_cast<double>(steps));
     std::printf("run in window  %.3f s (%.2f us per step)\n", run,
                 run * 1e6 / static_cast<double>(steps));
-    std::printf("ratio          %.3f\n", run / bare);
+    std::printf("plain pass     %.3f s\n", plainPass);
+    std::printf("run / bare     %.3f\n", run / bare);
+    std::printf("run / plain    %.1f\n", run / plainPass);
     return 0;
 }

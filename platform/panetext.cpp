@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QStringDecoder>
 #include <QTextDocument>
 
@@ -41,6 +42,41 @@ void SetPaneText(QPlainTextEdit *pane, const QString &text)
         pane->setPlainText(text);
     }
     pane->document()->setModified(false);
+}
+
+void SetPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8, std::size_t chunkBytes)
+{
+    SetPaneText(pane, QString());
+    QTextDocument *document = pane->document();
+    const QSignalBlocker blocker(pane);
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    // One decoder for all pieces: it carries a character cut at a piece's end
+    // over to the next, and keeps a byte-order mark at the start as a character.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (std::size_t at = 0; at < utf8.size(); at += chunkBytes) {
+        const std::string_view piece = utf8.substr(at, chunkBytes);
+        cursor.insertText(
+            decoder.decode(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size()))));
+    }
+    cursor.insertText(decoder.decode(QByteArrayView())); // a cut character at the very end
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+    document->setModified(false);
+    pane->setTextCursor(QTextCursor(document));
+}
+
+QString CharactersPaneBreaks(std::string_view utf8)
+{
+    // U+2029, U+FDD0 and U+FDD1 in UTF-8.
+    static constexpr std::string_view breaking[] = {"\xE2\x80\xA9", "\xEF\xB7\x90", "\xEF\xB7\x91"};
+    QString found;
+    for (const std::string_view c : breaking)
+        if (utf8.find(c) != std::string_view::npos)
+            found += TextFromUtf8(c);
+    return found;
 }
 
 QString CharactersPaneBreaks(const QString &text)

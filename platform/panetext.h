@@ -32,9 +32,17 @@ QString TextFromUtf8(std::string_view utf8);
 // own modified state ends cleared and no change signal reaches the window.
 void SetPaneText(QPlainTextEdit *pane, const QString &text);
 
+// The same for UTF-8 text with "\n" line breaks, handed to the pane a piece at a
+// time so that the whole text never exists a second time as a QString beside the
+// pane's own copy. Pieces are `chunkBytes` long (a character cut between two
+// pieces is joined again).
+void SetPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8,
+                         std::size_t chunkBytes = std::size_t{1} << 20);
+
 // The characters of text that a pane cannot hold as they are, each once: the
 // pane's document turns each of them into a line break.
 QString CharactersPaneBreaks(const QString &text);
+QString CharactersPaneBreaks(std::string_view utf8);
 
 // A pane has no lines exactly when its text is empty.
 bool PaneIsEmpty(const QPlainTextEdit *pane);

@@ -40,14 +40,18 @@ TextFileContent ReadTextFile(const QString &path)
     // Refuse what no pane can hold before reading it into memory.
     if (QFileInfo(path).size() > MaxPaneBytes)
         throw Failure(QStringLiteral("Text exceeds memo capacity"));
-    const FileRead read = readWholeFile(fsPath(path));
-    if (!read.error.ok())
-        throw Failure(
-            withReason(QStringLiteral("Cannot open file %1").arg(path), read.error.reason));
-    const DecodedText decoded = decodeTextFile(read.bytes);
-    QString text = TextFromUtf8(decoded.text);
-    QString changed = CharactersPaneBreaks(text);
-    return {std::move(text), decoded.encoding, decoded.lineBreak, std::move(changed)};
+    DecodedText decoded;
+    {
+        // The file's bytes go as soon as they are decoded: a big file is held once
+        // in memory, not twice.
+        const FileRead read = readWholeFile(fsPath(path));
+        if (!read.error.ok())
+            throw Failure(
+                withReason(QStringLiteral("Cannot open file %1").arg(path), read.error.reason));
+        decoded = decodeTextFile(read.bytes);
+    }
+    QString changed = CharactersPaneBreaks(decoded.text);
+    return {std::move(decoded.text), decoded.encoding, decoded.lineBreak, std::move(changed)};
 }
 
 EncodedFile EncodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak)

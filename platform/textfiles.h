@@ -11,7 +11,7 @@ namespace quiffle {
 
 struct TextFileContent
 {
-    QString text; // "\n" line breaks
+    std::string text; // UTF-8 with "\n" line breaks
     TextEncoding encoding = TextEncoding::Utf8;
     LineBreak lineBreak = LineBreak::CrLf;
     QString changedByPane; // characters a pane cannot hold (CharactersPaneBreaks)
@@ -20,8 +20,9 @@ struct TextFileContent
 // Whether path names an existing file (a folder does not count).
 bool IsExistingFile(const QString &path);
 
-// The whole file decoded. Throws Failure("Cannot open file <path>.\r<reason>") when
-// it cannot be read and Failure("Text exceeds memo capacity") when it is too large for a pane.
+// The whole file decoded, ready for SetPaneTextFromUtf8. Throws
+// Failure("Cannot open file <path>.\r<reason>") when it cannot be read and
+// Failure("Text exceeds memo capacity") when it is too large for a pane.
 TextFileContent ReadTextFile(const QString &path);
 
 struct EncodedFile

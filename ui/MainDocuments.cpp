@@ -74,7 +74,7 @@ void TFormMain::OpenSourceFile(const QString &Path)
     // the pane and the document as they were.
     const TextFileContent content = ReadTextFile(Path);
     AddToReopenList(SourceFileName);
-    SetPaneText(MemoIn, content.text);
+    SetPaneTextFromUtf8(MemoIn, content.text);
     SourceEncoding = content.encoding;
     SourceLineBreak = content.lineBreak;
     SourceChangedByPane = content.changedByPane;

@@ -57,6 +57,11 @@ void TFormMain::showProgress(double percent)
             QString::fromStdString(FormatHundredths(hundredths, decimalSeparator_)) +
             QStringLiteral("% processed."));
     }
+    // Every step hands over to the event loop, whatever it costs: only the loop
+    // itself can tell whether something waits. Qt offers no public test for it,
+    // and anything cheaper (a time slice, polling the X socket, a dispatcher
+    // built on Qt's private headers) either holds an event for more than one step
+    // or misses the sources that platform themes and plugins add to the loop.
     QCoreApplication::processEvents();
 }
 

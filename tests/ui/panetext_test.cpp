@@ -1,3 +1,6 @@
+#include <ostream>
+#include <string>
+
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -46,4 +49,68 @@ TEST(PaneText, BytesPutBackComeOutTheSame)
     EXPECT_EQ(PaneBytes(&pane), bytes);
     EXPECT_FALSE(pane.document()->isModified());
     EXPECT_EQ(changes, 0);
+}
+
+// Filling a pane from UTF-8 a piece at a time gives the pane exactly what filling
+// it from the whole text at once gives, wherever the pieces are cut.
+struct Utf8FillCase
+{
+    const char *name;
+    std::string utf8;
+    std::size_t chunkBytes;
+};
+
+void PrintTo(const Utf8FillCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PaneFillFromUtf8 : public ::testing::TestWithParam<Utf8FillCase>
+{
+};
+
+TEST_P(PaneFillFromUtf8, MatchesFillingAtOnce)
+{
+    const Utf8FillCase &c = GetParam();
+    QPlainTextEdit whole;
+    SetPaneText(&whole, TextFromUtf8(c.utf8));
+
+    QPlainTextEdit pieces;
+    pieces.setPlainText(QStringLiteral("old text\nwith lines"));
+    pieces.document()->setModified(true);
+    int changes = 0;
+    QObject::connect(&pieces, &QPlainTextEdit::textChanged, [&] { ++changes; });
+    SetPaneTextFromUtf8(&pieces, c.utf8, c.chunkBytes);
+
+    EXPECT_EQ(PaneText(&pieces), PaneText(&whole));
+    EXPECT_EQ(pieces.document()->blockCount(), whole.document()->blockCount());
+    EXPECT_FALSE(pieces.document()->isModified());
+    EXPECT_FALSE(pieces.document()->isUndoAvailable()) << "loading is not an edit to undo";
+    EXPECT_EQ(pieces.textCursor().position(), 0);
+    EXPECT_EQ(changes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PaneText, PaneFillFromUtf8,
+    ::testing::Values(Utf8FillCase{"empty_text", "", 4},
+                      Utf8FillCase{"lines_in_one_piece", "first\nsecond\n\nlast\n", 1 << 20},
+                      Utf8FillCase{"lines_cut_into_small_pieces", "first\nsecond\n\nlast\n", 3},
+                      Utf8FillCase{"two_byte_character_cut_in_half", "caf\xc3\xa9 au lait", 4},
+                      Utf8FillCase{"four_byte_character_cut_everywhere",
+                                   "a\xf0\x9f\x98\x80z\n\xf0\x9f\x98\x80", 1},
+                      Utf8FillCase{"character_cut_at_the_very_end", "ab\xe2\x82\xac", 3},
+                      Utf8FillCase{"byte_order_mark_stays_a_character", "\xef\xbb\xbfhello", 2},
+                      Utf8FillCase{"paragraph_separator_becomes_a_break", "one\xe2\x80\xa9two", 5},
+                      Utf8FillCase{"nul_bytes_kept", std::string("x\0y\0\nz", 6), 2},
+                      Utf8FillCase{"no_break_space_kept",
+                                   "a\xc2\xa0"
+                                   "b",
+                                   2}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(PaneText, CharactersPaneBreaksAreFoundInUtf8AsInText)
+{
+    const std::string utf8 = "a\xef\xb7\x91 b\xe2\x80\xa9 c\xef\xb7\x91";
+    EXPECT_EQ(CharactersPaneBreaks(utf8), CharactersPaneBreaks(TextFromUtf8(utf8)));
+    EXPECT_EQ(CharactersPaneBreaks(std::string_view("plain\ntext")), QString());
 }

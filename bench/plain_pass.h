@@ -1,0 +1,56 @@
+// The pass written the plain way, as the yardstick the benchmarks compare with:
+// strings, one letter taken out of the pool per draw, word by word.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/random.h"
+#include "core/scrambler.h"
+
+namespace quiffle::bench {
+
+inline std::string plainScrambleWord(std::string word)
+{
+    bool keepS = false;
+    if (word.size() >= 5 && word.back() == 's' && RandomInt(4) > 0) {
+        word.pop_back();
+        keepS = true;
+    }
+    std::string result = word;
+    for (int attempt = 0; word.size() > 3 && result == word && attempt < 10; ++attempt) {
+        std::string pool = word.substr(1, word.size() - 2);
+        std::string shuffled;
+        while (pool.size() >= 2) {
+            const std::size_t r = RandomInt(static_cast<std::uint32_t>(pool.size()));
+            shuffled += pool[r];
+            pool.erase(r, 1);
+        }
+        shuffled += pool;
+        result = word.front() + shuffled + word.back();
+    }
+    if (keepS)
+        result += 's';
+    return result;
+}
+
+inline std::string plainScrambleText(std::string_view text)
+{
+    std::string t(text);
+    std::size_t n = 0;
+    while (n < t.size()) {
+        if (!IsLetter(t[n])) {
+            ++n;
+            continue;
+        }
+        std::size_t e = n;
+        while (e + 1 < t.size() && IsLetter(t[e + 1]))
+            ++e;
+        const std::string r = plainScrambleWord(t.substr(n, e - n + 1));
+        t.replace(n, r.size(), r);
+        n = e + 1;
+    }
+    return t;
+}
+
+} // namespace quiffle::bench
