@@ -5,7 +5,6 @@
 
 #include "bench/corpus.h"
 #include "bench/plain_pass.h"
-
 #include "core/random.h"
 #include "core/scrambler.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -17,11 +17,11 @@
 #include "bench/peak.h"
 #include "core/atomicfile.h"
 #include "core/textfile.h"
-#include "platform/panetext.h"
-#include "platform/textfiles.h"
 #include "platform/dialogs.h"
-#include "platform/services.h"
 #include "platform/fonts.h"
+#include "platform/panetext.h"
+#include "platform/services.h"
+#include "platform/textfiles.h"
 #include "ui/Main.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+
 #include <unistd.h>
 
 #include <QApplication>

@@ -12,14 +12,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "core/random.h"
-#include "core/scrambler.h"
 #include "bench/corpus.h"
 #include "bench/plain_pass.h"
+#include "core/random.h"
+#include "core/scrambler.h"
 #include "platform/dialogs.h"
-#include "platform/services.h"
 #include "platform/fonts.h"
 #include "platform/panetext.h"
+#include "platform/services.h"
 #include "ui/Main.h"
 
 int main(int argc, char **argv)

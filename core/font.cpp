@@ -1,8 +1,8 @@
 // The pane font's value, its named colours and character sets, and the dialog rules.
 #include "font.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace quiffle {

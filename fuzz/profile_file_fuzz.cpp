@@ -12,9 +12,9 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
 
 #include "core/profilefile.h"
 #include "core/textfile.h"

@@ -2,8 +2,8 @@
 
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QTextCursor>
 #include <QStringDecoder>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "core/textfile.h"

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/windowfit.h"
 #include "core/aboutrules.h"
 #include "platform/keycodes.h"
+#include "platform/windowfit.h"
 #include "ui/Pictures.h"
 #include "ui/SplashPartner.h"
 #include "util/UTILSGEN.h"

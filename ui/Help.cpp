@@ -6,9 +6,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "platform/windowfit.h"
 #include "core/aboutrules.h"
 #include "platform/panetext.h"
+#include "platform/windowfit.h"
 #include "ui/Pictures.h"
 
 namespace quiffle {

@@ -2,6 +2,7 @@
 #include "Main.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,8 +15,6 @@
 #include "platform/windowfit.h"
 #include "ui/About.h"
 #include "ui/Panels.h"
-
-#include <QLabel>
 
 namespace quiffle {
 

@@ -8,8 +8,8 @@
 #include <QWindow>
 
 #include "platform/dialogs.h"
-#include "platform/services.h"
 #include "platform/fonts.h"
+#include "platform/services.h"
 #include "ui/About.h"
 #include "ui/Help.h"
 #include "ui/Main.h"

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/testfiles.h"
-
 #include <sys/types.h>
+
+#include "tests/support/testfiles.h"
 
 namespace clitest {
 

@@ -6,10 +6,11 @@
 #include <string>
 #include <thread>
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "cli_runner.h"
 

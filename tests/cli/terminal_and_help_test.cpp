@@ -5,9 +5,10 @@
 #include <thread>
 #include <utility>
 
-#include <gtest/gtest.h>
 #include <pty.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "cli_runner.h"
 

@@ -1,7 +1,7 @@
 #include "core/commatext.h"
 
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 

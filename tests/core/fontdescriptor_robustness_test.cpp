@@ -1,7 +1,5 @@
 // The descriptor reader against inputs nobody would write by hand, and the round trip
 // of every kind of font the dialog gives.
-#include "core/fontdescriptor.h"
-
 #include <ostream>
 #include <random>
 #include <string>
@@ -10,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/commatext.h"
+#include "core/fontdescriptor.h"
 
 using namespace quiffle;
 

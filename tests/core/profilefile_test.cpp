@@ -1,11 +1,12 @@
 #include "core/profilefile.h"
 
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/testfiles.h"
 

@@ -1,7 +1,7 @@
 #include "core/progress.h"
 
-#include <limits>
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 

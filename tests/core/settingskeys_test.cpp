@@ -1,7 +1,7 @@
 #include "core/settingskeys.h"
 
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 

@@ -4,10 +4,10 @@
 #include <ostream>
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QAccessible>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSplitterHandle>
 
 #include "tests/ui/DocumentFixture.h"

@@ -1,4 +1,6 @@
 // Our font dialog as the user drives it, and the mapping of font values onto Qt.
+#include "platform/fontdialog.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fontdialog.h"
 #include "platform/fonts.h"
 
 using namespace quiffle;

@@ -1,5 +1,7 @@
 // Pane fonts: what the panes show at start-up, what the settings file keeps, the
 // font commands with their dialog, and the mapping onto Qt's fonts.
+#include "platform/fonts.h"
+
 #include <QAction>
 #include <QFontInfo>
 #include <QMenu>
@@ -7,7 +9,6 @@
 
 #include "core/fontdescriptor.h"
 #include "platform/fontdialog.h"
-#include "platform/fonts.h"
 #include "tests/ui/DocumentFixture.h"
 
 using namespace quiffle;
@@ -70,7 +71,8 @@ protected:
     {
         if (!settings.empty())
             writeFile(QFile::encodeName(program.settingsFile()).toStdString(), settings);
-        form = std::make_unique<TFormMain>(Services{dialogs, opener, printer}, program.executable());
+        form =
+            std::make_unique<TFormMain>(Services{dialogs, opener, printer}, program.executable());
     }
     void TearDown() override
     {

@@ -1,4 +1,6 @@
 // The Instructions window, and the Help menu that shows it and the About box.
+#include "ui/Help.h"
+
 #include <ostream>
 #include <vector>
 
@@ -14,7 +16,6 @@
 #include "platform/panetext.h"
 #include "platform/services.h"
 #include "tests/ui/MainFixture.h"
-#include "ui/Help.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;

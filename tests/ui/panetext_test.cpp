@@ -1,11 +1,11 @@
+#include "platform/panetext.h"
+
 #include <ostream>
 #include <string>
 
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
-
-#include "platform/panetext.h"
 
 using namespace quiffle;
 

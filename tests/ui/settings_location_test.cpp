@@ -5,12 +5,13 @@
 #include <ostream>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/settingsfile.h"
 #include "tests/support/testfiles.h"
