@@ -35,7 +35,7 @@ std::int64_t hundredthsFromDigits(double p)
 
 } // namespace
 
-int GaugePosition(double p)
+int gaugePosition(double p)
 {
     // Clamped before the conversion: a value past the range of int (or NaN) has no
     // int to round to, and the gauge shows nothing outside 0..100 anyway.
@@ -46,7 +46,7 @@ int GaugePosition(double p)
     return static_cast<int>(std::nearbyint(p)); // default rounding: ties to even
 }
 
-std::int64_t PercentHundredths(double p)
+std::int64_t percentHundredths(double p)
 {
     if (!(p >= 0.0) || p > 1e15)
         return hundredthsFromDigits(p);
@@ -59,7 +59,7 @@ std::int64_t PercentHundredths(double p)
     return hundredthsFromDigits(p);
 }
 
-std::string FormatHundredths(std::int64_t hundredths, std::string_view decimalSeparator)
+std::string formatHundredths(std::int64_t hundredths, std::string_view decimalSeparator)
 {
     const bool negative = hundredths < 0;
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(hundredths)

@@ -6,7 +6,7 @@
 
 namespace quiffle {
 
-std::string WithFinalStop(std::string_view message)
+std::string withFinalStop(std::string_view message)
 {
     std::string text(message);
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
@@ -35,7 +35,7 @@ char keyOf(char c)
 
 } // namespace
 
-std::vector<std::string> AssignAccessKeys(const std::vector<std::string> &captions)
+std::vector<std::string> assignAccessKeys(const std::vector<std::string> &captions)
 {
     std::array<bool, 256> used{};
     std::vector<std::string> marked;

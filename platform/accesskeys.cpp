@@ -22,7 +22,7 @@ void applyTo(const QList<QAction *> &actions)
         captions.push_back(a->isSeparator()
                                ? std::string()
                                : a->property(plainCaptionProperty).toString().toStdString());
-    const std::vector<std::string> marked = AssignAccessKeys(captions);
+    const std::vector<std::string> marked = assignAccessKeys(captions);
     for (qsizetype i = 0; i < actions.size(); ++i)
         if (!actions[i]->isSeparator())
             actions[i]->setText(QString::fromStdString(marked[static_cast<std::size_t>(i)]));

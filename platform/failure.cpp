@@ -17,7 +17,7 @@ void ReportFailure(Dialogs &dialogs, const QString &message)
     request.kind = MessageKind::Error;
     request.title =
         QString::fromUtf8(ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size()));
-    request.text = QString::fromStdString(WithFinalStop(message.toStdString()));
+    request.text = QString::fromStdString(withFinalStop(message.toStdString()));
     request.buttons = Ok;
     dialogs.message(request);
 }

@@ -45,16 +45,16 @@ void TFormMain::ButtonQuiffleClick()
 
 void TFormMain::showProgress(double percent)
 {
-    const int gauge = GaugePosition(percent);
+    const int gauge = gaugePosition(percent);
     if (gauge != shownGauge_) {
         shownGauge_ = gauge;
         Gauge1->setValue(gauge);
     }
-    const long long hundredths = PercentHundredths(percent);
+    const long long hundredths = percentHundredths(percent);
     if (hundredths != shownHundredths_) {
         shownHundredths_ = hundredths;
         StatusText->setText(
-            QString::fromStdString(FormatHundredths(hundredths, decimalSeparator_)) +
+            QString::fromStdString(formatHundredths(hundredths, decimalSeparator_)) +
             QStringLiteral("% processed."));
     }
     // Every step hands over to the event loop, whatever it costs: only the loop

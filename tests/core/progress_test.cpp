@@ -20,7 +20,7 @@ TEST(GaugePosition, RoundsTiesToEven)
         {62.5, 62}, {75, 75},   {99.5, 100}, {99.4, 99}, {100, 100},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(GaugePosition(row.p), row.gauge) << row.p;
+        EXPECT_EQ(gaugePosition(row.p), row.gauge) << row.p;
 }
 
 namespace {
@@ -93,7 +93,7 @@ class GaugeClamp : public ::testing::TestWithParam<ClampRow>
 
 TEST_P(GaugeClamp, HoldsTheGaugeWithinItsRange)
 {
-    EXPECT_EQ(GaugePosition(GetParam().p), GetParam().gauge);
+    EXPECT_EQ(gaugePosition(GetParam().p), GetParam().gauge);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GaugeClamp,
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, GaugeClamp,
 
 TEST_P(PercentRounding, RoundsToHundredthsOnTheDecimalDigits)
 {
-    EXPECT_EQ(PercentHundredths(GetParam().p), GetParam().hundredths) << GetParam().p;
+    EXPECT_EQ(percentHundredths(GetParam().p), GetParam().hundredths) << GetParam().p;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(PercentText, UsesThePatternWithUpToTwoDecimals)
 {
-    EXPECT_EQ(FormatHundredths(GetParam().hundredths, GetParam().separator), GetParam().text);
+    EXPECT_EQ(formatHundredths(GetParam().hundredths, GetParam().separator), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

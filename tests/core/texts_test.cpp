@@ -26,7 +26,7 @@ TEST(FinalStop, AppendedOnlyAfterCharactersThatSortAfterIt)
         {"caf\xc3\xa9", "caf\xc3\xa9."},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(WithFinalStop(row.message), row.shown) << row.message;
+        EXPECT_EQ(withFinalStop(row.message), row.shown) << row.message;
 }
 
 namespace {
@@ -65,12 +65,12 @@ std::string shownText(const std::string &marked)
 
 TEST_P(AccessKeysTest, MarksTheFirstFreeLetterOrDigit)
 {
-    EXPECT_EQ(AssignAccessKeys(GetParam().captions), GetParam().marked);
+    EXPECT_EQ(assignAccessKeys(GetParam().captions), GetParam().marked);
 }
 
 TEST_P(AccessKeysTest, MenusStillShowTheCaptionsAsWritten)
 {
-    const Captions marked = AssignAccessKeys(GetParam().captions);
+    const Captions marked = assignAccessKeys(GetParam().captions);
     ASSERT_EQ(marked.size(), GetParam().captions.size());
     for (std::size_t i = 0; i < marked.size(); ++i)
         EXPECT_EQ(shownText(marked[i]), GetParam().captions[i]) << marked[i];

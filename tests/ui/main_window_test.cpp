@@ -263,6 +263,11 @@ struct BoxCase
     Button expected;
 };
 
+void PrintTo(const BoxCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class RealMessageBox : public ::testing::TestWithParam<BoxCase>
 {
 };

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -135,6 +137,11 @@ struct StopCase
     std::size_t stopAfterReports;
     Button answer;
 };
+
+void PrintTo(const StopCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class StopByCloseRequest : public MainWindowTest, public ::testing::WithParamInterface<StopCase>
 {
