@@ -82,7 +82,6 @@ TFormABOUT::TFormABOUT(const Services &services, QWidget *parent)
     loadPictures();
     setObjectName(QStringLiteral("FormABOUT"));
     setWindowTitle(QStringLiteral("About FLARB quiffle program"));
-    setWindowIcon(ProgramIcon());
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(clientWidth, clientHeight);
 

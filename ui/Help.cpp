@@ -9,7 +9,6 @@
 #include "core/aboutrules.h"
 #include "platform/panetext.h"
 #include "platform/windowfit.h"
-#include "ui/Pictures.h"
 
 namespace quiffle {
 
@@ -31,10 +30,8 @@ void TResizePanel::resizeEvent(QResizeEvent *event)
 
 TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    loadPictures();
     setObjectName(QStringLiteral("FormHelp"));
     setWindowTitle(QStringLiteral("Instructions"));
-    setWindowIcon(ProgramIcon());
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(clientWidth, clientHeight);
 

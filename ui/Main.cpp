@@ -22,7 +22,6 @@
 #include "platform/fonts.h"
 #include "platform/settingsfile.h"
 #include "ui/Panels.h"
-#include "ui/Pictures.h"
 
 namespace quiffle {
 
@@ -87,7 +86,6 @@ TFormMain::TFormMain(const Services &services, const QString &executablePath, QW
       printer_(services_.printer), executablePath_(executablePath),
       decimalSeparator_(QLocale::system().decimalPoint().toStdString())
 {
-    loadPictures();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("FLARB quiffle program"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
