@@ -29,10 +29,12 @@ fi
 
 # -displayfd lets the server pick a free display itself; a server is used only once a
 # client has reached it (on a machine shared by several test runs, a display number
-# can be taken from under a new server).
+# can be taken from under a new server). -noreset: by default the server resets when its
+# last client leaves (the first check below, or the accessibility bus launcher), and a
+# program that connects during that reset is dropped before it is answered.
 start_xvfb() {
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   for _ in $(seq 1 100); do
     [ -s "$work/display" ] && break

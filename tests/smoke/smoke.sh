@@ -31,4 +31,5 @@ kill "$pid"
 exit 1
 DRIVE
 chmod +x "$work/drive.sh"
-XDG_RUNTIME_DIR="$work" xvfb-run -a -s "-screen 0 1280x1024x24" "$work/drive.sh" "$work/quiffle"
+# -noreset: a client connecting while the server resets after its last client left is dropped.
+XDG_RUNTIME_DIR="$work" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$work/drive.sh" "$work/quiffle"
