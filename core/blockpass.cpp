@@ -1,0 +1,178 @@
+// The pass when nobody watches: words found 64 bytes at a time, a block of words
+// at once, their draws worked out ahead, the result written beside the text.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+#include "drawahead.h"
+#include "random.h"
+#include "scrambler.h"
+#include "wordshuffle.h"
+
+namespace quiffle {
+
+namespace {
+
+using detail::DrawAhead;
+
+// Most draws a word of up to 16 inner letters can take: its trailing-s draw and
+// ten attempts of 15.
+constexpr std::size_t mostShortWordDraws = 1 + detail::mostAttempts * 15;
+
+// Bit i set when data[i] is a letter, for the 64 bytes at `data`.
+std::uint64_t letterMask64(const char *data, std::size_t available)
+{
+#if defined(__SSE2__)
+    if (available >= 64) {
+        return std::uint64_t{detail::letterMask16(data)} |
+               std::uint64_t{detail::letterMask16(data + 16)} << 16 |
+               std::uint64_t{detail::letterMask16(data + 32)} << 32 |
+               std::uint64_t{detail::letterMask16(data + 48)} << 48;
+    }
+#endif
+    std::uint64_t mask = 0;
+    for (std::size_t i = 0; i < 64 && i < available; ++i)
+        mask |= std::uint64_t{IsLetter(data[i])} << i;
+    return mask;
+}
+
+// Positions where words start and end, found from letter masks 64 bytes at a
+// time, so that the walk over the text does not branch on every byte.
+struct WordBounds
+{
+    static constexpr std::size_t capacity = 1024;
+    std::size_t starts[capacity + 64];
+    std::size_t ends[capacity + 64];
+    std::size_t startCount = 0;
+    std::size_t endCount = 0;
+};
+
+// Appends the positions of the set bits; returns the new count. The count is a
+// local, not a field the stores into `out` might alias.
+std::size_t collectBits(std::uint64_t bits, std::size_t base, std::size_t *out, std::size_t count)
+{
+    while (bits != 0) {
+        out[count++] = base + static_cast<std::size_t>(std::countr_zero(bits));
+        bits &= bits - 1;
+    }
+    return count;
+}
+
+// Finds the words from `from` on until the table is full or the text ends, and
+// returns where the scan stopped. `from` is never inside a word.
+std::size_t findWords(const char *data, std::size_t from, std::size_t length, WordBounds &bounds)
+{
+    std::size_t startCount = 0;
+    std::size_t endCount = 0;
+    std::uint64_t carry = 0;
+    std::size_t pos = from;
+    while (pos < length && startCount < WordBounds::capacity) {
+        const std::uint64_t mask = letterMask64(data + pos, length - pos);
+        const std::uint64_t before = mask << 1 | carry;
+        startCount = collectBits(mask & ~before, pos, bounds.starts, startCount);
+        endCount = collectBits(~mask & before, pos, bounds.ends, endCount);
+        carry = mask >> 63;
+        pos += 64;
+    }
+    if (pos >= length && endCount < startCount)
+        bounds.ends[endCount++] = length; // the text ends inside a word
+    bounds.startCount = startCount;
+    bounds.endCount = endCount;
+    return std::min(pos, length);
+}
+
+// Drops the complete words too short to change, keeping the others in text order,
+// and returns how many remain. Without a branch per word: two words in five are
+// that short, in no pattern a branch predictor could follow.
+std::size_t keepScrambledWords(WordBounds &bounds)
+{
+    std::size_t kept = 0;
+    for (std::size_t w = 0; w < bounds.endCount; ++w) {
+        const std::size_t start = bounds.starts[w];
+        const std::size_t end = bounds.ends[w];
+        bounds.starts[kept] = start;
+        bounds.ends[kept] = end;
+        kept += end - start >= detail::shortestScrambled;
+    }
+    return kept;
+}
+
+// Two inner letters: each attempt is one RandomInt(2), and the pair comes out
+// swapped at the first draw of 1. So the outcome and the number of draws are
+// read from the top bits of the next ten seeds instead of tried one by one.
+[[gnu::always_inline]] inline void swapPair(const char *from, char *to, DrawAhead &draws)
+{
+    const char first = from[0];
+    const char second = from[1];
+    const unsigned ones = draws.halves16() & ((1u << detail::mostAttempts) - 1);
+    const bool swap = first != second && ones != 0;
+    to[0] = swap ? second : first;
+    to[1] = swap ? first : second;
+    draws.skip(swap ? static_cast<std::size_t>(std::countr_zero(ones)) + 1
+                    : static_cast<std::size_t>(detail::mostAttempts));
+}
+
+// One word of four letters or more at `start`, read from `src` and written to
+// `dst`, which holds the same bytes or is `src` itself; `length` bytes from the
+// text's start may be read in both.
+[[gnu::always_inline]] inline void scrambleWordAhead(const char *src, char *dst, std::size_t start,
+                                                     std::size_t end, std::size_t length,
+                                                     DrawAhead &draws)
+{
+    draws.reserve(mostShortWordDraws);
+    const bool trailingS = end - start >= detail::shortestForTrailingS && src[end - 1] == 's';
+    const bool setAside = trailingS & (draws.peek(4) != 0);
+    draws.skip(trailingS);
+    const std::size_t m = end - start - 2 - setAside;
+    const char *from = src + start + 1;
+    char *to = dst + start + 1;
+    const std::size_t room = length - start - 1;
+    if (m == 2) {
+        swapPair(from, to, draws);
+    } else if (m <= 8) {
+        detail::shufflePacked<std::uint64_t>(from, to, m, room, draws);
+    } else if (m <= 16) {
+        detail::shufflePacked<detail::Packed16>(from, to, m, room, draws);
+    } else {
+        SetRandomSeed(draws.seed());
+        detail::shuffleLong(to, m);
+        draws.restart(RandomSeed());
+    }
+}
+
+// The block pass from `src` into `dst` (a copy of it, or `src` itself).
+void scrambleBlocks(const char *src, char *dst, std::size_t length)
+{
+    auto bounds = std::make_unique<WordBounds>();
+    auto block = std::make_unique<std::uint32_t[]>(detail::drawsPerBlock + 1);
+    DrawAhead draws(block.get(), RandomSeed());
+    std::size_t from = 0;
+    while (from < length) {
+        const std::size_t scanned = findWords(src, from, length, *bounds);
+        // A word still open where the scan stopped is found whole next time.
+        from = bounds->endCount < bounds->startCount ? bounds->starts[bounds->endCount] : scanned;
+        const std::size_t scrambled = keepScrambledWords(*bounds);
+        for (std::size_t w = 0; w < scrambled; ++w)
+            scrambleWordAhead(src, dst, bounds->starts[w], bounds->ends[w], length, draws);
+    }
+    SetRandomSeed(draws.seed());
+}
+
+} // namespace
+
+void ScrambleBytesInPlace(char *data, std::size_t length)
+{
+    scrambleBlocks(data, data, length);
+}
+
+std::string ScrambleText(std::string_view text)
+{
+    // Out of place: a wide store over the letters that the next word then reads
+    // would wait for the store to land.
+    std::string t(text);
+    scrambleBlocks(text.data(), t.data(), t.size());
+    return t;
+}
+
+} // namespace quiffle

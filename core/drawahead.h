@@ -1,0 +1,83 @@
+// Draws of the shared generator worked out ahead, a block at a time. The seeds
+// follow one another whatever each draw is for, so they can be found before the
+// words that use them and no word waits on the generator's chain of multiplies.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace quiffle::detail {
+
+// Seeds in a block: the one the block starts from, then those that follow it.
+constexpr std::size_t drawsPerBlock = 4096;
+
+// Writes `seed` and the drawsPerBlock seeds that follow it to block[0..drawsPerBlock].
+void fillDraws(std::uint32_t *block, std::uint32_t seed);
+
+// A cursor over a block of drawsPerBlock + 1 seeds the caller owns. Kept in a
+// local variable, it lives in registers: stores into the text cannot alias it.
+class DrawAhead
+{
+public:
+    DrawAhead(std::uint32_t *block, std::uint32_t seed) : block_(block) { restart(seed); }
+
+    // RandomInt(n) of the next draw, leaving it to come.
+    std::uint32_t peek(std::uint32_t n) const { return scaled(n, *next_); }
+    // RandomInt(n) of the next draw.
+    std::uint32_t take(std::uint32_t n) { return scaled(n, *next_++); }
+    void skip(std::size_t count) { next_ += count; }
+
+    // Bit i is RandomInt(2) of the i-th draw to come, for the next 16 draws (the
+    // sign bit of each seed).
+    unsigned halves16() const
+    {
+#if defined(__SSE2__)
+        unsigned bits = 0;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(next_ + 4 * i));
+            bits |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(v))) << (4 * i);
+        }
+        return bits;
+#else
+        unsigned bits = 0;
+        for (int i = 0; i < 16; ++i)
+            bits |= (next_[i] >> 31) << i;
+        return bits;
+#endif
+    }
+
+    // Makes sure at least `count` draws are ready (count <= drawsPerBlock).
+    void reserve(std::size_t count)
+    {
+        if (static_cast<std::size_t>(block_ + drawsPerBlock + 1 - next_) < count)
+            restart(seed());
+    }
+
+    // The generator's seed once the draws taken so far have been made.
+    std::uint32_t seed() const
+    {
+        return next_[-1];
+    }
+
+    // Drops the draws to come and works out a block from `seed` on.
+    void restart(std::uint32_t seed)
+    {
+        fillDraws(block_, seed);
+        next_ = block_ + 1;
+    }
+
+private:
+    static std::uint32_t scaled(std::uint32_t n, std::uint32_t seed)
+    {
+        return static_cast<std::uint32_t>((std::uint64_t{n} * seed) >> 32);
+    }
+
+    std::uint32_t *block_;
+    const std::uint32_t *next_ = nullptr;
+};
+
+} // namespace quiffle::detail
