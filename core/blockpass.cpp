@@ -1,5 +1,7 @@
 // The pass when nobody watches: words found 64 bytes at a time, a block of words
 // at once, their draws worked out ahead, the result written beside the text.
+#include "blockpass.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -9,6 +11,11 @@
 #include "random.h"
 #include "scrambler.h"
 #include "wordshuffle.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#define QUIFFLE_HAS_BYTE_SHUFFLE 1
+#endif
 
 namespace quiffle {
 
@@ -113,57 +120,92 @@ std::size_t keepScrambledWords(WordBounds &bounds)
                     : static_cast<std::size_t>(detail::mostAttempts));
 }
 
-// One word of four letters or more at `start`, read from `src` and written to
-// `dst`, which holds the same bytes or is `src` itself; `length` bytes from the
-// text's start may be read in both.
-[[gnu::always_inline]] inline void scrambleWordAhead(const char *src, char *dst, std::size_t start,
-                                                     std::size_t end, std::size_t length,
-                                                     DrawAhead &draws)
+#if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+struct RotateTables
 {
-    draws.reserve(mostShortWordDraws);
-    const bool trailingS = end - start >= detail::shortestForTrailingS && src[end - 1] == 's';
-    const bool setAside = trailingS & (draws.peek(4) != 0);
-    draws.skip(trailingS);
-    const std::size_t m = end - start - 2 - setAside;
-    const char *from = src + start + 1;
-    char *to = dst + start + 1;
-    const std::size_t room = length - start - 1;
-    if (m == 2) {
-        swapPair(from, to, draws);
-    } else if (m <= 8) {
-        detail::shufflePacked<std::uint64_t>(from, to, m, room, draws);
-    } else if (m <= 16) {
-        detail::shufflePacked<detail::Packed16>(from, to, m, room, draws);
-    } else {
-        SetRandomSeed(draws.seed());
-        detail::shuffleLong(to, m);
-        draws.restart(RandomSeed());
+    alignas(16) unsigned char take[16][16];
+};
+
+// take[r] moves the byte at r to the top and those above it down one.
+constexpr RotateTables makeRotateTables()
+{
+    RotateTables t{};
+    for (int r = 0; r < 16; ++r) {
+        int j = 0;
+        for (int i = 0; i < 16; ++i)
+            if (i != r)
+                t.take[r][j++] = static_cast<unsigned char>(i);
+        t.take[r][15] = static_cast<unsigned char>(r);
     }
+    return t;
 }
 
-// The block pass from `src` into `dst` (a copy of it, or `src` itself).
-void scrambleBlocks(const char *src, char *dst, std::size_t length)
+constexpr RotateTables rotateTables = makeRotateTables();
+
+inline bool sameBytes(__m128i a, __m128i b)
 {
-    auto bounds = std::make_unique<WordBounds>();
-    auto block = std::make_unique<std::uint32_t[]>(detail::drawsPerBlock + 1);
-    DrawAhead draws(block.get(), RandomSeed());
-    std::size_t from = 0;
-    while (from < length) {
-        const std::size_t scanned = findWords(src, from, length, *bounds);
-        // A word still open where the scan stopped is found whole next time.
-        from = bounds->endCount < bounds->startCount ? bounds->starts[bounds->endCount] : scanned;
-        const std::size_t scrambled = keepScrambledWords(*bounds);
-        for (std::size_t w = 0; w < scrambled; ++w)
-            scrambleWordAhead(src, dst, bounds->starts[w], bounds->ends[w], length, draws);
-    }
-    SetRandomSeed(draws.seed());
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(a, b)) == 0xFFFF;
 }
+#endif
+
+namespace plain {
+#include "blockwalk.h"
+} // namespace plain
+
+#if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+#pragma GCC push_options
+#pragma GCC target("ssse3")
+#define QUIFFLE_WALK_BYTE_SHUFFLE 1
+namespace byteShuffle {
+#include "blockwalk.h"
+} // namespace byteShuffle
+#undef QUIFFLE_WALK_BYTE_SHUFFLE
+#pragma GCC pop_options
+#endif
 
 } // namespace
 
+namespace detail {
+
+bool blockLevelRuns(BlockLevel level)
+{
+    switch (level) {
+    case BlockLevel::plain:
+        return true;
+    case BlockLevel::byteShuffle:
+#if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+        return __builtin_cpu_supports("ssse3");
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+BlockLevel bestBlockLevel()
+{
+    static const BlockLevel best =
+        blockLevelRuns(BlockLevel::byteShuffle) ? BlockLevel::byteShuffle : BlockLevel::plain;
+    return best;
+}
+
+void scrambleBlocks(BlockLevel level, const char *src, char *dst, std::size_t length)
+{
+#if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+    if (level == BlockLevel::byteShuffle) {
+        byteShuffle::scrambleBlocks(src, dst, length);
+        return;
+    }
+#endif
+    (void)level;
+    plain::scrambleBlocks(src, dst, length);
+}
+
+} // namespace detail
+
 void ScrambleBytesInPlace(char *data, std::size_t length)
 {
-    scrambleBlocks(data, data, length);
+    detail::scrambleBlocks(detail::bestBlockLevel(), data, data, length);
 }
 
 std::string ScrambleText(std::string_view text)
@@ -171,7 +213,7 @@ std::string ScrambleText(std::string_view text)
     // Out of place: a wide store over the letters that the next word then reads
     // would wait for the store to land.
     std::string t(text);
-    scrambleBlocks(text.data(), t.data(), t.size());
+    detail::scrambleBlocks(detail::bestBlockLevel(), text.data(), t.data(), t.size());
     return t;
 }
 

@@ -29,6 +29,11 @@ public:
     std::uint32_t peek(std::uint32_t n) const { return scaled(n, *next_); }
     // RandomInt(n) of the next draw.
     std::uint32_t take(std::uint32_t n) { return scaled(n, *next_++); }
+    // RandomInt(n) of the draw `ahead` places after the next.
+    std::uint32_t peekAt(std::size_t ahead, std::uint32_t n) const
+    {
+        return scaled(n, next_[ahead]);
+    }
     void skip(std::size_t count) { next_ += count; }
 
     // Bit i is RandomInt(2) of the i-th draw to come, for the next 16 draws (the

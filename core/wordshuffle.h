@@ -25,50 +25,73 @@ template <class Packed> Packed lowBytesMask(std::size_t count)
     return count >= sizeof(Packed) ? ~Packed{0} : (Packed{1} << (8 * count)) - 1;
 }
 
-// Most words are short enough for their inner letters to sit in one register:
-// a draw then takes a byte out of the pool and closes the gap with two shifts,
-// with no branch and no call. The m letters are read at `from` and written at
-// `to` (the same place, or a copy of the text); `room` is how many bytes may be
-// read there and rewritten unchanged, so with enough of it the letters move in
-// one load and one store.
-template <class Packed, class Draws>
-[[gnu::always_inline]] inline void shufflePacked(const char *from, char *to, std::size_t m,
-                                                 std::size_t room, Draws &draws)
+// Most words are short enough for their inner letters to sit in one register.
+// The m letters are read at `from` and written at `to` (the same place, or a copy
+// of the text); `room` is how many bytes may be read there and rewritten
+// unchanged, so with enough of it the letters move in one load and one store.
+template <class Packed> bool movesWhole(std::size_t room)
 {
-    const bool wide = std::endian::native == std::endian::little && room >= sizeof(Packed);
-    const Packed mask = lowBytesMask<Packed>(m);
+    return std::endian::native == std::endian::little && room >= sizeof(Packed);
+}
+
+template <class Packed>
+[[gnu::always_inline]] inline Packed loadLetters(const char *from, std::size_t m, std::size_t room)
+{
     Packed stored = 0;
-    if (wide) {
+    if (movesWhole<Packed>(room)) {
         std::memcpy(&stored, from, sizeof stored);
     } else {
         for (std::size_t i = 0; i < m; ++i)
             stored |= static_cast<Packed>(static_cast<unsigned char>(from[i])) << (8 * i);
     }
-    const Packed original = stored & mask;
+    return stored;
+}
 
-    // Retry while the shuffle reproduced the word, at most ten times.
-    Packed shuffled = original;
-    for (int attempt = 0; attempt < mostAttempts && shuffled == original; ++attempt) {
-        Packed pool = original;
-        shuffled = 0;
-        std::size_t k = 0;
-        for (std::size_t left = m; left >= 2; --left, ++k) {
-            const unsigned shift = 8 * draws.take(static_cast<std::uint32_t>(left));
-            const Packed above = pool >> shift;
-            shuffled |= (above & 0xFF) << (8 * k);
-            const Packed below = pool & ((Packed{1} << shift) - 1);
-            pool = below | ((above >> 8) << shift);
-        }
-        shuffled |= (pool & 0xFF) << (8 * k);
-    }
-
-    if (wide) {
-        const Packed merged = (stored & ~mask) | shuffled;
+// Writes `shuffled` over the m letters; `stored` is what loadLetters() read.
+template <class Packed>
+[[gnu::always_inline]] inline void storeLetters(char *to, std::size_t m, std::size_t room,
+                                                Packed stored, Packed shuffled)
+{
+    if (movesWhole<Packed>(room)) {
+        const Packed merged = (stored & ~lowBytesMask<Packed>(m)) | shuffled;
         std::memcpy(to, &merged, sizeof merged);
     } else {
         for (std::size_t i = 0; i < m; ++i)
             to[i] = static_cast<char>(static_cast<unsigned char>(shuffled >> (8 * i)));
     }
+}
+
+// Takes the byte `index` out of the pool and closes the gap, with no branch;
+// returns it. The bytes from `index` up are those of the pool moved down a byte,
+// so the pool waits on one fixed shift and a blend, not on the drawn index.
+template <class Packed>
+[[gnu::always_inline]] inline Packed takeByte(Packed &pool, std::uint32_t index)
+{
+    const unsigned shift = 8 * index;
+    const Packed above = pool >> shift;
+    const Packed below = pool & ((Packed{1} << shift) - 1);
+    pool = below | ((above >> 8) << shift);
+    return above & 0xFF;
+}
+
+// The letters drawn one at a time from the generator, retried while the shuffle
+// reproduces the word, at most ten times.
+template <class Packed, class Draws>
+[[gnu::always_inline]] inline void shufflePacked(const char *from, char *to, std::size_t m,
+                                                 std::size_t room, Draws &draws)
+{
+    const Packed stored = loadLetters<Packed>(from, m, room);
+    const Packed original = stored & lowBytesMask<Packed>(m);
+    Packed shuffled = original;
+    for (int attempt = 0; attempt < mostAttempts && shuffled == original; ++attempt) {
+        Packed pool = original;
+        shuffled = 0;
+        std::size_t k = 0;
+        for (std::size_t left = m; left >= 2; --left, ++k)
+            shuffled |= takeByte(pool, draws.take(static_cast<std::uint32_t>(left))) << (8 * k);
+        shuffled |= (pool & 0xFF) << (8 * k);
+    }
+    storeLetters(to, m, room, stored, shuffled);
 }
 
 // A word of more than 16 inner letters, shuffled where it stands with the

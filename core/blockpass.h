@@ -1,0 +1,23 @@
+// The block pass at a chosen instruction level, so tests can run every level
+// this processor has and compare each with the plain algorithm.
+#pragma once
+
+#include <cstddef>
+
+namespace quiffle::detail {
+
+enum class BlockLevel {
+    plain,       // the baseline instruction set alone
+    byteShuffle, // short words shuffled in one register by byte shuffles (SSSE3)
+};
+
+bool blockLevelRuns(BlockLevel level);
+
+// The fastest level this processor runs, found once.
+BlockLevel bestBlockLevel();
+
+// The pass from `src` into `dst` (a copy of `src`, or `src` itself) at `level`,
+// which must run here.
+void scrambleBlocks(BlockLevel level, const char *src, char *dst, std::size_t length);
+
+} // namespace quiffle::detail

@@ -1,0 +1,99 @@
+// The walk over the words of a text, written once and compiled once for each
+// instruction level: blockpass.cpp includes this file inside a namespace per
+// level, with QUIFFLE_WALK_BYTE_SHUFFLE defined where byte shuffles may be used,
+// so a level's own instructions never leak into code that another level runs.
+// No include guard, on purpose.
+
+#if defined(QUIFFLE_WALK_BYTE_SHUFFLE)
+// One attempt for up to `steps` inner letters (8 or 16) in one register, in a
+// fixed number of byte shuffles. Step k takes the letter RandomInt(m - k) chose
+// to the top and moves the rest down; from the last letter on the draws are
+// RandomInt(1) and RandomInt(0), both 0, which carry the bytes after the word up
+// in their order. So the top `steps` bytes end as the shuffled letters followed
+// by the bytes that followed them, and one fixed rotation puts all in place.
+template <std::size_t steps>
+[[gnu::always_inline]] inline __m128i attemptInRegister(__m128i original, std::size_t m,
+                                                        const DrawAhead &draws)
+{
+    __m128i pool = original;
+#pragma GCC unroll 16
+    for (std::size_t k = 0; k < steps; ++k) {
+        const auto left = static_cast<std::uint32_t>(m > k ? m - k : 0);
+        const __m128i order = _mm_load_si128(
+            reinterpret_cast<const __m128i *>(rotateTables.take[draws.peekAt(k, left)]));
+        pool = _mm_shuffle_epi8(pool, order);
+    }
+    if constexpr (steps == 8)
+        pool = _mm_shuffle_epi32(pool, 0x4E); // swap the two halves
+    return pool;
+}
+
+// Inner letters read from the 16 bytes at `from` and written with the bytes after
+// them unchanged to the 16 bytes at `to`.
+template <std::size_t steps>
+[[gnu::always_inline]] inline void shuffleInRegister(const char *from, char *to, std::size_t m,
+                                                     DrawAhead &draws)
+{
+    const __m128i original = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+    __m128i shuffled = attemptInRegister<steps>(original, m, draws);
+    draws.skip(m - 1);
+    for (int attempt = 1; attempt < detail::mostAttempts && sameBytes(shuffled, original);
+         ++attempt) {
+        shuffled = attemptInRegister<steps>(original, m, draws);
+        draws.skip(m - 1);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to), shuffled);
+}
+#endif
+
+// One word of four letters or more at `start`, read from `src` and written to
+// `dst`, which holds the same bytes or is `src` itself; `length` bytes from the
+// text's start may be read in both.
+[[gnu::always_inline]] inline void scrambleWordAhead(const char *src, char *dst, std::size_t start,
+                                                     std::size_t end, std::size_t length,
+                                                     DrawAhead &draws)
+{
+    draws.reserve(mostShortWordDraws);
+    const bool trailingS = (end - start >= detail::shortestForTrailingS) & (src[end - 1] == 's');
+    const bool setAside = trailingS & (draws.peek(4) != 0);
+    draws.skip(trailingS);
+    const std::size_t m = end - start - 2 - setAside;
+    const char *from = src + start + 1;
+    char *to = dst + start + 1;
+    const std::size_t room = length - start - 1;
+    if (m == 2) {
+        swapPair(from, to, draws);
+#if defined(QUIFFLE_WALK_BYTE_SHUFFLE)
+    } else if (m <= 8 && room >= 16) {
+        shuffleInRegister<8>(from, to, m, draws);
+    } else if (m <= 16 && room >= 16) {
+        shuffleInRegister<16>(from, to, m, draws);
+#endif
+    } else if (m <= 8) {
+        detail::shufflePacked<std::uint64_t>(from, to, m, room, draws);
+    } else if (m <= 16) {
+        detail::shufflePacked<detail::Packed16>(from, to, m, room, draws);
+    } else {
+        SetRandomSeed(draws.seed());
+        detail::shuffleLong(to, m);
+        draws.restart(RandomSeed());
+    }
+}
+
+// The block pass from `src` into `dst` (a copy of it, or `src` itself).
+void scrambleBlocks(const char *src, char *dst, std::size_t length)
+{
+    auto bounds = std::make_unique<WordBounds>();
+    auto block = std::make_unique<std::uint32_t[]>(detail::drawsPerBlock + 1);
+    DrawAhead draws(block.get(), RandomSeed());
+    std::size_t from = 0;
+    while (from < length) {
+        const std::size_t scanned = findWords(src, from, length, *bounds);
+        // A word still open where the scan stopped is found whole next time.
+        from = bounds->endCount < bounds->startCount ? bounds->starts[bounds->endCount] : scanned;
+        const std::size_t scrambled = keepScrambledWords(*bounds);
+        for (std::size_t w = 0; w < scrambled; ++w)
+            scrambleWordAhead(src, dst, bounds->starts[w], bounds->ends[w], length, draws);
+    }
+    SetRandomSeed(draws.seed());
+}
