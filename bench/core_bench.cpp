@@ -5,6 +5,7 @@
 
 #include "bench/corpus.h"
 #include "bench/plain_pass.h"
+#include "core/blockpass.h"
 #include "core/random.h"
 #include "core/scrambler.h"
 
@@ -39,6 +40,29 @@ void scrambleEnglishPlain(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(scrambleEnglishPlain)->Unit(benchmark::kMillisecond);
+
+// Each block level on its own, as a processor without the higher ones runs it.
+void scrambleEnglishAtLevel(benchmark::State &state)
+{
+    const auto level = static_cast<quiffle::detail::BlockLevel>(state.range(0));
+    if (!quiffle::detail::blockLevelRuns(level)) {
+        state.SkipWithError("this processor lacks the level's instructions");
+        return;
+    }
+    const std::string text = quiffle::bench::licenceText(10'000'000);
+    for (auto _ : state) {
+        quiffle::SetRandomSeed(1);
+        std::string out(text);
+        quiffle::detail::scrambleBlocks(level, text.data(), out.data(), out.size());
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(scrambleEnglishAtLevel)
+    ->ArgName("level")
+    ->Arg(static_cast<int>(quiffle::detail::BlockLevel::baseline))
+    ->Arg(static_cast<int>(quiffle::detail::BlockLevel::byteShuffle))
+    ->Unit(benchmark::kMillisecond);
 
 void scrambleEnglishInPlace(benchmark::State &state)
 {

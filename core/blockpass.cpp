@@ -55,15 +55,24 @@ struct WordBounds
     std::size_t endCount = 0;
 };
 
-// Appends the positions of the set bits; returns the new count. The count is a
-// local, not a field the stores into `out` might alias.
+// Appends the positions of the set bits; returns the new count. The first 16 are
+// written whether there are that many or not (the table has room past its end),
+// so the usual block of 64 bytes costs no branch on how many words it holds. The
+// count is a local, not a field the stores into `out` might alias.
 std::size_t collectBits(std::uint64_t bits, std::size_t base, std::size_t *out, std::size_t count)
 {
-    while (bits != 0) {
-        out[count++] = base + static_cast<std::size_t>(std::countr_zero(bits));
+    const auto found = static_cast<std::size_t>(std::popcount(bits));
+    std::size_t *at = out + count;
+#pragma GCC unroll 16
+    for (int i = 0; i < 16; ++i) {
+        *at++ = base + static_cast<std::size_t>(std::countr_zero(bits));
         bits &= bits - 1;
     }
-    return count;
+    while (bits != 0) {
+        *at++ = base + static_cast<std::size_t>(std::countr_zero(bits));
+        bits &= bits - 1;
+    }
+    return count + found;
 }
 
 // Finds the words from `from` on until the table is full or the text ends, and
@@ -148,9 +157,9 @@ inline bool sameBytes(__m128i a, __m128i b)
 }
 #endif
 
-namespace plain {
+namespace baseline {
 #include "blockwalk.h"
-} // namespace plain
+} // namespace baseline
 
 #if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
 #pragma GCC push_options
@@ -170,7 +179,7 @@ namespace detail {
 bool blockLevelRuns(BlockLevel level)
 {
     switch (level) {
-    case BlockLevel::plain:
+    case BlockLevel::baseline:
         return true;
     case BlockLevel::byteShuffle:
 #if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
@@ -185,7 +194,7 @@ bool blockLevelRuns(BlockLevel level)
 BlockLevel bestBlockLevel()
 {
     static const BlockLevel best =
-        blockLevelRuns(BlockLevel::byteShuffle) ? BlockLevel::byteShuffle : BlockLevel::plain;
+        blockLevelRuns(BlockLevel::byteShuffle) ? BlockLevel::byteShuffle : BlockLevel::baseline;
     return best;
 }
 
@@ -198,7 +207,7 @@ void scrambleBlocks(BlockLevel level, const char *src, char *dst, std::size_t le
     }
 #endif
     (void)level;
-    plain::scrambleBlocks(src, dst, length);
+    baseline::scrambleBlocks(src, dst, length);
 }
 
 } // namespace detail

@@ -7,7 +7,7 @@
 namespace quiffle::detail {
 
 enum class BlockLevel {
-    plain,       // the baseline instruction set alone
+    baseline,    // what every processor of the architecture has (SSE2 on x86-64)
     byteShuffle, // short words shuffled in one register by byte shuffles (SSSE3)
 };
 
