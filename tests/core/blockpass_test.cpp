@@ -149,10 +149,10 @@ TEST_P(BlockLevelMatchesTheLiteralAlgorithm, SameBytesAndSameDraws)
 INSTANTIATE_TEST_SUITE_P(
     LevelsAndTexts, BlockLevelMatchesTheLiteralAlgorithm,
     testing::Values(
-        LevelCase{"plain_on_real_text", BlockLevel::plain, realText},
-        LevelCase{"plain_on_random_bytes", BlockLevel::plain, randomBytes},
-        LevelCase{"plain_on_repetitive_words", BlockLevel::plain, repetitiveWords},
-        LevelCase{"plain_on_every_word_length", BlockLevel::plain, everyWordLength},
+        LevelCase{"baseline_on_real_text", BlockLevel::baseline, realText},
+        LevelCase{"baseline_on_random_bytes", BlockLevel::baseline, randomBytes},
+        LevelCase{"baseline_on_repetitive_words", BlockLevel::baseline, repetitiveWords},
+        LevelCase{"baseline_on_every_word_length", BlockLevel::baseline, everyWordLength},
         LevelCase{"byte_shuffle_on_real_text", BlockLevel::byteShuffle, realText},
         LevelCase{"byte_shuffle_on_random_bytes", BlockLevel::byteShuffle, randomBytes},
         LevelCase{"byte_shuffle_on_repetitive_words", BlockLevel::byteShuffle, repetitiveWords},
@@ -182,5 +182,5 @@ TEST(DrawAhead, GivesTheGeneratorsDrawsAcrossBlocks)
 TEST(BlockLevel, BestLevelRunsHere)
 {
     EXPECT_TRUE(detail::blockLevelRuns(detail::bestBlockLevel()));
-    EXPECT_TRUE(detail::blockLevelRuns(BlockLevel::plain));
+    EXPECT_TRUE(detail::blockLevelRuns(BlockLevel::baseline));
 }
