@@ -151,6 +151,23 @@ constexpr RotateTables makeRotateTables()
 
 constexpr RotateTables rotateTables = makeRotateTables();
 
+// left[m][k]: the letters left at step k of m, 0 once none are.
+struct LettersLeft
+{
+    std::uint32_t left[17][16];
+};
+
+constexpr LettersLeft makeLettersLeft()
+{
+    LettersLeft t{};
+    for (std::uint32_t m = 0; m <= 16; ++m)
+        for (std::uint32_t k = 0; k < 16; ++k)
+            t.left[m][k] = m > k ? m - k : 0;
+    return t;
+}
+
+constexpr LettersLeft lettersLeft = makeLettersLeft();
+
 inline bool sameBytes(__m128i a, __m128i b)
 {
     return _mm_movemask_epi8(_mm_cmpeq_epi8(a, b)) == 0xFFFF;

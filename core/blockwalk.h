@@ -18,9 +18,8 @@ template <std::size_t steps>
     __m128i pool = original;
 #pragma GCC unroll 16
     for (std::size_t k = 0; k < steps; ++k) {
-        const auto left = static_cast<std::uint32_t>(m > k ? m - k : 0);
-        const __m128i order = _mm_load_si128(
-            reinterpret_cast<const __m128i *>(rotateTables.take[draws.peekAt(k, left)]));
+        const __m128i order = _mm_load_si128(reinterpret_cast<const __m128i *>(
+            rotateTables.take[draws.peekAt(k, lettersLeft.left[m][k])]));
         pool = _mm_shuffle_epi8(pool, order);
     }
     if constexpr (steps == 8)
