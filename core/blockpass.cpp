@@ -179,14 +179,22 @@ namespace baseline {
 } // namespace baseline
 
 #if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("ssse3"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("ssse3")
+#endif
 #define QUIFFLE_WALK_BYTE_SHUFFLE 1
 namespace byteShuffle {
 #include "blockwalk.h"
 } // namespace byteShuffle
 #undef QUIFFLE_WALK_BYTE_SHUFFLE
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 #endif
 
 } // namespace

@@ -1,7 +1,9 @@
 // The scrambling pass on any bytes: the same length, every non-letter in its
 // place, each word keeping its first and last letters and its letters; the
 // stepwise pass and the pass nobody watches give the same result from the same
-// seed, and a stopped pass gives a leading part of it.
+// seed, and a stopped pass gives a leading part of it. Every block level this
+// processor runs, written beside the text or over it, gives the same bytes and
+// draws.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "core/blockpass.h"
 #include "core/random.h"
 #include "core/scrambler.h"
 #include "fuzz/check.h"
@@ -28,6 +31,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string whole = ScrambleText(text);
     checkScrambled(text, whole);
     const std::uint32_t seedAfterWhole = RandomSeed();
+
+    for (detail::BlockLevel level :
+         {detail::BlockLevel::baseline, detail::BlockLevel::byteShuffle}) {
+        if (!detail::blockLevelRuns(level))
+            continue;
+        SetRandomSeed(seed);
+        std::string beside = text;
+        detail::scrambleBlocks(level, text.data(), beside.data(), text.size());
+        FUZZ_CHECK(beside == whole && RandomSeed() == seedAfterWhole);
+        SetRandomSeed(seed);
+        std::string over = text;
+        detail::scrambleBlocks(level, over.data(), over.data(), over.size());
+        FUZZ_CHECK(over == whole && RandomSeed() == seedAfterWhole);
+    }
 
     SetRandomSeed(seed);
     double last = 0;
