@@ -12,7 +12,7 @@
 #include "scrambler.h"
 #include "wordshuffle.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #include <tmmintrin.h>
 #define QUIFFLE_HAS_BYTE_SHUFFLE 1
 #endif

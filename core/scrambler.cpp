@@ -1,9 +1,9 @@
 #include "scrambler.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "random.h"
