@@ -28,6 +28,8 @@ LETTERS = {
     "R": '<path d="M32 86 V16 H55 A17 17 0 0 1 55 50 H32 M52 50 L74 86"/>',
     "O": '<ellipse cx="50" cy="51" rx="28" ry="34"/>',
     "D": '<path d="M30 17 H46 A33 33 0 0 1 46 85 H30 Z"/>',
+    "A": '<path d="M20 86 L50 16 L80 86 M31 62 H69"/>',
+    "T": '<path d="M20 18 H80 M50 18 V86"/>',
 }
 
 
@@ -118,6 +120,19 @@ def corner(ch, face, edge, ink, angle):
     )
 
 
+def banner_icon(ch, ground, ground_light, accent, angle):
+    """A banner's 32 x 32 icon: a letter tile on a rounded ground, like the
+    program's own icon, with a small accent tile peeking out behind it."""
+    body = (
+        f'<rect x="8" y="8" width="240" height="240" rx="52" fill="{ground}"/>'
+        f'<rect x="8" y="8" width="240" height="120" rx="52" fill="{ground_light}" opacity="0.35"/>'
+        + f'<rect x="150" y="30" width="78" height="84" rx="16" fill="{accent}" '
+        f'transform="rotate(14 189 72)"/>'
+        + tile(ch, 118, 138, 160, 170, angle=angle, weight=17)
+    )
+    return svg(256, body)
+
+
 def render(name, text, sizes):
     src = OUT / f"{name}.svg"
     src.write_text(text)
@@ -134,6 +149,15 @@ def main():
     render("product", product(), [(170, "product.png")])
     render("picture-a", corner("Q", CREAM, CREAM_EDGE, BLUE, -10), [(32, "picture-a.png")])
     render("picture-b", corner("F", ORANGE, ORANGE_DARK, CREAM, 10), [(32, "picture-b.png")])
+    # The banners' icons: the maker, its other program and the two other sites.
+    render("banner-flarb", banner_icon("F", BLUE, BLUE_LIGHT, ORANGE, -8),
+           [(32, "banner-flarb.png")])
+    render("banner-anagrammer", banner_icon("A", ORANGE_DARK, ORANGE, BLUE, 8),
+           [(32, "banner-anagrammer.png")])
+    render("banner-dravo", banner_icon("D", "#6a3fa0", "#9b72d0", "#f2c230", -6),
+           [(32, "banner-dravo.png")])
+    render("banner-fennoch", banner_icon("T", "#17807a", "#3fb5ad", "#e8573f", 6),
+           [(32, "banner-fennoch.png")])
 
 
 if __name__ == "__main__":

@@ -91,6 +91,7 @@ TFormMain::TFormMain(const Services &services, const QString &executablePath, QW
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(693, 679); // an outer size of about 701 x 710 with the usual frame
     createControls();
+    createBanners();
     createSaveDialogs();
     createMenus();
     connectHandlers();

@@ -21,6 +21,7 @@
 #include "ui/SplashPartner.h"
 
 class QAction;
+class QFrame;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -33,6 +34,7 @@ class QTimer;
 namespace quiffle {
 
 class AnchorPanel;
+class BannerStrip;
 class SettingsFile;
 class StatusLine;
 class TPrinterMemo;
@@ -70,6 +72,33 @@ public:
     StatusLine *StatusText = nullptr; // the status bar's one simple text
     QTimer *TimerCloseSplash = nullptr;
 
+    // The six banners: panel, tagline, icon and link of each.
+    QFrame *PanelAd1Korrin = nullptr;
+    QLabel *LabelAd1Korrin1 = nullptr;
+    QLabel *ImageAd1Korrin = nullptr;
+    QLabel *LabelAd1Korrin2 = nullptr;
+    QFrame *PanelAd1Dravo = nullptr;
+    QLabel *LabelAd1Dravo1 = nullptr;
+    QLabel *ImageAd1Dravo = nullptr;
+    QLabel *LabelAd1Dravo2 = nullptr;
+    QFrame *PanelAd1Fennoch = nullptr;
+    QLabel *LabelAd1Fennoch1 = nullptr;
+    QLabel *ImageAd1Fennoch = nullptr;
+    QLabel *LabelAd1Fennoch2 = nullptr;
+    QFrame *PanelAd2Korrin = nullptr;
+    QLabel *LabelAd2Korrin1 = nullptr;
+    QLabel *ImageAd2Korrin = nullptr;
+    QLabel *LabelAd2Korrin2 = nullptr;
+    QFrame *PanelAd2Dravo = nullptr;
+    QLabel *LabelAd2Dravo1 = nullptr;
+    QLabel *ImageAd2Dravo = nullptr;
+    QLabel *LabelAd2Dravo2 = nullptr;
+    QFrame *PanelAd2Fennoch = nullptr;
+    QLabel *LabelAd2Fennoch1 = nullptr;
+    QLabel *ImageAd2Fennoch = nullptr;
+    QLabel *LabelAd2Fennoch2 = nullptr;
+    QTimer *TimerChangeAd = nullptr;
+
     QMenu *File1 = nullptr;
     QAction *Open1 = nullptr;
     QMenu *Reopen1 = nullptr;
@@ -102,6 +131,7 @@ public:
     bool AbortPrintRequested = false;
     bool PrintAborted = false;
     bool OverBannerLink = false;
+    QLabel *CurrentBannerImage = nullptr; // null until the first banner is chosen
     RecentFiles ReopenList;
     int ReopenMax = static_cast<int>(recentFilesLimit);
     std::unique_ptr<SettingsFile> Settings;
@@ -167,6 +197,34 @@ public:
     void RebuildReopenMenu();
     void ReopenItemClick(QObject *Sender);
 
+    // The banner strip. Each banner's icon and link share its click handler.
+    void ChangeBanner();
+    void TimerChangeAdTimer();
+    void LabelAd1Korrin2Click() { bannerClick(0); }
+    void LabelAd1Dravo2Click() { bannerClick(1); }
+    void LabelAd1Fennoch2Click() { bannerClick(2); }
+    void LabelAd2Korrin2Click() { bannerClick(3); }
+    void LabelAd2Dravo2Click() { bannerClick(4); }
+    void LabelAd2Fennoch2Click() { bannerClick(5); }
+    void PanelAd1KorrinResize() { bannerResize(0); }
+    void PanelAd1DravoResize() { bannerResize(1); }
+    void PanelAd1FennochResize() { bannerResize(2); }
+    void PanelAd2KorrinResize() { bannerResize(3); }
+    void PanelAd2DravoResize() { bannerResize(4); }
+    void PanelAd2FennochResize() { bannerResize(5); }
+    void LabelAd1Korrin2MouseEnter() { bannerLinkHover(0, true); }
+    void LabelAd1Dravo2MouseEnter() { bannerLinkHover(1, true); }
+    void LabelAd1Fennoch2MouseEnter() { bannerLinkHover(2, true); }
+    void LabelAd2Korrin2MouseEnter() { bannerLinkHover(3, true); }
+    void LabelAd2Dravo2MouseEnter() { bannerLinkHover(4, true); }
+    void LabelAd2Fennoch2MouseEnter() { bannerLinkHover(5, true); }
+    void LabelAd1Korrin2MouseLeave() { bannerLinkHover(0, false); }
+    void LabelAd1Dravo2MouseLeave() { bannerLinkHover(1, false); }
+    void LabelAd1Fennoch2MouseLeave() { bannerLinkHover(2, false); }
+    void LabelAd2Korrin2MouseLeave() { bannerLinkHover(3, false); }
+    void LabelAd2Dravo2MouseLeave() { bannerLinkHover(4, false); }
+    void LabelAd2Fennoch2MouseLeave() { bannerLinkHover(5, false); }
+
     // Pane fonts.
     void ApplySourceFont(const QString &Text);
     void ApplyProcessedFont(const QString &Text);
@@ -188,6 +246,12 @@ private:
     void readPaneFonts();
     void FormShow();
     void createControls();
+    void createBanners();
+    void chooseFirstBanner();
+    void showBanner(std::size_t n);
+    void bannerClick(std::size_t n);
+    void bannerResize(std::size_t n);
+    void bannerLinkHover(std::size_t n, bool over);
     void createSaveDialogs();
     QWidget *createSourceHalf();
     QWidget *createProcessedHalf();
@@ -248,6 +312,7 @@ private:
     void guarded(const std::function<void()> &handler);
 
     Services services_;
+    BannerStrip *bannerStrip_ = nullptr;
     Dialogs &dialogs_;
     Printer &printer_;
     QString executablePath_;

@@ -34,8 +34,10 @@ void TFormMain::showEvent(QShowEvent *event)
 void TFormMain::FormShow()
 {
     OverBannerLink = false;
-    if (QLayout *layout = centralWidget()->layout())
-        layout->activate();
+    // The panes docked first; then the banner above them, and PanelMain takes the
+    // rest (showBanner lays the client area out again).
+    centralWidget()->layout()->activate();
+    chooseFirstBanner();
 
     PanelTopIn->setControl(ButtonOpen, {5, ButtonOpen->width(), Anchors::LeftTop});
     BarControl saveAs = PanelTopIn->control(ButtonSaveAsIn);
