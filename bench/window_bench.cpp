@@ -65,6 +65,9 @@ int main(int argc, char **argv)
     std::printf("platform       %s, %s\n", qPrintable(QGuiApplication::platformName()),
                 QAbstractEventDispatcher::instance()->metaObject()->className());
     std::printf("text           %zu bytes, %zu steps\n", snapshot.size(), steps);
+    std::printf("banner timer   %s, every %d ms\n",
+                form.TimerChangeAd->isActive() ? "running" : "stopped",
+                form.TimerChangeAd->interval());
     std::printf("bare loop      %.3f s (%.2f us per step)\n", bare,
                 bare * 1e6 / static_cast<double>(steps));
     std::printf("run in window  %.3f s (%.2f us per step)\n", run,

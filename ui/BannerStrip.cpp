@@ -1,5 +1,6 @@
 #include "BannerStrip.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFrame>
 #include <QMouseEvent>
@@ -32,6 +33,36 @@ QFont displayFont(bool underline, bool bold)
     return font;
 }
 
+// Read as a link by its text, and pressed as a click would.
+class BannerLinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit BannerLinkAccessible(BannerLink *link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return link()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && link()->onPress)
+            link()->onPress();
+    }
+
+private:
+    BannerLink *link() const { return static_cast<BannerLink *>(widget()); }
+};
+
+QAccessibleInterface *bannerLinkFactory(const QString &, QObject *object)
+{
+    if (auto *link = dynamic_cast<BannerLink *>(object))
+        return new BannerLinkAccessible(link);
+    return nullptr;
+}
+
 QFrame *bannerPanel(QWidget *parent)
 {
     auto *panel = new QFrame(parent);
@@ -49,9 +80,12 @@ QFrame *bannerPanel(QWidget *parent)
     return panel;
 }
 
-QLabel *textLabel(QWidget *panel, const QString &text, int top)
+template <typename Label> Label *textLabel(QWidget *panel, const QString &text, int top)
 {
-    auto *label = new QLabel(text, panel);
+    // The text is set once the label is whole: setting it announces the change, and
+    // a screen reader that asked during construction would keep a plain label.
+    auto *label = new Label(panel);
+    label->setText(text);
     label->setFont(displayFont(false, false));
     label->move(0, top);
     label->adjustSize();
@@ -63,22 +97,28 @@ QLabel *textLabel(QWidget *panel, const QString &text, int top)
 BannerStrip::BannerStrip(QWidget *parent) : QWidget(parent)
 {
     loadPictures();
+    static const bool linksReadable = [] {
+        QAccessible::installFactory(&bannerLinkFactory);
+        return true;
+    }();
+    (void)linksReadable;
     setObjectName(QStringLiteral("BannerStrip"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (std::size_t n = 0; n < BannerCount; ++n) {
-        banners_[n] = createBanner(BannerContents()[n]);
+        banners_[n] = createBanner(n);
         column->addWidget(banners_[n].panel);
     }
 }
 
-Banner BannerStrip::createBanner(const BannerContent &content)
+Banner BannerStrip::createBanner(std::size_t n)
 {
+    const BannerContent &content = BannerContents()[n];
     Banner b;
     b.address = qs(content.address);
     b.panel = bannerPanel(this);
-    b.tagline = textLabel(b.panel, qs(content.tagline), taglineTop);
+    b.tagline = textLabel<QLabel>(b.panel, qs(content.tagline), taglineTop);
 
     const QString shown = QString::fromStdString(LinkText(content.address));
     b.icon = new QLabel(b.panel);
@@ -90,15 +130,18 @@ Banner BannerStrip::createBanner(const BannerContent &content)
     // them by where they lead.
     b.icon->setAccessibleName(QStringLiteral("Visit ") + shown);
 
-    b.link = textLabel(b.panel, shown, linkTop);
+    b.link = textLabel<BannerLink>(b.panel, shown, linkTop);
     b.link->setFont(displayFont(true, false));
     b.link->adjustSize();
     QPalette blue = b.link->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     b.link->setPalette(blue);
     b.link->setCursor(Qt::PointingHandCursor);
-    b.link->setAccessibleName(shown);
-    b.link->setAccessibleDescription(QStringLiteral("Link: opens ") + b.address);
+    b.link->setAccessibleDescription(QStringLiteral("Opens ") + b.address);
+    b.link->onPress = [this, n] {
+        if (onClick)
+            onClick(n);
+    };
 
     for (QObject *watched : {static_cast<QObject *>(b.panel), static_cast<QObject *>(b.icon),
                              static_cast<QObject *>(b.link)})

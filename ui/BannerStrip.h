@@ -15,13 +15,22 @@ class QFrame;
 
 namespace quiffle {
 
+// A banner's link: a label that a screen reader announces as a link and can press,
+// as the pointer can click it.
+class BannerLink : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> onPress;
+};
+
 // The controls of one banner.
 struct Banner
 {
     QFrame *panel = nullptr;
     QLabel *tagline = nullptr;
     QLabel *icon = nullptr;
-    QLabel *link = nullptr;
+    BannerLink *link = nullptr;
     QString address;
 };
 
@@ -52,7 +61,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Banner createBanner(const BannerContent &content);
+    Banner createBanner(std::size_t n);
 
     std::array<Banner, BannerCount> banners_;
 };

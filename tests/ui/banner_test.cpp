@@ -335,6 +335,12 @@ TEST_P(EachBanner, AScreenReaderReadsTheTaglineIconAndLink)
     EXPECT_EQ(name(b.tagline), b.tagline->text());
     EXPECT_EQ(name(b.link), b.link->text());
     EXPECT_TRUE(name(b.icon).contains(b.link->text())) << name(b.icon).toStdString();
+
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(b.link);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    ASSERT_NE(link->actionInterface(), nullptr);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opener.opened, QStringList{b.address}) << "pressing the link opens its address";
 }
 
 INSTANTIATE_TEST_SUITE_P(Banners, EachBanner,
