@@ -1,6 +1,7 @@
 #include "failure.h"
 
 #include "core/texts.h"
+#include "platform/qtstrings.h"
 
 namespace quiffle {
 
@@ -15,8 +16,7 @@ void ReportFailure(Dialogs &dialogs, const QString &message)
 {
     MessageRequest request;
     request.kind = MessageKind::Error;
-    request.title =
-        QString::fromUtf8(ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size()));
+    request.title = toQString(ApplicationTitle);
     request.text = QString::fromStdString(withFinalStop(message.toStdString()));
     request.buttons = Ok;
     dialogs.message(request);

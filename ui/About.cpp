@@ -8,6 +8,7 @@
 
 #include "core/aboutrules.h"
 #include "platform/keycodes.h"
+#include "platform/qtstrings.h"
 #include "platform/windowfit.h"
 #include "ui/Pictures.h"
 #include "ui/SplashPartner.h"
@@ -25,11 +26,6 @@ constexpr int clientWidth = 321;
 constexpr int clientHeight = 392 - 31;
 constexpr int buttonLeft = 123;
 constexpr int buttonBottomGap = 15;
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 SplashPartner *mainWindow()
 {
@@ -128,7 +124,7 @@ QLabel *TFormABOUT::label(int top, const QString &text)
 
 void TFormABOUT::createTexts()
 {
-    LabelCOPYRIGHT = label(176, qs(NoticeOfRights));
+    LabelCOPYRIGHT = label(176, toQString(NoticeOfRights));
     EditEMAIL = new TLinkEdit(Panel1);
     EditEMAIL->setAccessibleName(QStringLiteral("Contact e-mail address"));
     LabelLINE2 =
@@ -139,7 +135,7 @@ void TFormABOUT::createTexts()
     Label2 = new QLabel(Panel1);
     QFont title(QStringLiteral("Comic Sans MS"), 18, QFont::Bold);
     Label2->setFont(title);
-    Label2->setText(qs(ApplicationTitle));
+    Label2->setText(toQString(ApplicationTitle));
     Label2->move(0, 190);
     Label2->adjustSize();
     Label2->setMinimumHeight(35);
@@ -200,8 +196,8 @@ void TFormABOUT::FormShow()
     LabelVERSION->adjustSize();
     centre(LabelVERSION);
     centre(LabelLINE2);
-    showAddress(EditEMAIL, qs(ContactAddress));
-    showAddress(EditWEB, qs(WebAddress));
+    showAddress(EditEMAIL, toQString(ContactAddress));
+    showAddress(EditWEB, toQString(WebAddress));
     resize(width(), clientHeight);
 }
 
@@ -222,7 +218,7 @@ void TFormABOUT::TimerPICSTimer()
         Image4->lower();
     }
     if (const std::optional<std::string_view> title = TitleAfterTick()) {
-        Label2->setText(qs(*title));
+        Label2->setText(toQString(*title));
         Label2->adjustSize();
     }
 }
@@ -232,8 +228,8 @@ void TFormABOUT::FormKeyDown(quint16 Key)
     if (!CountTypedKey(TypedLetters, Key))
         return;
     // Owned by the box: it stays on top and would hide a box of no owner.
-    services_.dialogs.message(
-        {MessageKind::Plain, qs(ApplicationTitle), qs(Quotation()), Button::Ok, this});
+    services_.dialogs.message({MessageKind::Plain, toQString(ApplicationTitle),
+                               toQString(Quotation()), Button::Ok, this});
 }
 
 void TFormABOUT::ButtonOKClick()
@@ -243,12 +239,12 @@ void TFormABOUT::ButtonOKClick()
 
 void TFormABOUT::EditEMAILClick()
 {
-    ShellOpen(services_.opener, qs(MailtoText(ContactAddress)));
+    ShellOpen(services_.opener, toQString(MailtoText(ContactAddress)));
 }
 
 void TFormABOUT::EditWEBClick()
 {
-    ShellOpen(services_.opener, qs(WebAddress));
+    ShellOpen(services_.opener, toQString(WebAddress));
 }
 
 void TFormABOUT::TimerCloseTimer()

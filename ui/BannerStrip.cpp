@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include "platform/qtstrings.h"
 #include "ui/Pictures.h"
 
 namespace quiffle {
@@ -18,11 +19,6 @@ constexpr int panelDesignWidth = 617;
 constexpr int taglineTop = 2;
 constexpr int iconTop = 26;
 constexpr int linkTop = 28;
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The banners' display face, 12 point (16 pixels at the usual 96 dots per inch).
 QFont displayFont(bool underline, bool bold)
@@ -116,13 +112,13 @@ Banner BannerStrip::createBanner(std::size_t n)
 {
     const BannerContent &content = BannerContents()[n];
     Banner b;
-    b.address = qs(content.address);
+    b.address = toQString(content.address);
     b.panel = bannerPanel(this);
-    b.tagline = textLabel<QLabel>(b.panel, qs(content.tagline), taglineTop);
+    b.tagline = textLabel<QLabel>(b.panel, toQString(content.tagline), taglineTop);
 
     const QString shown = QString::fromStdString(LinkText(content.address));
     b.icon = new QLabel(b.panel);
-    b.icon->setPixmap(QPixmap(QStringLiteral(":/pictures/") + qs(content.picture)));
+    b.icon->setPixmap(QPixmap(QStringLiteral(":/pictures/") + toQString(content.picture)));
     b.icon->move(0, iconTop);
     b.icon->adjustSize();
     b.icon->setCursor(Qt::PointingHandCursor);

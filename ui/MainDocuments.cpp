@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
+#include "platform/qtstrings.h"
 #include "platform/settingsfile.h"
 #include "platform/textfiles.h"
 #include "ui/Panels.h"
@@ -300,8 +301,7 @@ void TFormMain::ShowFileNames()
         const QFontMetrics metrics(bar->font());
         const std::string shortened = ShortenPathToWidth(
             path.toStdString(), bar->width() - 8, [&metrics](std::string_view text) {
-                return metrics.horizontalAdvance(
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                return metrics.horizontalAdvance(toQString(text));
             });
         const QString shown = QString::fromStdString(shortened);
         bar->setText(shown);

@@ -10,6 +10,7 @@
 
 #include "core/aboutrules.h"
 #include "core/random.h"
+#include "platform/qtstrings.h"
 #include "tests/ui/AboutFixture.h"
 
 using namespace quiffle;
@@ -20,11 +21,6 @@ namespace {
 const QString pictureA = QStringLiteral(":/pictures/picture-a.png");
 const QString pictureB = QStringLiteral(":/pictures/picture-b.png");
 constexpr int leftCorner = 8, rightCorner = 280;
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 TEST_F(AboutBoxTest, ControlsStandWhereTheBoxWasDrawn)
 {
@@ -39,7 +35,7 @@ TEST_F(AboutBoxTest, ControlsStandWhereTheBoxWasDrawn)
     EXPECT_EQ(about->ButtonOK->geometry(), QRect(123, 361 - 15 - 25, 75, 25));
     EXPECT_EQ(about->ButtonOK->text(), QStringLiteral("OK"));
     EXPECT_TRUE(about->ButtonOK->isDefault());
-    EXPECT_EQ(about->Label2->text(), qs(ApplicationTitle));
+    EXPECT_EQ(about->Label2->text(), toQString(ApplicationTitle));
     EXPECT_EQ(about->Label2->font().family(), QStringLiteral("Comic Sans MS"));
     EXPECT_TRUE(about->Label2->font().bold());
     EXPECT_EQ(about->LabelLINE2->text(),
@@ -84,8 +80,8 @@ TEST_F(AboutBoxTest, AddressesShowWholeAsBlueUnderlinedLinks)
         const int textWidth = QFontMetrics(edit->font()).horizontalAdvance(edit->text());
         EXPECT_GE(edit->contentsRect().width(), textWidth) << edit->text().toStdString();
     }
-    EXPECT_EQ(about->EditEMAIL->text(), qs(ContactAddress));
-    EXPECT_EQ(about->EditWEB->text(), qs(WebAddress));
+    EXPECT_EQ(about->EditEMAIL->text(), toQString(ContactAddress));
+    EXPECT_EQ(about->EditWEB->text(), toQString(WebAddress));
     EXPECT_TRUE(about->EditWEB->text().startsWith(QStringLiteral("https://")));
 }
 
@@ -177,18 +173,18 @@ TEST_F(AboutBoxTest, ASwappedTitleKeepsItsLeftEdgeThenSurvivesHidingCentredByIts
     const int normalLeft = about->Label2->x();
     SetRandomSeed(seedSetting(AboutSwappedTitle));
     about->TimerPICSTimer();
-    EXPECT_EQ(about->Label2->text(), qs(AboutSwappedTitle));
+    EXPECT_EQ(about->Label2->text(), toQString(AboutSwappedTitle));
     EXPECT_EQ(about->Label2->x(), normalLeft) << "a tick does not re-centre the title";
     EXPECT_EQ(about->Label2->width(), about->Label2->sizeHint().width());
 
     about->hide();
     about->show();
-    EXPECT_EQ(about->Label2->text(), qs(AboutSwappedTitle));
+    EXPECT_EQ(about->Label2->text(), toQString(AboutSwappedTitle));
     EXPECT_EQ(about->Label2->x(), CentredLeft(321, about->Label2->sizeHint().width()));
 
     SetRandomSeed(seedSetting(ApplicationTitle));
     about->TimerPICSTimer();
-    EXPECT_EQ(about->Label2->text(), qs(ApplicationTitle));
+    EXPECT_EQ(about->Label2->text(), toQString(ApplicationTitle));
 }
 
 TEST_F(AboutBoxTest, ShowingAgainKeepsThePositionAndResetsTheHeight)
