@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "core/scrambler.h"
 #include "core/stream_scrambler.h"
+#include "tests/support/licencetexts.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ const std::string &corpus()
     static const std::string text = [] {
         if (const char *path = std::getenv("QUIFFLE_BENCH_CORPUS"))
             return readFile(path);
-        std::string licences;
-        for (const auto &entry : std::filesystem::directory_iterator("/usr/share/common-licenses"))
-            if (entry.is_regular_file())
-                licences += readFile(entry.path());
+        const std::string licences = quiffle::reference::licenceTexts();
         if (licences.empty())
             throw std::runtime_error("no corpus: set QUIFFLE_BENCH_CORPUS");
         std::string repeated;

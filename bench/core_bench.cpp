@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/corpus.h"
-#include "bench/plain_pass.h"
 #include "core/blockpass.h"
 #include "core/random.h"
 #include "core/scrambler.h"
+#include "tests/support/literalscrambler.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ void scrambleEnglishPlain(benchmark::State &state)
     quiffle::SetRandomSeed(1);
     const std::string fast = quiffle::ScrambleText(text);
     quiffle::SetRandomSeed(1);
-    if (quiffle::bench::plainScrambleText(text) != fast)
+    if (quiffle::reference::literalText(text) != fast)
         state.SkipWithError("the plain pass and ScrambleText disagree");
     for (auto _ : state) {
         quiffle::SetRandomSeed(1);
-        std::string out = quiffle::bench::plainScrambleText(text);
+        std::string out = quiffle::reference::literalText(text);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));

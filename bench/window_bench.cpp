@@ -13,13 +13,13 @@
 #include <QTimer>
 
 #include "bench/corpus.h"
-#include "bench/plain_pass.h"
 #include "core/random.h"
 #include "core/scrambler.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/panetext.h"
 #include "platform/services.h"
+#include "tests/support/literalscrambler.h"
 #include "ui/Main.h"
 
 int main(int argc, char **argv)
@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     const double bare = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
     timer.restart();
-    const std::string plain = quiffle::bench::plainScrambleText(snapshot);
+    const std::string plain = quiffle::reference::literalText(snapshot);
     const double plainPass = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
     timer.restart();

@@ -99,7 +99,11 @@ struct GeneratorDraws
     std::uint32_t take(std::uint32_t n) { return RandomInt(n); }
 };
 
-[[gnu::always_inline]] inline void scrambleWord(char *word, std::size_t length, std::size_t room)
+} // namespace
+
+namespace detail {
+
+void ScrambleWordAt(char *word, std::size_t length, std::size_t room)
 {
     if (length >= detail::shortestForTrailingS && word[length - 1] == 's' && RandomInt(4) > 0)
         --length; // the "s" stays where it is, after the shuffled part
@@ -116,10 +120,6 @@ struct GeneratorDraws
     else
         detail::shuffleLong(inner, m);
 }
-
-} // namespace
-
-namespace detail {
 
 void shuffleLong(char *inner, std::size_t m)
 {
@@ -152,11 +152,6 @@ std::size_t WordEnd(const char *data, std::size_t pos, std::size_t length, std::
     while (pos < length && IsLetter(data[pos]))
         ++pos;
     return pos;
-}
-
-void ScrambleWordAt(char *word, std::size_t length, std::size_t room)
-{
-    scrambleWord(word, length, room);
 }
 
 } // namespace detail

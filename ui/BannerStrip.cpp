@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qtstrings.h"
+#include "ui/AccessibleFactory.h"
 #include "ui/Pictures.h"
 
 namespace quiffle {
@@ -52,13 +53,6 @@ private:
     BannerLink *link() const { return static_cast<BannerLink *>(widget()); }
 };
 
-QAccessibleInterface *bannerLinkFactory(const QString &, QObject *object)
-{
-    if (auto *link = dynamic_cast<BannerLink *>(object))
-        return new BannerLinkAccessible(link);
-    return nullptr;
-}
-
 QFrame *bannerPanel(QWidget *parent)
 {
     auto *panel = new QFrame(parent);
@@ -93,11 +87,7 @@ template <typename Label> Label *textLabel(QWidget *panel, const QString &text, 
 BannerStrip::BannerStrip(QWidget *parent) : QWidget(parent)
 {
     loadPictures();
-    static const bool linksReadable = [] {
-        QAccessible::installFactory(&bannerLinkFactory);
-        return true;
-    }();
-    (void)linksReadable;
+    installAccessibleFactory<BannerLink, BannerLinkAccessible>();
     setObjectName(QStringLiteral("BannerStrip"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -247,7 +247,6 @@ private:
     void FormShow();
     void createControls();
     void createBanners();
-    void chooseFirstBanner();
     void showBanner(std::size_t n);
     void bannerClick(std::size_t n);
     void bannerResize(std::size_t n);

@@ -88,12 +88,6 @@ void TFormMain::createBanners()
     TimerChangeAd->start();
 }
 
-void TFormMain::chooseFirstBanner()
-{
-    SeedRandom();
-    showBanner(RandomInt(BannerCount));
-}
-
 void TFormMain::ChangeBanner()
 {
     SeedRandom();

@@ -35,9 +35,10 @@ void TFormMain::FormShow()
 {
     OverBannerLink = false;
     // The panes docked first; then the banner above them, and PanelMain takes the
-    // rest (showBanner lays the client area out again).
+    // rest (showBanner lays the client area out again). The other five are hidden
+    // from creation on, so the first choice is a change like every later one.
     centralWidget()->layout()->activate();
-    chooseFirstBanner();
+    ChangeBanner();
 
     PanelTopIn->setControl(ButtonOpen, {5, ButtonOpen->width(), Anchors::LeftTop});
     BarControl saveAs = PanelTopIn->control(ButtonSaveAsIn);

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
+#include "ui/AccessibleFactory.h"
 #include "ui/Panels.h"
 
 namespace quiffle {
@@ -68,22 +69,11 @@ private:
     StatusLine *line() const { return static_cast<StatusLine *>(widget()); }
 };
 
-QAccessibleInterface *statusLineFactory(const QString &, QObject *object)
-{
-    if (auto *line = dynamic_cast<StatusLine *>(object))
-        return new StatusLineAccessible(line);
-    return nullptr;
-}
-
 } // namespace
 
 void installStatusLineAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&statusLineFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactory<StatusLine, StatusLineAccessible>();
 }
 
 } // namespace quiffle

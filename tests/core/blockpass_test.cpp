@@ -1,9 +1,7 @@
 #include "core/blockpass.h"
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 
 #include "core/drawahead.h"
 #include "core/random.h"
+#include "tests/support/licencetexts.h"
 #include "tests/support/literalscrambler.h"
 
 using namespace quiffle;
@@ -19,18 +18,9 @@ using reference::literalText;
 
 namespace {
 
-// English as people write it: the licence texts every Debian machine has.
 std::vector<std::string> realText()
 {
-    std::string text;
-    for (const auto &entry : std::filesystem::directory_iterator("/usr/share/common-licenses")) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        text += s.str();
-    }
+    std::string text = reference::licenceTexts();
     if (text.size() < 1000)
         text = "The quick brown fox jumps over the lazy dogs; seen, been, books.\r\n";
     text.resize(std::min<std::size_t>(text.size(), 400'000));

@@ -1,57 +1,58 @@
 // The scrambling algorithm written as plainly as it is described: strings, and a
 // letter removed from the middle for every draw. Every fast path must match it
-// byte for byte and draw for draw.
+// byte for byte and draw for draw, and the benchmarks measure them against it.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/random.h"
 #include "core/scrambler.h"
 
 namespace quiffle::reference {
 
-inline std::string literalWord(std::string w)
+inline std::string literalWord(std::string word)
 {
-    std::string r = w;
     bool keepS = false;
-    if (w.size() >= 5 && w.back() == 's' && RandomInt(4) > 0) {
-        w.pop_back();
-        r = w;
+    if (word.size() >= 5 && word.back() == 's' && RandomInt(4) > 0) {
+        word.pop_back();
         keepS = true;
     }
-    if (w.size() > 3) {
-        for (int attempts = 0; r == w && attempts < 10; ++attempts) {
-            std::string m = w.substr(1, w.size() - 2);
-            std::string s;
-            while (m.size() >= 2) {
-                const auto k = RandomInt(static_cast<std::uint32_t>(m.size()));
-                s += m[k];
-                m.erase(k, 1);
-            }
-            s += m;
-            r = w.front() + s + w.back();
+    std::string result = word;
+    for (int attempt = 0; word.size() > 3 && result == word && attempt < 10; ++attempt) {
+        std::string pool = word.substr(1, word.size() - 2);
+        std::string shuffled;
+        while (pool.size() >= 2) {
+            const std::size_t r = RandomInt(static_cast<std::uint32_t>(pool.size()));
+            shuffled += pool[r];
+            pool.erase(r, 1);
         }
+        shuffled += pool;
+        result = word.front() + shuffled + word.back();
     }
     if (keepS)
-        r += 's';
-    return r;
+        result += 's';
+    return result;
 }
 
-inline std::string literalText(const std::string &t)
+inline std::string literalText(std::string_view text)
 {
-    std::string out;
-    for (std::size_t n = 0; n < t.size();) {
+    std::string t(text);
+    std::size_t n = 0;
+    while (n < t.size()) {
         if (!IsLetter(t[n])) {
-            out += t[n++];
+            ++n;
             continue;
         }
         std::size_t e = n;
-        while (e < t.size() && IsLetter(t[e]))
+        while (e + 1 < t.size() && IsLetter(t[e + 1]))
             ++e;
-        out += literalWord(t.substr(n, e - n));
-        n = e;
+        const std::string r = literalWord(t.substr(n, e - n + 1));
+        t.replace(n, r.size(), r);
+        n = e + 1;
     }
-    return out;
+    return t;
 }
 
 } // namespace quiffle::reference
