@@ -1,7 +1,8 @@
 // The scramble run in the real window against the plain pass over the same text
-// and a bare loop that only dispatches events once per step. The text is 1 MB
+// a bare loop that runs the event loop once per step, and the hand-over alone. The text is 1 MB
 // unless a size in MB is given. Run it under a real X server (xvfb-run) to include
 // painting; it prints its figures.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "core/random.h"
 #include "core/scrambler.h"
 #include "platform/dialogs.h"
+#include "platform/eventhandover.h"
 #include "platform/fonts.h"
 #include "platform/panetext.h"
 #include "platform/services.h"
@@ -54,6 +56,19 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
     const double bare = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
+    // The same number of hand-overs when nothing but the banner timer happens.
+    std::uint64_t handedOver = 0;
+    bool watching = false;
+    timer.restart();
+    {
+        quiffle::EventHandover handover;
+        for (std::size_t i = 0; i < steps; ++i)
+            handover.afterStep();
+        handedOver = handover.dispatches();
+        watching = handover.watching();
+    }
+    const double idle = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+
     timer.restart();
     const std::string plain = quiffle::reference::literalText(snapshot);
     const double plainPass = static_cast<double>(timer.nsecsElapsed()) / 1e9;
@@ -70,6 +85,10 @@ int main(int argc, char **argv)
                 form.TimerChangeAd->interval());
     std::printf("bare loop      %.3f s (%.2f us per step)\n", bare,
                 bare * 1e6 / static_cast<double>(steps));
+    std::printf("idle handover  %.3f s (%.2f us per step), loop ran %llu times, %s\n", idle,
+                idle * 1e6 / static_cast<double>(steps),
+                static_cast<unsigned long long>(handedOver),
+                watching ? "watching the loop" : "running the loop every step");
     std::printf("run in window  %.3f s (%.2f us per step)\n", run,
                 run * 1e6 / static_cast<double>(steps));
     std::printf("plain pass     %.3f s\n", plainPass);

@@ -259,7 +259,8 @@ private:
     void createFileMenu();
     void connectHandlers();
     QAction *addItem(QMenu *menu, const QString &caption, void (TFormMain::*handler)() = nullptr);
-    void showProgress(double percent);
+    // Shows the pass's progress; true if the gauge or the status line changed.
+    bool showProgress(double percent);
     QPlainTextEdit *PaneOfPrintItem(QObject *Sender) const;
     std::unique_ptr<TPrinterMemo> CreatePrinterMemo(const QPlainTextEdit *pane,
                                                     const PageGeometry &page);

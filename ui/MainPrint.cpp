@@ -6,11 +6,11 @@
 #include <memory>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 #include "core/printpage.h"
 #include "platform/accesskeys.h"
+#include "platform/eventhandover.h"
 #include "platform/panetext.h"
 #include "ui/PrinterMemo.h"
 
@@ -95,6 +95,7 @@ void TFormMain::PrintLines(const QStringList &lines, const PageGeometry &page)
 {
     PrintCanvas &canvas = printer_.canvas();
     int y = page.top;
+    EventHandover handover;
     for (qsizetype i = 0; i < lines.size() && !PrintAborted; ++i) {
         canvas.textOut(page.left, y, lines.at(i));
         const NextLine next =
@@ -102,7 +103,7 @@ void TFormMain::PrintLines(const QStringList &lines, const PageGeometry &page)
         y = next.y;
         if (next.newPage)
             printer_.newPage();
-        QCoreApplication::processEvents();
+        handover.afterStep();
         if (AbortPrintRequested) {
             printer_.abort();
             AbortPrintRequested = false;

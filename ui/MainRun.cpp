@@ -2,7 +2,6 @@
 // and the status line following it and the event loop kept alive between steps.
 #include "Main.h"
 
-#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include "core/progress.h"
 #include "core/scrambler.h"
 #include "core/texts.h"
+#include "platform/eventhandover.h"
 #include "platform/panetext.h"
 #include "ui/Panels.h"
 
@@ -30,11 +30,14 @@ void TFormMain::ButtonQuiffleClick()
     const std::string snapshot = PaneBytes(MemoIn);
 
     // Repainting is what costs: the gauge and the text are touched only when what
-    // they show changes, not on every step.
+    // they show changes, not on every step. The loop runs after a step only when
+    // something waits or the window changed.
     shownGauge_ = Gauge1->value();
     shownHundredths_ = -1;
+    EventHandover handover;
     const std::string result = ScrambleText(
-        snapshot, [this](double p) { showProgress(p); }, [this] { return StopRequested; });
+        snapshot, [this, &handover](double p) { handover.afterStep(showProgress(p)); },
+        [this] { return StopRequested; });
     SetPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
     ProcessedModified = true;
     // The scrambled copy is saved in the source's encoding and line-break form.
@@ -43,12 +46,14 @@ void TFormMain::ButtonQuiffleClick()
     SetProcessing(false);
 }
 
-void TFormMain::showProgress(double percent)
+bool TFormMain::showProgress(double percent)
 {
+    bool changed = false;
     const int gauge = gaugePosition(percent);
     if (gauge != shownGauge_) {
         shownGauge_ = gauge;
         Gauge1->setValue(gauge);
+        changed = true;
     }
     const long long hundredths = percentHundredths(percent);
     if (hundredths != shownHundredths_) {
@@ -56,13 +61,9 @@ void TFormMain::showProgress(double percent)
         StatusText->setText(
             QString::fromStdString(formatHundredths(hundredths, decimalSeparator_)) +
             QStringLiteral("% processed."));
+        changed = true;
     }
-    // Every step hands over to the event loop, whatever it costs: only the loop
-    // itself can tell whether something waits. Qt offers no public test for it,
-    // and anything cheaper (a time slice, polling the X socket, a dispatcher
-    // built on Qt's private headers) either holds an event for more than one step
-    // or misses the sources that platform themes and plugins add to the loop.
-    QCoreApplication::processEvents();
+    return changed;
 }
 
 } // namespace quiffle

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include "tests/ui/MainFixture.h"
+#include "platform/panetext.h"
 #include "ui/Panels.h"
 
 using namespace quiffle;
@@ -180,6 +182,21 @@ TEST_F(MainWindowTest, QueuedCloseRequestStopsTheRunWithinOneStep)
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->ButtonQuiffle->isEnabled());
     EXPECT_EQ(dialogs.asked.size(), 1u);
+}
+
+// With nothing arriving, a long run hands over to the loop when the gauge or the
+// status line changes (at most ten thousand times), not after every step.
+TEST_F(MainWindowTest, LongRunRunsTheLoopOnlyWhenSomethingWaits)
+{
+    const int steps = 400'000;
+    SetPaneText(form->MemoIn, QString(QStringLiteral("a ")).repeated(steps / 2));
+    int loopRuns = 0;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                     form.get(), [&] { ++loopRuns; });
+    form->ButtonQuiffleClick();
+    EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
+    EXPECT_GT(loopRuns, 0);
+    EXPECT_LT(loopRuns, steps / 10);
 }
 
 } // namespace

@@ -1,0 +1,111 @@
+#include "platform/eventhandover.h"
+
+#include <limits>
+#include <vector>
+
+#include <glib.h>
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
+namespace quiffle {
+
+// On Linux Qt runs its main-thread loop on GLib's default main context. Between
+// two steps we ask that context what it would wait for if it had to block: the
+// descriptors it polls (its own wake-up, which every posted event, queued signal,
+// deferred delete and Qt's X reader thread rings; socket notifiers; the sources a
+// platform theme or a plugin adds) and when its next timer falls due. A poll of
+// those descriptors that does not wait and a glance at the clock then tell
+// whether anything is waiting, and only then does the loop run. Whatever the loop
+// runs may add sources or timers, so the context is asked again after each run.
+// (Sources added from other threads, and descriptors added from any thread, ring
+// the context's wake-up; a timer started outside the loop does not, which is why
+// a step that touches a window runs the loop.)
+// This asks GLib's public interface the very question its own loop asks, so no
+// kind of source is missed; it costs one system call per step instead of a whole
+// loop iteration.
+struct EventHandover::Watch
+{
+    GMainContext *context = g_main_context_default();
+    std::vector<GPollFD> fds = std::vector<GPollFD>(8);
+    gint count = 0;
+    // Monotonic microseconds from which a timer may be due.
+    gint64 due = 0;
+    // Whether Qt's loop has been seen to run on this context.
+    bool confirmed = false;
+
+    // Refreshes what the context waits for; false if it cannot be looked into.
+    bool look();
+    bool somethingWaits();
+    bool readyNow() const { return due <= g_get_monotonic_time(); }
+};
+
+bool EventHandover::Watch::look()
+{
+    if (!g_main_context_acquire(context))
+        return false;
+    gint priority = 0;
+    gint timeout = 0;
+    count = 0;
+    if (!g_main_context_prepare(context, &priority)) {
+        count = g_main_context_query(context, priority, &timeout, fds.data(),
+                                     static_cast<gint>(fds.size()));
+        if (count > static_cast<gint>(fds.size())) {
+            fds.resize(static_cast<std::size_t>(count));
+            count = g_main_context_query(context, priority, &timeout, fds.data(), count);
+        }
+    }
+    g_main_context_release(context);
+    const gint64 now = g_get_monotonic_time();
+    if (timeout < 0)
+        due = std::numeric_limits<gint64>::max();
+    else
+        // Sources round their timeouts up to whole milliseconds; a millisecond
+        // early keeps a timer from being held past its moment.
+        due = timeout <= 1 ? now : now + (timeout - 1) * gint64{1000};
+    return true;
+}
+
+bool EventHandover::Watch::somethingWaits()
+{
+    return g_get_monotonic_time() >= due || (count > 0 && g_poll(fds.data(), count, 0) != 0);
+}
+
+EventHandover::EventHandover()
+{
+    const QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
+    if (loop && loop->inherits("QEventDispatcherGlib"))
+        watch_ = std::make_unique<Watch>();
+}
+
+EventHandover::~EventHandover() = default;
+
+void EventHandover::afterStep(bool windowChanged)
+{
+    if (!windowChanged && watch_ && watch_->confirmed && !watch_->somethingWaits())
+        return;
+    dispatch();
+}
+
+void EventHandover::dispatch()
+{
+    QCoreApplication::processEvents();
+    ++dispatches_;
+    if (!watch_)
+        return;
+    if (!watch_->look()) {
+        watch_.reset();
+        return;
+    }
+    if (watch_->confirmed || watch_->readyNow())
+        return;
+    // Nothing is ready: ring Qt's loop and make sure this context hears it, which
+    // proves Qt's loop runs here. Until then every step runs the loop.
+    QAbstractEventDispatcher::instance()->wakeUp();
+    if (watch_->look() && watch_->readyNow())
+        watch_->confirmed = true;
+    else
+        watch_.reset();
+}
+
+} // namespace quiffle
