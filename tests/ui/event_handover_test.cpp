@@ -108,6 +108,14 @@ gboolean callOnce(gpointer data)
     return G_SOURCE_REMOVE;
 }
 
+// Removes a GLib source that has not run, and frees what it would have called.
+void removeGlibSource(guint id, std::function<void()> *call)
+{
+    if (GSource *source = g_main_context_find_source_by_id(nullptr, id))
+        g_source_destroy(source);
+    delete call;
+}
+
 // A GLib source of the default context, added by another thread as a plugin's
 // worker would; removed again if it never ran.
 Armed glibSource(std::function<guint(std::function<void()> *)> add, std::function<void()> handled)
@@ -115,11 +123,7 @@ Armed glibSource(std::function<guint(std::function<void()> *)> add, std::functio
     auto *call = new std::function<void()>(std::move(handled));
     auto id = std::make_shared<guint>(0);
     return {[add, call, id] { onAnotherThread([&] { *id = add(call); }); },
-            [call, id] {
-                if (GSource *source = g_main_context_find_source_by_id(nullptr, *id))
-                    g_source_destroy(source);
-                delete call;
-            }};
+            [call, id] { removeGlibSource(*id, call); }};
 }
 
 // A pipe watched from before the steps; the byte is written by another thread.
@@ -184,11 +188,7 @@ const Arrival arrivals[] = {
                  const guint id = g_unix_fd_add(
                      pipe.fds[0], G_IO_IN,
                      [](gint, GIOCondition, gpointer data) { return callOnce(data); }, call);
-                 return [id, call] {
-                     if (GSource *source = g_main_context_find_source_by_id(nullptr, id))
-                         g_source_destroy(source);
-                     delete call;
-                 };
+                 return [id, call] { removeGlibSource(id, call); };
              },
              handled);
      }},
