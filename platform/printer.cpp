@@ -2,10 +2,12 @@
 
 #include <QBuffer>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QScreen>
 
 #include "platform/failure.h"
 #include "platform/printqueue.h"
@@ -113,8 +115,15 @@ PrinterDevice QtPrinter::device() const
 
 void QtPrinter::setFont(const QFont &font, const QColor &color)
 {
+    // A pane's font is usually sized in screen pixels. Given to the printer as it
+    // is, it would be that many printer dots high: a 13-pixel font on a 1200 dpi
+    // page is under a point. On paper it keeps its point size instead.
+    QFont printed = font;
+    if (font.pixelSize() > 0)
+        printed.setPointSizeF(font.pixelSize() * 72.0 /
+                              QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     QPainter &painter = job().painter;
-    painter.setFont(font);
+    painter.setFont(printed);
     painter.setPen(color);
 }
 

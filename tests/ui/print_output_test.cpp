@@ -5,8 +5,10 @@
 #include <string>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -85,10 +87,12 @@ protected:
             << "a question nobody answered: " << dialogs.unexpected.front().toStdString();
         form.reset();
     }
-    void chooseFile(const fs::path &pdf)
+    void chooseFile(const fs::path &pdf, int resolution = 0)
     {
-        dialogs.answerPrinter([pdf](QPrinter &p) {
+        dialogs.answerPrinter([pdf, resolution](QPrinter &p) {
             p.setOutputFileName(qPath(pdf));
+            if (resolution > 0)
+                p.setResolution(resolution);
             return true;
         });
     }
@@ -186,6 +190,29 @@ TEST_P(PdfFilePrintTest, LongTextFillsPagesWithNoEmptyOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panes, PdfFilePrintTest, bothPanes, paneName);
+
+// The panes' fonts are sized in screen pixels. On paper they keep their point
+// size: as many pages at 300 as at 1200 dots per inch, and as many as the same
+// face sized in points.
+TEST_F(RealPrintTest, PaneFontInPixelsPrintsAtItsPointSize)
+{
+    QFont pixels(QStringLiteral("Liberation Serif"));
+    pixels.setPixelSize(16);
+    QFont points(QStringLiteral("Liberation Serif"));
+    points.setPointSizeF(16 * 72.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    const QString text = numberedLines(300);
+    const auto pagesOf = [&](const QFont &font, int resolution) {
+        const fs::path pdf = folder / ("fonts" + std::to_string(resolution) + ".pdf");
+        form->MemoIn->setFont(font);
+        chooseFile(pdf, resolution);
+        print(true, text);
+        return PdfPages(pdf);
+    };
+    const int inPoints = pagesOf(points, 600);
+    EXPECT_GT(inPoints, 3);
+    EXPECT_EQ(pagesOf(pixels, 300), inPoints);
+    EXPECT_EQ(pagesOf(pixels, 1200), inPoints);
+}
 
 struct AbortFileCase
 {
