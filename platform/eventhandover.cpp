@@ -48,12 +48,11 @@ bool EventHandover::Watch::look()
     gint timeout = 0;
     count = 0;
     if (!g_main_context_prepare(context, &priority)) {
-        count = g_main_context_query(context, priority, &timeout, fds.data(),
-                                     static_cast<gint>(fds.size()));
-        if (count > static_cast<gint>(fds.size())) {
+        // Another thread may add descriptors between two queries: ask until all fit.
+        while ((count = g_main_context_query(context, priority, &timeout, fds.data(),
+                                             static_cast<gint>(fds.size()))) >
+               static_cast<gint>(fds.size()))
             fds.resize(static_cast<std::size_t>(count));
-            count = g_main_context_query(context, priority, &timeout, fds.data(), count);
-        }
     }
     g_main_context_release(context);
     const gint64 now = g_get_monotonic_time();
