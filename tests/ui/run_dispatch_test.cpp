@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "tests/ui/MainFixture.h"
 #include "platform/panetext.h"
+#include "tests/ui/MainFixture.h"
 #include "ui/Panels.h"
 
 using namespace quiffle;
