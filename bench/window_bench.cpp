@@ -1,7 +1,7 @@
-// The scramble run in the real window against the plain pass over the same text
-// a bare loop that runs the event loop once per step, and the hand-over alone. The text is 1 MB
-// unless a size in MB is given. Run it under a real X server (xvfb-run) to include
-// painting; it prints its figures.
+// The scramble run in the real window against the plain pass over the same text,
+// a bare loop that runs the event loop once per step, and the hand-over alone.
+// The text is 1 MB unless a size in MB is given. Run it under a real X server
+// (xvfb-run) to include painting; it prints its figures.
 #include <cstdint>
 #include <cstdio>
 #include <string>

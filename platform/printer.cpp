@@ -2,14 +2,13 @@
 
 #include <QBuffer>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QScreen>
 
 #include "platform/failure.h"
+#include "platform/fonts.h"
 #include "platform/printqueue.h"
 
 namespace quiffle {
@@ -120,8 +119,7 @@ void QtPrinter::setFont(const QFont &font, const QColor &color)
     // page is under a point. On paper it keeps its point size instead.
     QFont printed = font;
     if (font.pixelSize() > 0)
-        printed.setPointSizeF(font.pixelSize() * 72.0 /
-                              QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+        printed.setPointSizeF(font.pixelSize() * 72.0 / ScreenPixelsPerInch());
     QPainter &painter = job().painter;
     painter.setFont(printed);
     painter.setPen(color);

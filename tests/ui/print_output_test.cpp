@@ -5,14 +5,13 @@
 #include <string>
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "platform/fonts.h"
 #include "platform/printer.h"
 #include "tests/support/CupsServer.h"
 #include "tests/support/testfiles.h"
@@ -199,7 +198,7 @@ TEST_F(RealPrintTest, PaneFontInPixelsPrintsAtItsPointSize)
     QFont pixels(QStringLiteral("Liberation Serif"));
     pixels.setPixelSize(16);
     QFont points(QStringLiteral("Liberation Serif"));
-    points.setPointSizeF(16 * 72.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    points.setPointSizeF(16 * 72.0 / ScreenPixelsPerInch());
     const QString text = numberedLines(300);
     const auto pagesOf = [&](const QFont &font, int resolution) {
         const fs::path pdf = folder / ("fonts" + std::to_string(resolution) + ".pdf");
