@@ -1,5 +1,5 @@
 // quiffle: the window program.
-#include "ui/Startup.h"
+#include "ui/startup.h"
 
 int main(int argc, char **argv)
 {

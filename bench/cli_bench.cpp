@@ -12,9 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/random.h"
-#include "core/scrambler.h"
-#include "core/stream_scrambler.h"
+#include "core/scramble/random.h"
+#include "core/scramble/scrambler.h"
+#include "core/scramble/streamscrambler.h"
 #include "tests/support/licencetexts.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/corpus.h"
-#include "core/blockpass.h"
-#include "core/random.h"
-#include "core/scrambler.h"
+#include "core/scramble/blockpass.h"
+#include "core/scramble/random.h"
+#include "core/scramble/scrambler.h"
 #include "tests/support/literalscrambler.h"
 
 namespace {

@@ -15,8 +15,8 @@
 
 #include "bench/corpus.h"
 #include "bench/peak.h"
-#include "core/atomicfile.h"
-#include "core/textfile.h"
+#include "core/files/filereader.h"
+#include "core/text/textfile.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/panetext.h"

@@ -18,8 +18,8 @@
 #include "platform/fonts.h"
 #include "platform/panetext.h"
 #include "platform/services.h"
-#include "tests/support/RecordingOpener.h"
-#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/recordingopener.h"
+#include "tests/support/scripteddialogs.h"
 #include "ui/Main.h"
 
 namespace {

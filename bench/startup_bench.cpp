@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "ui/Startup.h"
+#include "ui/startup.h"
 
 namespace {
 

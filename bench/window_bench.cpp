@@ -14,8 +14,8 @@
 #include <QTimer>
 
 #include "bench/corpus.h"
-#include "core/random.h"
-#include "core/scrambler.h"
+#include "core/scramble/random.h"
+#include "core/scramble/scrambler.h"
 #include "platform/dialogs.h"
 #include "platform/eventhandover.h"
 #include "platform/fonts.h"

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/filewriter.h"
+#include "core/files/filewriter.h"
 
 namespace quiffle::cli {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
+#include "commandline.h"
 #include "run.h"
 
 int main(int argc, char **argv)

@@ -7,10 +7,10 @@
 
 #include <unistd.h>
 
-#include "core/random.h"
-#include "core/stream_scrambler.h"
+#include "core/scramble/random.h"
+#include "core/scramble/streamscrambler.h"
 #include "files.h"
-#include "progress_bar.h"
+#include "progressbar.h"
 
 namespace quiffle::cli {
 

@@ -1,7 +1,7 @@
 // One run of quiffle-cli: the input streamed through the scrambler to the output.
 #pragma once
 
-#include "command_line.h"
+#include "commandline.h"
 
 namespace quiffle::cli {
 

@@ -12,11 +12,11 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "core/blockpass.h"
-#include "core/random.h"
-#include "core/scrambler.h"
+#include "core/scramble/blockpass.h"
+#include "core/scramble/random.h"
+#include "core/scramble/scrambler.h"
 #include "fuzz/check.h"
-#include "fuzz/scramble_check.h"
+#include "fuzz/scramblecheck.h"
 
 using namespace quiffle;
 

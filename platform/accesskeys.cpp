@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/texts.h"
+#include "core/windows/texts.h"
 
 namespace quiffle {
 

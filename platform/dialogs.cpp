@@ -5,7 +5,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 
-#include "platform/fontdialog.h"
+#include "platform/fontchooser.h"
 
 namespace quiffle {
 

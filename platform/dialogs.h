@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/font.h"
+#include "core/font/font.h"
 
 class QPrinter;
 class QWidget;

@@ -1,6 +1,6 @@
 #include "failure.h"
 
-#include "core/texts.h"
+#include "core/windows/texts.h"
 #include "platform/qtstrings.h"
 
 namespace quiffle {

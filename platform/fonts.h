@@ -9,7 +9,7 @@
 #include <QPalette>
 #include <QString>
 
-#include "core/font.h"
+#include "core/font/font.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "core/textfile.h"
+#include "core/text/textfile.h"
 
 namespace quiffle {
 

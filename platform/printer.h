@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QString>
 
-#include "core/printpage.h"
+#include "core/windows/printpage.h"
 
 class QPrinter;
 

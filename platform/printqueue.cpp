@@ -8,7 +8,7 @@
 #include <QPrinter>
 #include <QVariant>
 
-#include "core/atomicfile.h"
+#include "core/files/filereader.h"
 #include "platform/failure.h"
 
 namespace quiffle {

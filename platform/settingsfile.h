@@ -9,9 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/profilefile.h"
-#include "core/recentfiles.h"
-#include "core/settingskeys.h"
+#include "core/settings/profilefile.h"
+#include "core/settings/recentfiles.h"
+#include "core/settings/settingskeys.h"
 
 namespace quiffle {
 

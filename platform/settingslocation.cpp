@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/settingskeys.h"
-#include "core/settingslocation.h"
+#include "core/settings/settingskeys.h"
+#include "core/settings/settingslocation.h"
 
 namespace quiffle {
 

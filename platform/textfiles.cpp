@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/atomicfile.h"
+#include "core/files/filereader.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
 

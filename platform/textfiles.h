@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "core/textfile.h"
+#include "core/text/textfile.h"
 
 namespace quiffle {
 

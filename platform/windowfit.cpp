@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "core/screenfit.h"
+#include "core/windows/screenfit.h"
 
 namespace quiffle {
 

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/aboutrules.h"
+#include "core/windows/aboutrules.h"
 #include "platform/keycodes.h"
 #include "platform/qtstrings.h"
 #include "platform/windowfit.h"
-#include "ui/Pictures.h"
-#include "ui/SplashPartner.h"
+#include "ui/pictures.h"
+#include "ui/splashpartner.h"
 #include "util/UTILSGEN.h"
 
 namespace quiffle {

@@ -6,7 +6,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "core/aboutrules.h"
+#include "core/windows/aboutrules.h"
 #include "platform/panetext.h"
 #include "platform/windowfit.h"
 

@@ -21,7 +21,7 @@
 #include "platform/failure.h"
 #include "platform/fonts.h"
 #include "platform/settingsfile.h"
-#include "ui/Panels.h"
+#include "ui/panels.h"
 
 namespace quiffle {
 

@@ -12,13 +12,13 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/font.h"
-#include "core/recentfiles.h"
-#include "core/settingskeys.h"
-#include "core/textfile.h"
+#include "core/font/font.h"
+#include "core/settings/recentfiles.h"
+#include "core/settings/settingskeys.h"
+#include "core/text/textfile.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
-#include "ui/SplashPartner.h"
+#include "ui/splashpartner.h"
 
 class QAction;
 class QFrame;

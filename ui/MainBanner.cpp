@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/bannerrules.h"
-#include "core/random.h"
-#include "ui/BannerStrip.h"
+#include "core/windows/bannerrules.h"
+#include "core/scramble/random.h"
+#include "ui/bannerstrip.h"
 #include "util/UTILSGEN.h"
 
 namespace quiffle {

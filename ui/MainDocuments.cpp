@@ -7,14 +7,14 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
-#include "core/pathshorten.h"
+#include "core/windows/pathshorten.h"
 #include "platform/dialogs.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
 #include "platform/qtstrings.h"
 #include "platform/settingsfile.h"
 #include "platform/textfiles.h"
-#include "ui/Panels.h"
+#include "ui/panels.h"
 
 namespace quiffle {
 

@@ -4,7 +4,7 @@
 
 #include <QPlainTextEdit>
 
-#include "core/fontdescriptor.h"
+#include "core/font/fontdescriptor.h"
 #include "platform/failure.h"
 #include "platform/fonts.h"
 #include "platform/settingsfile.h"

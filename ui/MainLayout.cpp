@@ -10,11 +10,11 @@
 #include <QSplitter>
 #include <QTimer>
 
-#include "core/random.h"
-#include "core/toplayout.h"
+#include "core/scramble/random.h"
+#include "core/windows/toplayout.h"
 #include "platform/windowfit.h"
 #include "ui/About.h"
-#include "ui/Panels.h"
+#include "ui/panels.h"
 
 namespace quiffle {
 

@@ -8,11 +8,11 @@
 #include <QAction>
 #include <QPlainTextEdit>
 
-#include "core/printpage.h"
+#include "core/windows/printpage.h"
 #include "platform/accesskeys.h"
 #include "platform/eventhandover.h"
 #include "platform/panetext.h"
-#include "ui/PrinterMemo.h"
+#include "ui/printermemo.h"
 
 namespace quiffle {
 

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/recentfiles.h"
+#include "core/settings/recentfiles.h"
 #include "platform/accesskeys.h"
 
 namespace quiffle {

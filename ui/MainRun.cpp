@@ -6,12 +6,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "core/progress.h"
-#include "core/scrambler.h"
-#include "core/texts.h"
+#include "core/windows/progress.h"
+#include "core/scramble/scrambler.h"
+#include "core/windows/texts.h"
 #include "platform/eventhandover.h"
 #include "platform/panetext.h"
-#include "ui/Panels.h"
+#include "ui/panels.h"
 
 namespace quiffle {
 

@@ -1,6 +1,6 @@
 #include "UTILSGEN.h"
 
-#include "core/aboutrules.h"
+#include "core/windows/aboutrules.h"
 #include "platform/services.h"
 #include "platform/versionrecord.h"
 

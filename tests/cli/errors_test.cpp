@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli_runner.h"
+#include "clirunner.h"
 
 using namespace clitest;
 namespace fs = std::filesystem;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/random.h"
-#include "core/scrambler.h"
+#include "core/scramble/random.h"
+#include "core/scramble/scrambler.h"
 
 namespace quiffle::reference {
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/aboutrules.h"
-#include "core/random.h"
+#include "core/windows/aboutrules.h"
+#include "core/scramble/random.h"
 #include "platform/qtstrings.h"
-#include "tests/ui/AboutFixture.h"
+#include "tests/ui/aboutfixture.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;

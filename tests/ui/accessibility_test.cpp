@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QSplitterHandle>
 
-#include "tests/ui/DocumentFixture.h"
-#include "ui/Panels.h"
+#include "tests/ui/documentfixture.h"
+#include "ui/panels.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;

@@ -14,10 +14,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/bannerrules.h"
-#include "core/random.h"
-#include "tests/ui/MainFixture.h"
-#include "ui/BannerStrip.h"
+#include "core/windows/bannerrules.h"
+#include "core/scramble/random.h"
+#include "tests/ui/mainfixture.h"
+#include "ui/bannerstrip.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;

@@ -6,8 +6,8 @@
 #include <QTextCursor>
 
 #include "platform/panetext.h"
-#include "tests/ui/DocumentFixture.h"
-#include "ui/Panels.h"
+#include "tests/ui/documentfixture.h"
+#include "ui/panels.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;

@@ -5,8 +5,8 @@
 #include "platform/failure.h"
 #include "platform/panetext.h"
 #include "platform/textfiles.h"
-#include "tests/ui/DocumentFixture.h"
-#include "ui/Panels.h"
+#include "tests/ui/documentfixture.h"
+#include "ui/panels.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;

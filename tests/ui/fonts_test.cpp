@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "core/fontdescriptor.h"
-#include "platform/fontdialog.h"
-#include "tests/ui/DocumentFixture.h"
+#include "core/font/fontdescriptor.h"
+#include "platform/fontchooser.h"
+#include "tests/ui/documentfixture.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;

@@ -15,7 +15,7 @@
 
 #include "platform/panetext.h"
 #include "platform/services.h"
-#include "tests/ui/MainFixture.h"
+#include "tests/ui/mainfixture.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;

@@ -1,0 +1,77 @@
+// The --help text; cli/quiffle-cli.1 says the same as a manual page.
+#include "commandline.h"
+
+namespace quiffle::cli {
+
+std::string HelpText()
+{
+    return R"(Usage: quiffle-cli [OPTION]... [FILE]
+Shuffle the inner letters of every word of FILE, or of standard input when FILE
+is absent or '-', and write the result to standard output.
+
+A word is a run of the ASCII letters A-Z and a-z. Its first and last letters
+stay in place and the letters between them are shuffled; words of one to three
+letters never change, and a small 's' ending a word of five or more letters
+usually stays at the end. Every other byte is copied unchanged where it stands:
+digits, punctuation, spaces, tabs, line breaks and every byte from 0x80 up, so
+accented letters and other UTF-8 characters pass through whole and split words
+("don't" holds "don" and "t"). The output has exactly as many bytes as the
+input; no encoding or line break is converted.
+
+Options:
+  -o, --output=OUT  write to OUT instead of standard output ('-' is standard
+                    output). A regular file, new or existing, is replaced
+                    only when the run has succeeded: the result is written to
+                    a temporary file beside OUT, flushed to disk and renamed
+                    over OUT, so after a failure or an interruption (Ctrl+C,
+                    SIGTERM, SIGHUP) OUT is as it was and no temporary file
+                    remains. OUT keeps its permissions, and a symbolic link
+                    is followed: the file it points to is replaced and the
+                    link stays. A file you may not write is refused, as by
+                    the shell. A device, FIFO or terminal (/dev/null, say) is
+                    opened and written directly, never replaced. OUT may be
+                    FILE itself.
+  -s, --seed=N      start the random generator at N, a whole number from 0 to
+                    4294967295. The same seed and the same input give the
+                    same output, whatever the input's size or how it arrives.
+                    Without this option the seed is the time of day in
+                    milliseconds (UTC).
+  -v, --verbose     print the seed on standard error ("quiffle-cli: seed N"),
+                    so that the run can be repeated with --seed.
+  -q, --quiet       draw no progress bar.
+  -h, --help        show this help and exit.
+  -V, --version     show the version and exit.
+
+Short options may be grouped (-vq) and take a value attached or as the next
+argument (-s42, -s 42); '--' ends the options.
+
+Progress:
+  A progress bar with the percentage done and the throughput is drawn on
+  standard error while standard error is a terminal, the input is a regular
+  file (so its size is known) and the output does not go to a terminal.
+
+Memory:
+  The input is read and written in blocks of 1 MiB, so memory use stays the
+  same for a file of any size. A word cut by the end of a block is carried
+  whole into the next one. A single word longer than a block (letters with no
+  other byte between them) has to be held whole: memory then grows to up to
+  about three times that word's length while it is handled, and shrinks back
+  after it. The output is the same either way. When memory runs out, the run
+  ends with status 1 and a message, and OUT is left as it was.
+
+Exit status:
+  0  success; also when the reader of the output stops reading (for example
+     'quiffle-cli big.txt | head'), which ends the run without a message
+  1  the input could not be read or the output could not be written; the
+     message names the file and the reason
+  2  the command line is wrong
+
+Examples:
+  quiffle-cli story.txt                      print a scrambled story.txt
+  quiffle-cli -v story.txt -o out.txt        write out.txt, tell the seed
+  quiffle-cli --seed 42 < in.txt > out.txt   the same out.txt on every run
+  zcat book.txt.gz | quiffle-cli | less      scramble a stream
+)";
+}
+
+} // namespace quiffle::cli

@@ -1,0 +1,421 @@
+// The durable file writer.
+#include "core/files/filewriter.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "core/windows/texts.h"
+#include "core/text/utf8.h"
+
+namespace quiffle {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view tempMarker = ".quiffle-";
+constexpr std::size_t tempSuffixLength = 6;
+constexpr std::size_t copyChunk = 1 << 16;
+
+// The named temporary file a termination signal's handler removes. A plain array,
+// because the handler may only read memory and call unlink().
+char pendingPath[PATH_MAX + NAME_MAX + 2];
+volatile std::sig_atomic_t pendingSet = 0;
+
+// Keeps termination signals out while a named temporary file and its record in
+// pendingPath change together, and while a commit moves files into place.
+class TerminationSignalsHeld
+{
+public:
+    TerminationSignalsHeld()
+    {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&set, signal);
+        pthread_sigmask(SIG_BLOCK, &set, &previous_);
+    }
+    ~TerminationSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    TerminationSignalsHeld(const TerminationSignalsHeld &) = delete;
+    TerminationSignalsHeld &operator=(const TerminationSignalsHeld &) = delete;
+
+private:
+    sigset_t previous_;
+};
+
+void recordPending(const std::string &folder, const std::string &name)
+{
+    const std::string path = folder + "/" + name;
+    if (pendingSet || path.size() >= sizeof pendingPath)
+        return; // another writer's file is recorded; this one is removed when it fails
+    std::memcpy(pendingPath, path.c_str(), path.size() + 1);
+    pendingSet = 1;
+}
+
+void forgetPending(const std::string &folder, const std::string &name)
+{
+    if (pendingSet && folder + "/" + name == pendingPath)
+        pendingSet = 0;
+}
+
+// Follows symbolic links one step at a time so that a dangling link still names the
+// file to create, which std::filesystem::canonical() refuses.
+fs::path followLinks(fs::path path, std::error_code &ec)
+{
+    constexpr int maxHops = 40; // the kernel's own limit
+    for (int hop = 0; hop < maxHops; ++hop) {
+        const fs::file_status status = fs::symlink_status(path, ec);
+        if (status.type() == fs::file_type::not_found) {
+            ec.clear();
+            return path;
+        }
+        if (ec || status.type() != fs::file_type::symlink)
+            return path;
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec)
+            return path;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return path;
+}
+
+std::string randomSuffix()
+{
+    static std::atomic<unsigned long long> counter{0};
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    unsigned long long mixed =
+        (static_cast<unsigned long long>(ticks) + ++counter) * 0x9E3779B97F4A7C15ull;
+    std::string text;
+    for (std::size_t i = 0; i < tempSuffixLength; ++i, mixed >>= 6)
+        text += "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_"[mixed & 63];
+    return text;
+}
+
+// ".<name>.quiffle-XXXXXX", the name cut (at a whole UTF-8 character) so that the
+// temporary name fits the file system's limit however long the target's name is.
+std::string tempNameFor(const std::string &name, long nameMax)
+{
+    const std::size_t room =
+        static_cast<std::size_t>(nameMax) - 1 - tempMarker.size() - tempSuffixLength;
+    const std::string_view kept = completeUtf8Prefix(std::string_view(name).substr(0, room));
+    return "." + std::string(kept) + std::string(tempMarker) + randomSuffix();
+}
+
+} // namespace
+
+FileWriter::FileWriter(const fs::path &path, SystemCalls &calls) : calls_(calls)
+{
+    try {
+        error_ = start(path);
+    } catch (const std::bad_alloc &) {
+        error_ = FileError{FileErrorKind::CannotCreate, "Not enough memory"};
+    } catch (const std::exception &e) {
+        error_ = FileError{FileErrorKind::CannotCreate, e.what()};
+    }
+    if (!error_.ok())
+        closeAll();
+}
+
+FileWriter::~FileWriter()
+{
+    closeAll();
+}
+
+FileError FileWriter::failed(FileErrorKind kind, int error)
+{
+    return FileError{kind, systemReason(error)};
+}
+
+FileError FileWriter::start(const fs::path &path)
+{
+    std::error_code ec;
+    const fs::path target = followLinks(path, ec);
+    if (ec)
+        return FileError{FileErrorKind::CannotCreate, ec.message()};
+    name_ = target.filename().native();
+    if (name_.empty() || name_ == "." || name_ == "..")
+        return failed(FileErrorKind::CannotCreate, EISDIR);
+    const fs::path folder = target.parent_path();
+    if (FileError error = openFolder(folder.empty() ? fs::path(".") : folder); !error.ok())
+        return error;
+    if (FileError error = checkTarget(); !error.ok())
+        return error;
+    if (FileError error = openTemp(); !error.ok())
+        return error;
+    return adoptOwnerAndMode();
+}
+
+FileError FileWriter::openFolder(const fs::path &folder)
+{
+    folderPath_ = folder.native();
+    folder_ = calls_.openAt(AT_FDCWD, folderPath_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (folder_ < 0 && errno == EACCES) // a folder we may enter and write but not list
+        folder_ = calls_.openAt(AT_FDCWD, folderPath_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0);
+    return folder_ < 0 ? failed(FileErrorKind::CannotCreate, errno) : FileError{};
+}
+
+// An existing target must be a regular file we may write: replacing it would
+// otherwise silently overrule a read-only file or destroy a device or a pipe.
+FileError FileWriter::checkTarget()
+{
+    if (::fstatat(folder_, name_.c_str(), &old_, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? FileError{} : failed(FileErrorKind::CannotCreate, errno);
+    exists_ = true;
+    if (!S_ISREG(old_.st_mode))
+        return FileError{FileErrorKind::CannotCreate, notRegularReason(old_.st_mode)};
+    if (::faccessat(folder_, name_.c_str(), W_OK, AT_EACCESS) != 0)
+        return failed(FileErrorKind::CannotCreate, errno);
+    if (old_.st_nlink > 1) {
+        target_ = calls_.openAt(folder_, name_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC, 0);
+        if (target_ < 0)
+            return failed(FileErrorKind::CannotCreate, errno);
+    }
+    return {};
+}
+
+FileError FileWriter::openTemp()
+{
+    // A new file gets the usual mode less the umask, which the kernel applies; an
+    // existing file's mode is set once the owner is.
+    const mode_t mode = exists_ ? 0600 : 0666;
+    temp_ = calls_.openAt(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (temp_ >= 0)
+        return {};
+    // No unnamed files here (an older kernel or another file system): a named one.
+    TerminationSignalsHeld held;
+    temp_ = createNamed(tempName_, O_RDWR, mode);
+    if (temp_ < 0)
+        return failed(FileErrorKind::CannotCreate, errno);
+    recordPending(folderPath_, tempName_);
+    return {};
+}
+
+int FileWriter::createNamed(std::string &name, int flags, mode_t mode)
+{
+    const long nameMax = ::fpathconf(folder_, _PC_NAME_MAX);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = tempNameFor(name_, nameMax > 0 ? nameMax : NAME_MAX);
+        const int fd =
+            calls_.openAt(folder_, name.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    name.clear();
+    errno = EEXIST;
+    return -1;
+}
+
+FileError FileWriter::adoptOwnerAndMode()
+{
+    if (!exists_ || target_ >= 0)
+        return {}; // a new file, or one written in place, which keeps its own
+    // Only root may give a file away; others may still keep its group when they
+    // belong to it. Either way the mode follows, as a change of owner clears set-id bits.
+    if (::fchown(temp_, old_.st_uid, old_.st_gid) != 0 &&
+        ::fchown(temp_, static_cast<uid_t>(-1), old_.st_gid) != 0) {
+        // The temporary file keeps our own owner and group.
+    }
+    if (::fchmod(temp_, old_.st_mode & 07777) != 0)
+        return failed(FileErrorKind::CannotCreate, errno);
+    return {};
+}
+
+FileError FileWriter::write(std::string_view bytes)
+{
+    if (!error_.ok())
+        return error_;
+    while (!bytes.empty()) {
+        const ssize_t n = calls_.write(temp_, bytes.data(), bytes.size());
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+            written_ += n;
+        } else if (n == 0 || errno != EINTR) {
+            error_ = failed(FileErrorKind::CannotWrite, n == 0 ? EIO : errno);
+            closeAll();
+            return error_;
+        }
+    }
+    return {};
+}
+
+FileError FileWriter::commit()
+{
+    if (!error_.ok())
+        return error_;
+    FileError result;
+    // Without this flush a power cut soon after the rename can leave an empty file.
+    if (calls_.fsync(temp_) != 0) {
+        result = failed(FileErrorKind::CannotWrite, errno);
+    } else {
+        TerminationSignalsHeld held;
+        result = target_ >= 0 ? commitInPlace() : commitByRename();
+    }
+    // Makes the new name itself survive a power cut. A folder opened only to be
+    // entered cannot be flushed (EBADF); nothing more can be done for it then.
+    if (result.ok()) {
+        removeNamedTemp();
+        calls_.fsync(folder_);
+    }
+    closeAll();
+    error_ =
+        result.ok() ? FileError{FileErrorKind::CannotWrite, "The file is already written"} : result;
+    return result;
+}
+
+FileError FileWriter::commitByRename()
+{
+    if (tempName_.empty()) {
+        if (!exists_ && linkUnnamed(name_) == 0)
+            return {};
+        if (!exists_ && errno != EEXIST)
+            return failed(FileErrorKind::CannotCreate, errno);
+        // linkat() never replaces a file: the new contents take a temporary name
+        // first, which the rename below consumes at once.
+        for (int attempt = 0; tempName_.empty() && attempt < 100; ++attempt) {
+            std::string name = tempNameFor(name_, NAME_MAX);
+            if (linkUnnamed(name) == 0)
+                tempName_ = name;
+            else if (errno != EEXIST)
+                return failed(FileErrorKind::CannotCreate, errno);
+        }
+        if (tempName_.empty())
+            return failed(FileErrorKind::CannotCreate, EEXIST);
+        recordPending(folderPath_, tempName_);
+    }
+    if (calls_.renameAt(folder_, tempName_.c_str(), folder_, name_.c_str()) != 0)
+        return failed(FileErrorKind::CannotCreate, errno);
+    forgetPending(folderPath_, tempName_);
+    tempName_.clear();
+    return {};
+}
+
+int FileWriter::linkUnnamed(const std::string &name)
+{
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", temp_);
+    if (calls_.linkAt(AT_FDCWD, self, folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return -1;
+    // Without /proc, only a privileged process can link an open file by itself.
+    return calls_.linkAt(temp_, "", folder_, name.c_str(), AT_EMPTY_PATH);
+}
+
+FileError FileWriter::commitInPlace()
+{
+    std::string backupName;
+    const int backup = createNamed(backupName, O_RDWR, 0600);
+    if (backup < 0)
+        return failed(FileErrorKind::CannotCreate, errno);
+    FileError error = copy(target_, backup, old_.st_size);
+    if (error.ok() && (calls_.fsync(backup) != 0 || calls_.fsync(folder_) != 0))
+        error = failed(FileErrorKind::CannotWrite, errno);
+    if (!error.ok()) {
+        calls_.close(backup);
+        calls_.unlinkAt(folder_, backupName.c_str());
+        return error;
+    }
+    // From here until the backup is removed, a crash leaves the previous text in it.
+    error = copy(temp_, target_, written_);
+    if (error.ok() && calls_.truncate(target_, written_) != 0)
+        error = failed(FileErrorKind::CannotWrite, errno);
+    if (error.ok() && calls_.fsync(target_) != 0)
+        error = failed(FileErrorKind::CannotWrite, errno);
+    if (!error.ok()) {
+        const FileError restored = restoreFrom(backup, backupName);
+        calls_.close(backup);
+        if (!restored.ok())
+            error.reason += restored.reason;
+        return error;
+    }
+    calls_.close(backup);
+    calls_.unlinkAt(folder_, backupName.c_str());
+    return {};
+}
+
+FileError FileWriter::restoreFrom(int backup, const std::string &backupName)
+{
+    FileError error = copy(backup, target_, old_.st_size);
+    if (error.ok() && (calls_.truncate(target_, old_.st_size) != 0 || calls_.fsync(target_) != 0))
+        error = failed(FileErrorKind::CannotWrite, errno);
+    if (!error.ok())
+        return FileError{FileErrorKind::CannotWrite,
+                         "; the previous text is kept in " + folderPath_ + "/" + backupName};
+    calls_.unlinkAt(folder_, backupName.c_str());
+    return {};
+}
+
+FileError FileWriter::copy(int from, int to, off_t size)
+{
+    if (size == 0)
+        return {};
+    std::string buffer(copyChunk, '\0');
+    for (off_t offset = 0; offset < size;) {
+        const std::size_t wanted = static_cast<std::size_t>(
+            std::min<off_t>(static_cast<off_t>(buffer.size()), size - offset));
+        const ssize_t got = calls_.pread(from, buffer.data(), wanted, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return failed(FileErrorKind::CannotWrite, got == 0 ? EIO : errno);
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t n = calls_.pwrite(to, buffer.data() + done,
+                                            static_cast<std::size_t>(got - done), offset + done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return failed(FileErrorKind::CannotWrite, n == 0 ? EIO : errno);
+            done += n;
+        }
+        offset += got;
+    }
+    return {};
+}
+
+void FileWriter::removeNamedTemp()
+{
+    if (tempName_.empty())
+        return;
+    TerminationSignalsHeld held;
+    calls_.unlinkAt(folder_, tempName_.c_str());
+    forgetPending(folderPath_, tempName_);
+    tempName_.clear();
+}
+
+void FileWriter::closeAll()
+{
+    removeNamedTemp();
+    for (int *fd : {&temp_, &target_, &folder_}) {
+        if (*fd >= 0)
+            calls_.close(std::exchange(*fd, -1));
+    }
+}
+
+FileError writeFileAtomically(const fs::path &path, std::string_view bytes, SystemCalls &calls)
+{
+    FileWriter writer(path, calls);
+    if (FileError error = writer.write(bytes); !error.ok())
+        return error;
+    return writer.commit();
+}
+
+void removePendingTempFile()
+{
+    if (pendingSet)
+        ::unlink(pendingPath);
+}
+
+} // namespace quiffle

@@ -1,0 +1,254 @@
+// The pass when nobody watches: words found 64 bytes at a time, a block of words
+// at once, their draws worked out ahead, the result written beside the text.
+#include "core/scramble/blockpass.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+#include "core/scramble/drawahead.h"
+#include "core/scramble/random.h"
+#include "core/scramble/scrambler.h"
+#include "core/scramble/wordshuffle.h"
+
+#if defined(__x86_64__)
+#include <tmmintrin.h>
+#define QUIFFLE_HAS_BYTE_SHUFFLE 1
+#endif
+
+namespace quiffle {
+
+namespace {
+
+using detail::DrawAhead;
+
+// Most draws a word of up to 16 inner letters can take: its trailing-s draw and
+// ten attempts of 15.
+constexpr std::size_t mostShortWordDraws = 1 + detail::mostAttempts * 15;
+
+// Bit i set when data[i] is a letter, for the 64 bytes at `data`.
+std::uint64_t letterMask64(const char *data, std::size_t available)
+{
+#if defined(__SSE2__)
+    if (available >= 64) {
+        return std::uint64_t{detail::letterMask16(data)} |
+               std::uint64_t{detail::letterMask16(data + 16)} << 16 |
+               std::uint64_t{detail::letterMask16(data + 32)} << 32 |
+               std::uint64_t{detail::letterMask16(data + 48)} << 48;
+    }
+#endif
+    std::uint64_t mask = 0;
+    for (std::size_t i = 0; i < 64 && i < available; ++i)
+        mask |= std::uint64_t{IsLetter(data[i])} << i;
+    return mask;
+}
+
+// Positions where words start and end, found from letter masks 64 bytes at a
+// time, so that the walk over the text does not branch on every byte.
+struct WordBounds
+{
+    static constexpr std::size_t capacity = 1024;
+    std::size_t starts[capacity + 64];
+    std::size_t ends[capacity + 64];
+    std::size_t startCount = 0;
+    std::size_t endCount = 0;
+};
+
+// Appends the positions of the set bits; returns the new count. The first 16 are
+// written whether there are that many or not (the table has room past its end),
+// so the usual block of 64 bytes costs no branch on how many words it holds. The
+// count is a local, not a field the stores into `out` might alias.
+std::size_t collectBits(std::uint64_t bits, std::size_t base, std::size_t *out, std::size_t count)
+{
+    const auto found = static_cast<std::size_t>(std::popcount(bits));
+    std::size_t *at = out + count;
+#pragma GCC unroll 16
+    for (int i = 0; i < 16; ++i) {
+        *at++ = base + static_cast<std::size_t>(std::countr_zero(bits));
+        bits &= bits - 1;
+    }
+    while (bits != 0) {
+        *at++ = base + static_cast<std::size_t>(std::countr_zero(bits));
+        bits &= bits - 1;
+    }
+    return count + found;
+}
+
+// Finds the words from `from` on until the table is full or the text ends, and
+// returns where the scan stopped. `from` is never inside a word.
+std::size_t findWords(const char *data, std::size_t from, std::size_t length, WordBounds &bounds)
+{
+    std::size_t startCount = 0;
+    std::size_t endCount = 0;
+    std::uint64_t carry = 0;
+    std::size_t pos = from;
+    while (pos < length && startCount < WordBounds::capacity) {
+        const std::uint64_t mask = letterMask64(data + pos, length - pos);
+        const std::uint64_t before = mask << 1 | carry;
+        startCount = collectBits(mask & ~before, pos, bounds.starts, startCount);
+        endCount = collectBits(~mask & before, pos, bounds.ends, endCount);
+        carry = mask >> 63;
+        pos += 64;
+    }
+    if (pos >= length && endCount < startCount)
+        bounds.ends[endCount++] = length; // the text ends inside a word
+    bounds.startCount = startCount;
+    bounds.endCount = endCount;
+    return std::min(pos, length);
+}
+
+// Drops the complete words too short to change, keeping the others in text order,
+// and returns how many remain. Without a branch per word: two words in five are
+// that short, in no pattern a branch predictor could follow.
+std::size_t keepScrambledWords(WordBounds &bounds)
+{
+    std::size_t kept = 0;
+    for (std::size_t w = 0; w < bounds.endCount; ++w) {
+        const std::size_t start = bounds.starts[w];
+        const std::size_t end = bounds.ends[w];
+        bounds.starts[kept] = start;
+        bounds.ends[kept] = end;
+        kept += end - start >= detail::shortestScrambled;
+    }
+    return kept;
+}
+
+// Two inner letters: each attempt is one RandomInt(2), and the pair comes out
+// swapped at the first draw of 1. So the outcome and the number of draws are
+// read from the top bits of the next ten seeds instead of tried one by one.
+[[gnu::always_inline]] inline void swapPair(const char *from, char *to, DrawAhead &draws)
+{
+    const char first = from[0];
+    const char second = from[1];
+    const unsigned ones = draws.halves16() & ((1u << detail::mostAttempts) - 1);
+    const bool swap = first != second && ones != 0;
+    to[0] = swap ? second : first;
+    to[1] = swap ? first : second;
+    draws.skip(swap ? static_cast<std::size_t>(std::countr_zero(ones)) + 1
+                    : static_cast<std::size_t>(detail::mostAttempts));
+}
+
+#if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+struct RotateTables
+{
+    alignas(16) unsigned char take[16][16];
+};
+
+// take[r] moves the byte at r to the top and those above it down one.
+constexpr RotateTables makeRotateTables()
+{
+    RotateTables t{};
+    for (int r = 0; r < 16; ++r) {
+        int j = 0;
+        for (int i = 0; i < 16; ++i)
+            if (i != r)
+                t.take[r][j++] = static_cast<unsigned char>(i);
+        t.take[r][15] = static_cast<unsigned char>(r);
+    }
+    return t;
+}
+
+constexpr RotateTables rotateTables = makeRotateTables();
+
+// left[m][k]: the letters left at step k of m, 0 once none are.
+struct LettersLeft
+{
+    std::uint32_t left[17][16];
+};
+
+constexpr LettersLeft makeLettersLeft()
+{
+    LettersLeft t{};
+    for (std::uint32_t m = 0; m <= 16; ++m)
+        for (std::uint32_t k = 0; k < 16; ++k)
+            t.left[m][k] = m > k ? m - k : 0;
+    return t;
+}
+
+constexpr LettersLeft lettersLeft = makeLettersLeft();
+
+inline bool sameBytes(__m128i a, __m128i b)
+{
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(a, b)) == 0xFFFF;
+}
+#endif
+
+namespace baseline {
+#include "core/scramble/blockwalk.h"
+} // namespace baseline
+
+#if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("ssse3"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("ssse3")
+#endif
+#define QUIFFLE_WALK_BYTE_SHUFFLE 1
+namespace byteShuffle {
+#include "core/scramble/blockwalk.h"
+} // namespace byteShuffle
+#undef QUIFFLE_WALK_BYTE_SHUFFLE
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#endif
+
+} // namespace
+
+namespace detail {
+
+bool blockLevelRuns(BlockLevel level)
+{
+    switch (level) {
+    case BlockLevel::baseline:
+        return true;
+    case BlockLevel::byteShuffle:
+#if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+        return __builtin_cpu_supports("ssse3");
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+BlockLevel bestBlockLevel()
+{
+    static const BlockLevel best =
+        blockLevelRuns(BlockLevel::byteShuffle) ? BlockLevel::byteShuffle : BlockLevel::baseline;
+    return best;
+}
+
+void scrambleBlocks(BlockLevel level, const char *src, char *dst, std::size_t length)
+{
+#if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+    if (level == BlockLevel::byteShuffle) {
+        byteShuffle::scrambleBlocks(src, dst, length);
+        return;
+    }
+#endif
+    (void)level;
+    baseline::scrambleBlocks(src, dst, length);
+}
+
+} // namespace detail
+
+void ScrambleBytesInPlace(char *data, std::size_t length)
+{
+    detail::scrambleBlocks(detail::bestBlockLevel(), data, data, length);
+}
+
+std::string ScrambleText(std::string_view text)
+{
+    // Out of place: a wide store over the letters that the next word then reads
+    // would wait for the store to land.
+    std::string t(text);
+    detail::scrambleBlocks(detail::bestBlockLevel(), text.data(), t.data(), t.size());
+    return t;
+}
+
+} // namespace quiffle

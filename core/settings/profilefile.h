@@ -1,0 +1,52 @@
+// Our own INI (profile) file with the read and write rules of the Windows profile
+// functions the settings file was first written by.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/files/filereader.h"
+
+namespace quiffle {
+
+// The longest value a read returns, in bytes.
+inline constexpr std::size_t maxProfileValueLength = 2047;
+
+struct ProfileValue
+{
+    std::string text;
+    bool cut = false; // the stored value was longer than maxProfileValueLength
+};
+
+class ProfileFile
+{
+public:
+    explicit ProfileFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+    const std::filesystem::path &path() const { return path_; }
+
+    // The value of key in section, or defaultValue when the file, the section or the
+    // key is missing or the file cannot be read. Names match without regard to ASCII
+    // case; spaces and tabs around names and values are ignored; one pair of matching
+    // double or single quotes around the value is removed. Never fails.
+    std::string read(std::string_view section, std::string_view key,
+                     std::string_view defaultValue) const;
+
+    // The same, telling also whether the value was cut to maxProfileValueLength.
+    ProfileValue readValue(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
+
+    // Replaces the first occurrence of key in section, or adds it at the end of the
+    // section, creating the section and the file when missing. Every other byte of
+    // the file stays as it was, and the file keeps its line ends (CR LF for a new
+    // file). The file is replaced atomically: on failure it is untouched. A value or
+    // name holding a line break or NUL cannot be stored and fails with CannotWrite.
+    FileError write(std::string_view section, std::string_view key, std::string_view value);
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace quiffle

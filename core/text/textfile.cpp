@@ -1,0 +1,148 @@
+// Text-file decoding and encoding.
+#include "core/text/textfile.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/text/utf8.h"
+
+namespace quiffle {
+
+namespace {
+
+// Windows-1252 for the bytes 0x80 to 0x9F; the five it leaves undefined keep their
+// own value as C1 controls. Bytes 0xA0 to 0xFF are Latin-1.
+constexpr std::array<char32_t, 32> cp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr char32_t replacementCharacter = 0xFFFD;
+
+// The Windows-1252 byte for c, or -1 when it has none.
+int cp1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    const auto found = std::find(cp1252High.begin(), cp1252High.end(), c);
+    return found == cp1252High.end() ? -1 : 0x80 + static_cast<int>(found - cp1252High.begin());
+}
+
+void noteUnencodable(std::vector<char32_t> &list, char32_t c)
+{
+    if (list.size() < maxReportedCharacters && std::find(list.begin(), list.end(), c) == list.end())
+        list.push_back(c);
+}
+
+EncodedText toWindows1252(std::string_view text)
+{
+    EncodedText encoded;
+    encoded.bytes.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = utf8Sequence(text, pos, c);
+        const int byte = length == 0 ? -1 : cp1252Byte(c);
+        if (byte < 0)
+            noteUnencodable(encoded.unencodable, length == 0 ? replacementCharacter : c);
+        else
+            encoded.bytes += static_cast<char>(byte);
+        pos += length == 0 ? 1 : length;
+    }
+    if (!encoded.ok())
+        encoded.bytes.clear();
+    return encoded;
+}
+
+// Rewrites every line break (CR LF, CR, LF) as lineBreak, copying the text between
+// breaks in whole runs.
+std::string withBreaks(std::string_view text, std::string_view lineBreak)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t brk = text.find_first_of("\r\n", pos);
+        out.append(text.substr(pos, brk - pos));
+        if (brk == std::string_view::npos)
+            return out;
+        out.append(lineBreak);
+        pos = brk + 1;
+        if (text[brk] == '\r' && pos < text.size() && text[pos] == '\n')
+            ++pos;
+    }
+}
+
+} // namespace
+
+std::string windows1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u < 0x80)
+            out += b;
+        else
+            appendUtf8(out, u < 0xA0 ? cp1252High[u - 0x80] : char32_t(u));
+    }
+    return out;
+}
+
+std::string withLfBreaks(std::string_view text)
+{
+    return withBreaks(text, "\n");
+}
+
+std::string withCrLfBreaks(std::string_view text)
+{
+    return withBreaks(text, "\r\n");
+}
+
+bool holdsLineBreakOrNul(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+std::string withLineBreaks(std::string_view text, LineBreak lineBreak)
+{
+    switch (lineBreak) {
+    case LineBreak::Lf:
+        return withBreaks(text, "\n");
+    case LineBreak::Cr:
+        return withBreaks(text, "\r");
+    case LineBreak::CrLf:
+        break;
+    }
+    return withBreaks(text, "\r\n");
+}
+
+LineBreak firstLineBreak(std::string_view bytes)
+{
+    const std::size_t brk = bytes.find_first_of("\r\n");
+    if (brk == std::string_view::npos)
+        return LineBreak::CrLf;
+    if (bytes[brk] == '\n')
+        return LineBreak::Lf;
+    return brk + 1 < bytes.size() && bytes[brk + 1] == '\n' ? LineBreak::CrLf : LineBreak::Cr;
+}
+
+DecodedText decodeTextFile(std::string_view bytes)
+{
+    // CR and LF are the same bytes in both encodings, so the form is read off the
+    // raw bytes.
+    const LineBreak lineBreak = firstLineBreak(bytes);
+    if (isValidUtf8(bytes))
+        return DecodedText{withLfBreaks(bytes), TextEncoding::Utf8, lineBreak};
+    return DecodedText{windows1252ToUtf8(withLfBreaks(bytes)), TextEncoding::Windows1252,
+                       lineBreak};
+}
+
+EncodedText encodeTextFile(std::string_view text, TextEncoding encoding, LineBreak lineBreak)
+{
+    if (encoding == TextEncoding::Utf8)
+        return EncodedText{withLineBreaks(text, lineBreak), {}};
+    return toWindows1252(withLineBreaks(text, lineBreak));
+}
+
+} // namespace quiffle

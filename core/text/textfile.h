@@ -1,0 +1,68 @@
+// Text files to pane text and back: encoding detection, Windows-1252, line breaks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text/utf8.h"
+
+namespace quiffle {
+
+enum class TextEncoding { Utf8, Windows1252 };
+
+// The bytes a document writes for each line break. A document keeps the form its
+// file was read with, so that a Linux or old Mac file is not rewritten line by
+// line; one never read from a file writes CR LF.
+enum class LineBreak { CrLf, Lf, Cr };
+
+struct DecodedText
+{
+    std::string text; // UTF-8 with "\n" line breaks, NUL bytes kept
+    TextEncoding encoding = TextEncoding::Utf8;
+    LineBreak lineBreak = LineBreak::CrLf;
+};
+
+struct EncodedText
+{
+    std::string bytes; // empty when some characters cannot be encoded
+    // Characters the encoding cannot hold, each once, in order of first appearance
+    // (at most maxReportedCharacters of them). Invalid UTF-8 shows as U+FFFD.
+    std::vector<char32_t> unencodable;
+
+    bool ok() const { return unencodable.empty(); }
+};
+
+inline constexpr std::size_t maxReportedCharacters = 32;
+
+// Each byte by Windows-1252; the five bytes it leaves undefined become the C1
+// controls of the same value so that they survive a round trip.
+std::string windows1252ToUtf8(std::string_view bytes);
+
+// CR LF, a lone CR and a lone LF each become "\n"; LF CR is two breaks.
+std::string withLfBreaks(std::string_view text);
+
+// Every line break (CR LF, CR or LF) written as CR LF; nothing added at the end.
+// This is also the snapshot of a pane's text that the scrambling pass runs on.
+std::string withCrLfBreaks(std::string_view text);
+
+// Every line break (CR LF, CR or LF) written in the form given; nothing added.
+std::string withLineBreaks(std::string_view text, LineBreak lineBreak);
+
+// The form of the first line break in the bytes (a file with mixed breaks takes
+// its first one); CR LF when there is none.
+LineBreak firstLineBreak(std::string_view bytes);
+
+// Whether text holds a CR, an LF or a NUL: what a line of a settings file cannot.
+bool holdsLineBreakOrNul(std::string_view text);
+
+// A file's bytes as pane text: UTF-8 when the bytes are valid UTF-8, otherwise
+// Windows-1252. A byte-order mark is not recognised and stays as text.
+DecodedText decodeTextFile(std::string_view bytes);
+
+// Pane text (UTF-8) as a file's bytes in the encoding and line-break form it was
+// read in.
+EncodedText encodeTextFile(std::string_view text, TextEncoding encoding,
+                           LineBreak lineBreak = LineBreak::CrLf);
+
+} // namespace quiffle

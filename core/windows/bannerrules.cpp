@@ -1,0 +1,76 @@
+#include "core/windows/bannerrules.h"
+
+#include "core/windows/aboutrules.h"
+
+namespace quiffle {
+
+const std::array<BannerContent, BannerCount> &BannerContents()
+{
+    static const std::array<BannerContent, BannerCount> contents{{
+        {"quiffle is free software, with the compliments of FLARB:", WebAddress,
+         "banner-flarb.png"},
+        {"Word games, crosswords and a fresh riddle every day at:", "https://dravo.example.net/",
+         "banner-dravo.png"},
+        {"Learn to type faster with free ten-minute lessons at:", "https://fennoch.example.com/",
+         "banner-fennoch.png"},
+        {"Like quiffle? Untangle any jumble with FLARB Anagrammer:",
+         "https://quiffle.example.org/anagrammer.html", "banner-anagrammer.png"},
+        {"Stuck on a clue? Friendly puzzlers are waiting for you @", "https://dravo.example.net/",
+         "banner-dravo.png"},
+        {"Typing practice for every keyboard, free of charge @", "https://fennoch.example.com/",
+         "banner-fennoch.png"},
+    }};
+    return contents;
+}
+
+std::string LinkText(std::string_view address)
+{
+    constexpr std::string_view schemeEnd = "://";
+    const std::size_t scheme = address.find(schemeEnd);
+    if (scheme != std::string_view::npos)
+        address.remove_prefix(scheme + schemeEnd.size());
+    const bool homePage = address.find('/') == address.size() - 1;
+    if (homePage)
+        address.remove_suffix(1);
+    return std::string(address);
+}
+
+int IntervalOf(BannerTimerState state)
+{
+    return state == BannerTimerState::Resting ? RestingMilliseconds : WatchingMilliseconds;
+}
+
+BannerTimerState StateOfInterval(int milliseconds)
+{
+    return milliseconds == RestingMilliseconds ? BannerTimerState::Resting
+                                               : BannerTimerState::Watching;
+}
+
+bool InsideIconBox(int x, int y)
+{
+    constexpr int iconSide = 32;
+    return x >= 0 && x < iconSide && y >= 0 && y < iconSide;
+}
+
+BannerTick TimerChangeAdTick(BannerTimerState state, const std::function<std::uint32_t()> &draw,
+                             const std::function<std::optional<PointerOnBanner>()> &pointer)
+{
+    const BannerTick stay{BannerTimerState::Watching, false};
+    if (state == BannerTimerState::Resting || draw() != BannerChangeDraw)
+        return stay;
+    const std::optional<PointerOnBanner> at = pointer();
+    if (!at || at->overLink || InsideIconBox(at->iconX, at->iconY))
+        return stay;
+    return {BannerTimerState::Resting, true};
+}
+
+BannerPlaces CentreBanner(int panelWidth, int taglineWidth, int iconWidth, int linkWidth)
+{
+    BannerPlaces places;
+    places.tagline = CentredLeft(panelWidth, taglineWidth);
+    places.icon = CentredLeft(panelWidth, iconWidth + IconLinkGap + linkWidth);
+    places.link = places.icon + iconWidth + IconLinkGap;
+    return places;
+}
+
+} // namespace quiffle

@@ -1,0 +1,284 @@
+#include "core/settings/profilefile.h"
+
+#include <ostream>
+#include <random>
+#include <string>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/testfiles.h"
+
+using namespace quiffle;
+using namespace quiffle::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ReadRow
+{
+    const char *name;
+    std::string file;
+    std::string expected; // read("Main", "Key", "default")
+};
+
+// gtest names a failing row by this instead of dumping its bytes.
+void PrintTo(const ReadRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+std::string readRowName(const ::testing::TestParamInfo<ReadRow> &info)
+{
+    return info.param.name;
+}
+
+std::string readFrom(const TempFolder &temp, std::string_view content, std::string_view section,
+                     std::string_view key)
+{
+    writeFile(temp / "q.ini", content);
+    return ProfileFile(temp / "q.ini").read(section, key, "default");
+}
+
+struct WriteRow
+{
+    const char *name;
+    std::string before;
+    std::string key;
+    std::string value;
+    std::string after;
+};
+
+// gtest names a failing row by this instead of dumping its bytes.
+void PrintTo(const WriteRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+std::string writeRowName(const ::testing::TestParamInfo<WriteRow> &info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+class ProfileReading : public ::testing::TestWithParam<ReadRow>
+{
+};
+
+TEST_P(ProfileReading, FindsTheValueByTheReadingRules)
+{
+    TempFolder temp;
+    EXPECT_EQ(readFrom(temp, GetParam().file, "Main", "Key"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProfileReading,
+    ::testing::Values(
+        ReadRow{"PlainValue", "[Main]\r\nKey=value\r\n", "value"},
+        ReadRow{"NamesIgnoreCase", "[mAIN]\r\nkEY=value\r\n", "value"},
+        ReadRow{"SpacesAndTabsAroundNamesAndValues", " \t[ Main\t]  \r\n\t Key \t=  a b \t\r\n",
+                "a b"},
+        ReadRow{"LineFeedLineEnds", "[Main]\nOther=1\nKey=lf\n", "lf"},
+        ReadRow{"CarriageReturnLineEnds", "[Main]\rOther=1\rKey=cr\r", "cr"},
+        ReadRow{"LastLineWithoutLineEnd", "[Main]\r\nKey=end", "end"},
+        ReadRow{"DoubleQuotesStripped", "[Main]\r\nKey=\" a b \"\r\n", " a b "},
+        ReadRow{"SingleQuotesStripped", "[Main]\r\nKey='x'\r\n", "x"},
+        ReadRow{"OnlyOnePairOfQuotesStripped", "[Main]\r\nKey=\"\"x\"\"\r\n", "\"x\""},
+        ReadRow{"UnmatchedQuotesKept", "[Main]\r\nKey=\"x'\r\n", "\"x'"},
+        ReadRow{"LoneQuoteKept", "[Main]\r\nKey=\"\r\n", "\""},
+        ReadRow{"EmptyQuotesGiveEmptyValue", "[Main]\r\nKey=\"\"\r\n", ""},
+        ReadRow{"EmptyValueIsNotTheDefault", "[Main]\r\nKey=\r\n", ""},
+        ReadRow{"EqualsSignInTheValue", "[Main]\r\nKey=a=b\r\n", "a=b"},
+        ReadRow{"FirstOfDuplicatedKeys", "[Main]\r\nKey=first\r\nKey=second\r\n", "first"},
+        ReadRow{"KeyInARepeatedSection", "[Main]\r\nA=1\r\n[Other]\r\nKey=o\r\n[MAIN]\r\nKey=m\r\n",
+                "m"},
+        ReadRow{"MissingSection", "[Other]\r\nKey=value\r\n", "default"},
+        ReadRow{"MissingKey", "[Main]\r\nKeys=value\r\nKe=value\r\n", "default"},
+        ReadRow{"KeyBeforeAnySection", "Key=value\r\n[Main]\r\n", "default"},
+        ReadRow{"LineWithoutEqualsIsNoKey", "[Main]\r\nKey\r\n", "default"},
+        ReadRow{"BracketWithoutCloseIsNoHeader", "[Main]\r\n[Other\r\nKey=still main\r\n",
+                "still main"},
+        ReadRow{"EmptyFile", "", "default"},
+        ReadRow{"NulBytesInTheValueAreKept", bytes("[Main]\r\nKey=a\0b\r\n"), bytes("a\0b")},
+        ReadRow{"ByteOrderMarkBeforeTheFirstSection", "\xEF\xBB\xBF[Main]\r\nKey=bom\r\n", "bom"},
+        ReadRow{"ByteOrderMarkAfterTheStartIsText", "\r\n\xEF\xBB\xBF[Main]\r\nKey=v\r\n",
+                "default"},
+        ReadRow{"BinaryGarbageAround",
+                bytes("\xff\xfe\0\0[\x01]\n\x80=\x81\n[Main]\nKey=v\n\0\0\xff"), "v"}),
+    readRowName);
+
+TEST(ProfileFile, MissingOrUnreadableFileGivesTheDefault)
+{
+    TempFolder temp;
+    EXPECT_EQ(ProfileFile(temp / "none.ini").read("Main", "Key", "dflt"), "dflt");
+    EXPECT_EQ(ProfileFile(temp / "no" / "folder.ini").read("Main", "Key", "dflt"), "dflt");
+    EXPECT_EQ(ProfileFile(temp.path()).read("Main", "Key", "dflt"), "dflt");
+    ASSERT_EQ(::mkfifo((temp / "fifo.ini").c_str(), 0600), 0);
+    EXPECT_EQ(ProfileFile(temp / "fifo.ini").read("Main", "Key", "dflt"), "dflt");
+}
+
+TEST(ProfileFile, ValuesAreCutTo2047Bytes)
+{
+    TempFolder temp;
+    const auto stored = [&](const std::string &value) {
+        writeFile(temp / "q.ini", "[Main]\r\nKey=" + value + "\r\nNext=1\r\n");
+        return ProfileFile(temp / "q.ini").readValue("Main", "Key", "");
+    };
+    const ProfileValue exact = stored(std::string(2047, 'x'));
+    EXPECT_EQ(exact.text.size(), 2047u);
+    EXPECT_FALSE(exact.cut);
+    const ProfileValue longer = stored(std::string(2048, 'x'));
+    EXPECT_EQ(longer.text, std::string(2047, 'x'));
+    EXPECT_TRUE(longer.cut);
+    const ProfileValue quoted = stored("\"" + std::string(2047, 'q') + "\"");
+    EXPECT_EQ(quoted.text, std::string(2047, 'q')) << "quotes go before the limit applies";
+    EXPECT_FALSE(quoted.cut);
+    // A two-byte character across the limit is left out whole rather than split.
+    const ProfileValue split = stored(std::string(2046, 'x') + "\xc3\xa9" + "tail");
+    EXPECT_EQ(split.text, std::string(2046, 'x'));
+    EXPECT_TRUE(split.cut);
+    EXPECT_EQ(ProfileFile(temp / "q.ini").read("Main", "Next", ""), "1");
+}
+
+class ProfileWriting : public ::testing::TestWithParam<WriteRow>
+{
+};
+
+TEST_P(ProfileWriting, ChangesOnlyTheKeyItWrites)
+{
+    TempFolder temp;
+    const fs::path file = temp / "q.ini";
+    if (!GetParam().before.empty())
+        writeFile(file, GetParam().before);
+    ProfileFile profile(file);
+    const FileError error = profile.write("Main", GetParam().key, GetParam().value);
+    ASSERT_TRUE(error.ok()) << error.reason;
+    EXPECT_EQ(contentsOf(file), GetParam().after);
+    EXPECT_EQ(profile.read("Main", GetParam().key, "default"), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProfileWriting,
+    ::testing::Values(
+        WriteRow{"NewFileGetsSectionAndKeyWithCrLf", "", "Key", "v", "[Main]\r\nKey=v\r\n"},
+        WriteRow{"ReplacesTheValueInPlace", "[Main]\r\nA=1\r\nKey=old\r\nB=2\r\n", "Key", "new",
+                 "[Main]\r\nA=1\r\nKey=new\r\nB=2\r\n"},
+        WriteRow{"ReplacesOnlyTheFirstDuplicate", "[Main]\nKey=1\nKey=2\n", "Key", "3",
+                 "[Main]\nKey=3\nKey=2\n"},
+        WriteRow{"ReplacesAKeyWrittenInAnotherCase", "[MAIN]\r\n  KEY = old \r\n", "Key", "new",
+                 "[MAIN]\r\nKey=new\r\n"},
+        WriteRow{"EmptyValueKeepsTheKey", "[Main]\r\nKey=old\r\n", "Key", "", "[Main]\r\nKey=\r\n"},
+        WriteRow{"AddsAtTheSectionEndBeforeItsBlankLines",
+                 "; comment\n[Main]\nA=1\n\n[Other]\nKey=x\n", "Key", "v",
+                 "; comment\n[Main]\nA=1\nKey=v\n\n[Other]\nKey=x\n"},
+        WriteRow{"AddsToAnEmptySection", "[Main]\r\n[Other]\r\nX=1\r\n", "Key", "v",
+                 "[Main]\r\nKey=v\r\n[Other]\r\nX=1\r\n"},
+        WriteRow{"AddsAfterALastLineWithoutLineEnd", "[Main]\nA=1", "Key", "v",
+                 "[Main]\nA=1\nKey=v\n"},
+        WriteRow{"AddsTheSectionAfterOthers", "[Other]\nX=1\n", "Key", "v",
+                 "[Other]\nX=1\n\n[Main]\nKey=v\n"},
+        WriteRow{"AddsTheSectionAfterTextWithoutLineEnds", "junk", "Key", "v",
+                 "junk\r\n\r\n[Main]\r\nKey=v\r\n"},
+        WriteRow{"KeepsCarriageReturnLineEnds", "[Main]\rA=1\r", "Key", "v",
+                 "[Main]\rA=1\rKey=v\r"},
+        WriteRow{"KeepsAByteOrderMarkAndItsSection", "\xEF\xBB\xBF[Main]\r\nKey=old\r\n", "Key",
+                 "new", "\xEF\xBB\xBF[Main]\r\nKey=new\r\n"},
+        WriteRow{"AddsToTheSectionAfterAByteOrderMark", "\xEF\xBB\xBF[Main]\nA=1\n", "Key", "v",
+                 "\xEF\xBB\xBF[Main]\nA=1\nKey=v\n"},
+        WriteRow{"KeepsAByteOrderMarkBeforeOtherSections", "\xEF\xBB\xBF[Other]\nX=1\n", "Key", "v",
+                 "\xEF\xBB\xBF[Other]\nX=1\n\n[Main]\nKey=v\n"},
+        WriteRow{"KeepsUnknownKeysAndOddLines",
+                 "[Main]\r\nUnknown = \"x\" \r\n; note\r\nno equals\r\nKey=1\r\n", "Key", "2",
+                 "[Main]\r\nUnknown = \"x\" \r\n; note\r\nno equals\r\nKey=2\r\n"}),
+    writeRowName);
+
+TEST(ProfileFile, WriteKeepsBinaryGarbageByteForByte)
+{
+    TempFolder temp;
+    std::string garbage;
+    std::mt19937 draw(7);
+    for (int i = 0; i < 100000; ++i)
+        garbage += static_cast<char>(draw() & 0xFF);
+    const std::string before = garbage + "\r\n[Main]\r\nKey=old\r\n" + garbage;
+    writeFile(temp / "q.ini", before);
+    ProfileFile profile(temp / "q.ini");
+    ASSERT_TRUE(profile.write("Main", "Key", "new").ok());
+    const std::string after = contentsOf(temp / "q.ini");
+    ASSERT_EQ(after.size(), before.size());
+    const std::size_t at = before.find("Key=old");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(after.substr(0, at), before.substr(0, at));
+    EXPECT_EQ(after.substr(at, 7), "Key=new");
+    EXPECT_EQ(after.substr(at + 7), before.substr(at + 7));
+}
+
+TEST(ProfileFile, HugeLinesCostLinearTime)
+{
+    TempFolder temp;
+    // Ten megabytes of lines that each look like a header, a key or a blank line.
+    std::string content = "[Main]\n";
+    content.append(4 << 20, '[');
+    content += "\n";
+    content.append(4 << 20, '=');
+    content += "\n";
+    content.append(2 << 20, ' ');
+    content += "\nKey=found\n";
+    writeFile(temp / "q.ini", content);
+    ProfileFile profile(temp / "q.ini");
+    // A quadratic scan shows as a run that never ends (ctest's time-out); a limit on
+    // the clock would fail a correct scan on a loaded or instrumented build.
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(profile.read("Main", "Key", ""), "found");
+    ASSERT_TRUE(profile.write("Main", "Other", "1").ok());
+    EXPECT_EQ(contentsOf(temp / "q.ini"), content + "Other=1\n");
+}
+
+TEST(ProfileFile, RefusesValuesThatWouldBreakTheLine)
+{
+    TempFolder temp;
+    writeFile(temp / "q.ini", "[Main]\r\nKey=old\r\n");
+    ProfileFile profile(temp / "q.ini");
+    for (const std::string &value :
+         {std::string("a\nInjected=1"), std::string("a\rb"), bytes("a\0b")})
+        EXPECT_EQ(profile.write("Main", "Key", value).kind, FileErrorKind::CannotWrite);
+    for (const std::string key : {"", " Key", "K=y", "[Main]", "K\ny"})
+        EXPECT_FALSE(profile.write("Main", key, "v").ok()) << key;
+    EXPECT_FALSE(profile.write("", "Key", "v").ok());
+    EXPECT_EQ(contentsOf(temp / "q.ini"), "[Main]\r\nKey=old\r\n");
+}
+
+TEST(ProfileFile, FailedWriteLeavesTheFileAsItWas)
+{
+    TempFolder temp;
+    EXPECT_EQ(ProfileFile(temp / "no" / "q.ini").write("Main", "Key", "v").kind,
+              FileErrorKind::CannotCreate);
+    EXPECT_EQ(ProfileFile(temp.path()).write("Main", "Key", "v").kind, FileErrorKind::CannotCreate);
+
+    SmallTmpfs disk(temp / "disk", "64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const std::string before = "[Main]\r\nKey=old\r\n; note\r\n";
+    writeFile(temp / "disk" / "q.ini", before);
+    fillUp(temp / "disk");
+    ProfileFile profile(temp / "disk" / "q.ini");
+    const FileError error = profile.write("Main", "Key", "new");
+    EXPECT_EQ(error.kind, FileErrorKind::CannotWrite);
+    EXPECT_EQ(contentsOf(temp / "disk" / "q.ini"), before);
+    EXPECT_EQ(entriesOf(temp / "disk"), (std::vector<std::string>{"filler", "q.ini"}));
+    EXPECT_EQ(profile.read("Main", "Key", ""), "old");
+}
+
+TEST(ProfileFile, WritesThroughASymbolicLinkAndKeepsPermissions)
+{
+    TempFolder temp;
+    writeFile(temp / "real.ini", "[Main]\nKey=old\n");
+    fs::permissions(temp / "real.ini", fs::perms(0600));
+    fs::create_symlink("real.ini", temp / "link.ini");
+    ProfileFile profile(temp / "link.ini");
+    ASSERT_TRUE(profile.write("Main", "Key", "new").ok());
+    EXPECT_TRUE(fs::is_symlink(temp / "link.ini"));
+    EXPECT_EQ(contentsOf(temp / "real.ini"), "[Main]\nKey=new\n");
+    EXPECT_EQ(fs::status(temp / "real.ini").permissions(), fs::perms(0600));
+}

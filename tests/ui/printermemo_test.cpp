@@ -1,0 +1,118 @@
+// The print layout control: its lines, wrapped at its width in its font.
+#include <ostream>
+#include <random>
+#include <string>
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include "ui/printermemo.h"
+
+using namespace quiffle;
+
+namespace {
+
+// One layout of the whole paragraph, as Qt's own wrapping gives it.
+QStringList wrappedAtOnce(const TPrinterMemo &memo, const QString &paragraph)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTabStopDistance(8.0 * QFontMetricsF(memo.font()).averageCharWidth());
+    QTextLayout layout(paragraph, memo.font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    const qreal width =
+        memo.width() - 2.0 * memo.frameWidth() - 2.0 * memo.document()->documentMargin();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << paragraph.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QString randomWords(int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        const int length = 1 + static_cast<int>(random() % 14);
+        for (int j = 0; j < length; ++j)
+            text += QChar(u'a' + static_cast<char16_t>(random() % 26));
+        text += (random() % 9 == 0) ? QStringLiteral("\t") : QStringLiteral(" ");
+    }
+    return text;
+}
+
+struct MemoCase
+{
+    std::string name;
+    QString text;
+    int width;
+};
+
+void PrintTo(const MemoCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PrinterMemoTest : public ::testing::TestWithParam<MemoCase>
+{
+protected:
+    TPrinterMemo memo{nullptr};
+    void SetUp() override
+    {
+        memo.setFont(QFont(QStringLiteral("Liberation Serif"), 11));
+        memo.resize(GetParam().width, 100);
+        memo.setPlainText(GetParam().text);
+    }
+};
+
+TEST_P(PrinterMemoTest, LinesAreThoseOfOneLayoutOfTheWholeParagraph)
+{
+    EXPECT_EQ(memo.Lines(), wrappedAtOnce(memo, GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paragraphs, PrinterMemoTest,
+    ::testing::Values(MemoCase{"shortSentence", QStringLiteral("The quick brown fox."), 300},
+                      MemoCase{"manyWindowsOfWords", randomWords(6000, 1), 400},
+                      MemoCase{"narrowControl", randomWords(3000, 2), 60},
+                      MemoCase{"wideControl", randomWords(3000, 3), 3000},
+                      MemoCase{"longWordsAmongShortOnes",
+                               randomWords(500, 4) + QString(20000, QLatin1Char('y')) +
+                                   randomWords(500, 5),
+                               400}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(PrinterMemo, MegabyteLineWithoutSpacesIsBrokenWithinTheWidthAndKeptWhole)
+{
+    TPrinterMemo memo(nullptr);
+    memo.setFont(QFont(QStringLiteral("Liberation Mono"), 10));
+    memo.resize(500, 100);
+    const QString line(1 << 20, QLatin1Char('x'));
+    memo.setPlainText(line);
+    const QStringList lines = memo.Lines();
+    ASSERT_GT(lines.size(), 1000);
+    EXPECT_EQ(lines.join(QString()), line);
+    const QFontMetricsF metrics(memo.font());
+    for (const QString &l : lines)
+        ASSERT_LE(metrics.horizontalAdvance(l), 500.0);
+}
+
+TEST(PrinterMemo, FinalLineBreakGivesNoEmptyLastLineButALoneBreakIsOneLine)
+{
+    TPrinterMemo memo(nullptr);
+    memo.resize(500, 100);
+    memo.setPlainText(QStringLiteral("one\ntwo\n"));
+    EXPECT_EQ(memo.Lines(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+    memo.setPlainText(QStringLiteral("\n"));
+    EXPECT_EQ(memo.Lines(), QStringList{QString()});
+    memo.setPlainText(QString());
+    EXPECT_TRUE(memo.Lines().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,361 @@
+// Real output: jobs printed through Qt into PDF files and through a private CUPS
+// server's queue, read back with pdfinfo and pdftotext.
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "platform/fonts.h"
+#include "platform/printer.h"
+#include "tests/support/cupsserver.h"
+#include "tests/support/testfiles.h"
+#include "tests/ui/mainfixture.h"
+#include "ui/printermemo.h"
+
+using namespace quiffle;
+using namespace quiffle::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString numberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QStringLiteral("Line number %1 of the text").arg(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString qPath(const fs::path &path)
+{
+    return QString::fromStdString(path.string());
+}
+
+// Every line appears, in order, in what pdftotext read.
+::testing::AssertionResult linesInOrder(const std::string &text, const QString &lines)
+{
+    std::size_t at = 0;
+    for (const QString &line : lines.split(QLatin1Char('\n'))) {
+        const std::size_t found = text.find(line.toStdString(), at);
+        if (found == std::string::npos)
+            return ::testing::AssertionFailure()
+                   << "missing or out of order: " << line.toStdString();
+        at = found + static_cast<std::size_t>(line.size());
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The pages of pdftotext's output that hold no text at all.
+int emptyPages(const std::string &text, int pages)
+{
+    int empty = 0;
+    std::size_t start = 0;
+    for (int page = 0; page < pages; ++page) {
+        const std::size_t end = text.find('\f', start);
+        const std::string body = text.substr(start, end - start);
+        if (body.find_first_not_of(" \n") == std::string::npos)
+            ++empty;
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return empty;
+}
+
+class RealPrintTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form =
+            std::make_unique<TFormMain>(Services{dialogs, opener, printer}, program.executable());
+        form->show();
+        QCoreApplication::processEvents();
+        form->TimerCloseSplash->stop();
+        form->EnableMainControls(true);
+        form->MemoIn->setFont(QFont(QStringLiteral("Liberation Serif"), 12));
+        form->MemoOut->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(dialogs.unexpected.empty())
+            << "a question nobody answered: " << dialogs.unexpected.front().toStdString();
+        form.reset();
+    }
+    void chooseFile(const fs::path &pdf, int resolution = 0)
+    {
+        dialogs.answerPrinter([pdf, resolution](QPrinter &p) {
+            p.setOutputFileName(qPath(pdf));
+            if (resolution > 0)
+                p.setResolution(resolution);
+            return true;
+        });
+    }
+    void chooseQueue()
+    {
+        dialogs.answerPrinter([](QPrinter &p) {
+            p.setOutputFileName(QString());
+            p.setPrinterName(QString::fromLatin1(CupsServer::queue));
+            return p.outputFormat() == QPrinter::NativeFormat;
+        });
+    }
+    void print(bool source, const QString &text)
+    {
+        (source ? form->MemoIn : form->MemoOut)->setPlainText(text);
+        (source ? form->PrintSourceFile1 : form->PrintProcessedFile1)->trigger();
+    }
+    // Asks to close the window (answered Yes) in the job's dispatch after a few lines.
+    void abortDuringJob()
+    {
+        dialogs.answer(Yes);
+        auto *timer = new QTimer(form.get());
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, form.get(), [this, timer] {
+            if (++ticks == 5) {
+                timer->stop();
+                memoDuringJob = layoutControl() != nullptr;
+                form->close();
+            }
+        });
+        timer->start();
+    }
+    TPrinterMemo *layoutControl() const
+    {
+        return form->findChild<TPrinterMemo *>(QStringLiteral("MyPrinterMemo1"));
+    }
+    void expectNothingLeftInProgress()
+    {
+        EXPECT_FALSE(printer.printing());
+        EXPECT_EQ(layoutControl(), nullptr);
+        EXPECT_TRUE(form->isVisible());
+    }
+
+    TempFolder folder;
+    ProgramFolder program;
+    ScriptedDialogs dialogs;
+    RecordingOpener opener;
+    QtPrinter printer;
+    std::unique_ptr<TFormMain> form;
+    int ticks = 0;
+    bool memoDuringJob = false;
+};
+
+struct PaneCase
+{
+    std::string name;
+    bool source;
+};
+
+void PrintTo(const PaneCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const auto bothPanes =
+    ::testing::Values(PaneCase{"sourcePane", true}, PaneCase{"processedPane", false});
+const auto paneName = [](const auto &info) { return info.param.name; };
+
+class PdfFilePrintTest : public RealPrintTest, public ::testing::WithParamInterface<PaneCase>
+{
+};
+
+TEST_P(PdfFilePrintTest, ShortTextGivesOnePageWithItsLines)
+{
+    const fs::path pdf = folder / "out.pdf";
+    chooseFile(pdf);
+    const QString text = QStringLiteral("First line\nSecond line\n\nFourth line");
+    print(GetParam().source, text);
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_TRUE(linesInOrder(PdfText(pdf), text));
+    EXPECT_EQ(entriesOf(folder.path()), std::vector<std::string>{"out.pdf"});
+    expectNothingLeftInProgress();
+}
+
+TEST_P(PdfFilePrintTest, LongTextFillsPagesWithNoEmptyOne)
+{
+    const fs::path pdf = folder / "long.pdf";
+    chooseFile(pdf);
+    const QString text = numberedLines(300);
+    print(GetParam().source, text);
+    const int pages = PdfPages(pdf);
+    EXPECT_GT(pages, 3);
+    const std::string read = PdfText(pdf);
+    EXPECT_TRUE(linesInOrder(read, text));
+    EXPECT_EQ(emptyPages(read, pages), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, PdfFilePrintTest, bothPanes, paneName);
+
+// The panes' fonts are sized in screen pixels. On paper they keep their point
+// size: as many pages at 300 as at 1200 dots per inch, and as many as the same
+// face sized in points.
+TEST_F(RealPrintTest, PaneFontInPixelsPrintsAtItsPointSize)
+{
+    QFont pixels(QStringLiteral("Liberation Serif"));
+    pixels.setPixelSize(16);
+    QFont points(QStringLiteral("Liberation Serif"));
+    points.setPointSizeF(16 * 72.0 / ScreenPixelsPerInch());
+    const QString text = numberedLines(300);
+    const auto pagesOf = [&](const QFont &font, int resolution) {
+        const fs::path pdf = folder / ("fonts" + std::to_string(resolution) + ".pdf");
+        form->MemoIn->setFont(font);
+        chooseFile(pdf, resolution);
+        print(true, text);
+        return PdfPages(pdf);
+    };
+    const int inPoints = pagesOf(points, 600);
+    EXPECT_GT(inPoints, 3);
+    EXPECT_EQ(pagesOf(pixels, 300), inPoints);
+    EXPECT_EQ(pagesOf(pixels, 1200), inPoints);
+}
+
+struct AbortFileCase
+{
+    std::string name;
+    bool fileExisted;
+};
+
+void PrintTo(const AbortFileCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PdfFileAbortTest : public RealPrintTest, public ::testing::WithParamInterface<AbortFileCase>
+{
+};
+
+TEST_P(PdfFileAbortTest, AbortedJobLeavesTheFolderAsItWas)
+{
+    const fs::path pdf = folder / "report.pdf";
+    if (GetParam().fileExisted)
+        writeFile(pdf, "the previous report");
+    const auto before = entriesOf(folder.path());
+    chooseFile(pdf);
+    abortDuringJob();
+    print(true, numberedLines(200));
+    EXPECT_TRUE(memoDuringJob);
+    EXPECT_TRUE(form->PrintAborted);
+    EXPECT_EQ(entriesOf(folder.path()), before);
+    if (GetParam().fileExisted) {
+        EXPECT_EQ(contentsOf(pdf), "the previous report");
+    }
+    expectNothingLeftInProgress();
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, PdfFileAbortTest,
+                         ::testing::Values(AbortFileCase{"newFileIsNeverCreated", false},
+                                           AbortFileCase{"existingFileIsUntouched", true}),
+                         [](const auto &info) { return info.param.name; });
+
+TEST_F(RealPrintTest, UnwritablePdfTargetIsReportedAndTheNextJobRuns)
+{
+    const fs::path bad = folder / "missing-folder" / "out.pdf";
+    chooseFile(bad);
+    dialogs.answer(Ok);
+    print(true, numberedLines(5));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
+    EXPECT_TRUE(
+        dialogs.asked[0].text.startsWith(QStringLiteral("Cannot create file ") + qPath(bad)))
+        << dialogs.asked[0].text.toStdString();
+    expectNothingLeftInProgress();
+
+    const fs::path good = folder / "good.pdf";
+    chooseFile(good);
+    print(true, numberedLines(5));
+    EXPECT_EQ(PdfPages(good), 1);
+}
+
+TEST_F(RealPrintTest, FullDiskKeepsThePreviousFile)
+{
+    SmallTmpfs disk(folder / "disk", "64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+    const fs::path pdf = folder / "disk" / "out.pdf";
+    writeFile(pdf, "previous");
+    fillUp(folder / "disk");
+    chooseFile(pdf);
+    dialogs.answer(Ok);
+    print(true, numberedLines(300));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
+    EXPECT_EQ(contentsOf(pdf), "previous");
+    expectNothingLeftInProgress();
+}
+
+// Jobs through a real print server. Every test starts its own private server.
+class QueuePrintTest : public RealPrintTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!server.failure().empty())
+            GTEST_SKIP() << "cupsd cannot start here: " << server.failure();
+        RealPrintTest::SetUp();
+    }
+    CupsServer server;
+};
+
+class QueuePaneTest : public QueuePrintTest, public ::testing::WithParamInterface<PaneCase>
+{
+};
+
+TEST_P(QueuePaneTest, PaneIsPrintedOnTheQueue)
+{
+    chooseQueue();
+    const QString text = QStringLiteral("Printed on a queue\nsecond line");
+    print(GetParam().source, text);
+    expectNothingLeftInProgress();
+    ASSERT_TRUE(server.waitIdle());
+    EXPECT_EQ(server.jobCount(), 1);
+    EXPECT_EQ(PdfPages(server.output()), 1);
+    EXPECT_TRUE(linesInOrder(PdfText(server.output()), text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, QueuePaneTest, bothPanes, paneName);
+
+TEST_F(QueuePrintTest, QueueGetsAsManyPagesAsAPdfFile)
+{
+    const QString text = numberedLines(150);
+    const fs::path pdf = folder / "same.pdf";
+    chooseFile(pdf);
+    print(true, text);
+    chooseQueue();
+    print(true, text);
+    ASSERT_TRUE(server.waitIdle());
+    EXPECT_GT(PdfPages(pdf), 1);
+    EXPECT_EQ(PdfPages(server.output()), PdfPages(pdf));
+    EXPECT_TRUE(linesInOrder(PdfText(server.output()), text));
+}
+
+TEST_F(QueuePrintTest, AbortedJobNeverReachesTheQueue)
+{
+    chooseQueue();
+    abortDuringJob();
+    print(true, numberedLines(200));
+    EXPECT_TRUE(memoDuringJob);
+    EXPECT_TRUE(form->PrintAborted);
+    expectNothingLeftInProgress();
+    ASSERT_TRUE(server.waitIdle());
+    EXPECT_EQ(server.jobCount(), 0) << "no job, not even a cancelled one";
+    EXPECT_FALSE(fs::exists(server.output()));
+}
+
+TEST_F(QueuePrintTest, QueueThatWentAwayMidJobIsReported)
+{
+    chooseQueue();
+    dialogs.answer(Ok);
+    QTimer::singleShot(0, form.get(), [this] { EXPECT_TRUE(server.removeQueue()); });
+    print(true, numberedLines(20));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QString::fromLatin1(CupsServer::queue)))
+        << dialogs.asked[0].text.toStdString();
+    expectNothingLeftInProgress();
+}
+
+} // namespace
