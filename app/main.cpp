@@ -3,5 +3,5 @@
 
 int main(int argc, char **argv)
 {
-    return quiffle::RunApplication(argc, argv);
+    return quiffle::runApplication(argc, argv);
 }

@@ -46,38 +46,38 @@ const std::string &corpus()
     return text;
 }
 
-void ScrambleTextWhole(benchmark::State &state)
+void scrambleTextWhole(benchmark::State &state)
 {
     const std::string &text = corpus();
     for (auto _ : state) {
-        quiffle::SetRandomSeed(1);
+        quiffle::setRandomSeed(1);
         benchmark::DoNotOptimize(quiffle::ScrambleText(
             text, [](double) {}, [] { return false; }));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-void ScrambleBytesInPlaceWhole(benchmark::State &state)
+void scrambleBytesInPlaceWhole(benchmark::State &state)
 {
     const std::string &text = corpus();
     std::string copy;
     for (auto _ : state) {
         state.PauseTiming();
         copy = text;
-        quiffle::SetRandomSeed(1);
+        quiffle::setRandomSeed(1);
         state.ResumeTiming();
-        quiffle::ScrambleBytesInPlace(copy.data(), copy.size());
+        quiffle::scrambleBytesInPlace(copy.data(), copy.size());
         benchmark::DoNotOptimize(copy.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 // What quiffle-cli does between its read and write calls.
-void StreamScramblerChunks(benchmark::State &state)
+void streamScramblerChunks(benchmark::State &state)
 {
     const std::string &text = corpus();
     for (auto _ : state) {
-        quiffle::SetRandomSeed(1);
+        quiffle::setRandomSeed(1);
         quiffle::StreamScrambler scrambler(chunkBytes);
         for (std::size_t at = 0; at < text.size();) {
             const std::span<char> room = scrambler.room();
@@ -91,9 +91,9 @@ void StreamScramblerChunks(benchmark::State &state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-BENCHMARK(ScrambleTextWhole)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(ScrambleBytesInPlaceWhole)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(StreamScramblerChunks)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(scrambleTextWhole)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(scrambleBytesInPlaceWhole)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(streamScramblerChunks)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 

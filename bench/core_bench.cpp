@@ -15,7 +15,7 @@ void scrambleEnglish(benchmark::State &state)
 {
     const std::string text = quiffle::bench::licenceText(10'000'000);
     for (auto _ : state) {
-        quiffle::SetRandomSeed(1);
+        quiffle::setRandomSeed(1);
         std::string out = quiffle::ScrambleText(text);
         benchmark::DoNotOptimize(out.data());
     }
@@ -27,13 +27,13 @@ BENCHMARK(scrambleEnglish)->Unit(benchmark::kMillisecond);
 void scrambleEnglishPlain(benchmark::State &state)
 {
     const std::string text = quiffle::bench::licenceText(10'000'000);
-    quiffle::SetRandomSeed(1);
+    quiffle::setRandomSeed(1);
     const std::string fast = quiffle::ScrambleText(text);
-    quiffle::SetRandomSeed(1);
+    quiffle::setRandomSeed(1);
     if (quiffle::reference::literalText(text) != fast)
         state.SkipWithError("the plain pass and ScrambleText disagree");
     for (auto _ : state) {
-        quiffle::SetRandomSeed(1);
+        quiffle::setRandomSeed(1);
         std::string out = quiffle::reference::literalText(text);
         benchmark::DoNotOptimize(out.data());
     }
@@ -51,7 +51,7 @@ void scrambleEnglishAtLevel(benchmark::State &state)
     }
     const std::string text = quiffle::bench::licenceText(10'000'000);
     for (auto _ : state) {
-        quiffle::SetRandomSeed(1);
+        quiffle::setRandomSeed(1);
         std::string out(text);
         quiffle::detail::scrambleBlocks(level, text.data(), out.data(), out.size());
         benchmark::DoNotOptimize(out.data());
@@ -70,10 +70,10 @@ void scrambleEnglishInPlace(benchmark::State &state)
     std::string work;
     for (auto _ : state) {
         state.PauseTiming();
-        quiffle::SetRandomSeed(1);
+        quiffle::setRandomSeed(1);
         work = text;
         state.ResumeTiming();
-        quiffle::ScrambleBytesInPlace(work.data(), work.size());
+        quiffle::scrambleBytesInPlace(work.data(), work.size());
         benchmark::DoNotOptimize(work.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
@@ -84,11 +84,11 @@ BENCHMARK(scrambleEnglishInPlace)->Unit(benchmark::kMillisecond);
 void scrambleHugeWord(benchmark::State &state)
 {
     std::string word(static_cast<std::size_t>(state.range(0)), 'a');
-    quiffle::SetRandomSeed(7);
+    quiffle::setRandomSeed(7);
     for (char &c : word)
         c = static_cast<char>('a' + quiffle::RandomInt(26));
     for (auto _ : state) {
-        quiffle::SetRandomSeed(1);
+        quiffle::setRandomSeed(1);
         std::string out = quiffle::ScrambleWord(word);
         benchmark::DoNotOptimize(out.data());
     }

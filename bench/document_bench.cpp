@@ -71,12 +71,12 @@ void openInParts(const QString &input)
     quiffle::DecodedText decoded;
     timed("  decode", [&] { decoded = quiffle::decodeTextFile(bytes); });
     QString text;
-    timed("  to pane text", [&] { text = quiffle::TextFromUtf8(decoded.text); });
+    timed("  to pane text", [&] { text = quiffle::textFromUtf8(decoded.text); });
     bytes = {};
-    timed("  fill pane", [&] { quiffle::SetPaneText(&pane, text); });
+    timed("  fill pane", [&] { quiffle::setPaneText(&pane, text); });
     text = QString();
-    timed("  empty pane", [&] { quiffle::SetPaneText(&pane, QString()); });
-    timed("  fill from UTF-8", [&] { quiffle::SetPaneTextFromUtf8(&pane, decoded.text); });
+    timed("  empty pane", [&] { quiffle::setPaneText(&pane, QString()); });
+    timed("  fill from UTF-8", [&] { quiffle::setPaneTextFromUtf8(&pane, decoded.text); });
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void openInParts(const QString &input)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    quiffle::RegisterFontSubstitutes();
+    quiffle::registerFontSubstitutes();
     const std::size_t megabytes = argc > 1 ? std::stoul(argv[1]) : 50;
     const std::string mode = argc > 2 ? argv[2] : "";
     QTemporaryDir folder;

@@ -39,7 +39,7 @@ int pdfPages(const QString &pdf)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    quiffle::RegisterFontSubstitutes();
+    quiffle::registerFontSubstitutes();
     quiffle::testing::ScriptedDialogs dialogs;
     quiffle::testing::RecordingOpener opener;
     quiffle::QtPrinter printer;
@@ -60,7 +60,7 @@ int main(int argc, char **argv)
                 "dispatch%");
     for (const std::size_t size : {125'000u, 250'000u, 500'000u, 1'000'000u}) {
         const std::string text = quiffle::bench::licenceText(size);
-        quiffle::SetPaneText(form.MemoIn, quiffle::PaneTextFromBytes(text));
+        quiffle::setPaneText(form.MemoIn, quiffle::paneTextFromBytes(text));
         QCoreApplication::processEvents();
         const QString pdf = folder.filePath(QStringLiteral("job%1.pdf").arg(size));
         dialogs.answerPrinter([pdf](QPrinter &p) {

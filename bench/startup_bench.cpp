@@ -59,5 +59,5 @@ int main(int argc, char **argv)
             QApplication::exit(0);
         });
     };
-    return quiffle::RunApplication(argc, argv, observer);
+    return quiffle::runApplication(argc, argv, observer);
 }

@@ -27,7 +27,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    quiffle::RegisterFontSubstitutes();
+    quiffle::registerFontSubstitutes();
     quiffle::QtDialogs dialogs;
     QTemporaryDir folder;
     quiffle::QtDesktopOpener opener;
@@ -44,8 +44,8 @@ int main(int argc, char **argv)
 
     const std::size_t megabytes = argc > 1 ? std::stoul(argv[1]) : 1;
     const std::string text = quiffle::bench::licenceText(megabytes * 1'000'000);
-    quiffle::SetPaneText(form.MemoIn, quiffle::PaneTextFromBytes(text));
-    const std::string snapshot = quiffle::PaneBytes(form.MemoIn);
+    quiffle::setPaneText(form.MemoIn, quiffle::paneTextFromBytes(text));
+    const std::string snapshot = quiffle::paneBytes(form.MemoIn);
     std::size_t steps = 0;
     quiffle::ScrambleText(
         snapshot, [&](double) { ++steps; }, [] { return false; });

@@ -45,7 +45,7 @@ const OptionName *findLong(std::string_view longName)
 [[noreturn]] void usage(std::string_view what, std::string_view subject,
                         std::string_view after = {})
 {
-    throw UsageError{std::string(what) + " " + QuoteName(subject) + std::string(after)};
+    throw UsageError{std::string(what) + " " + quoteName(subject) + std::string(after)};
 }
 
 // Applies one option; returns true when the rest of the line need not be read.
@@ -53,7 +53,7 @@ bool apply(CommandLine &line, const OptionName &name, std::string_view value)
 {
     switch (name.option) {
     case Option::Seed:
-        line.seed = ParseSeed(value);
+        line.seed = parseSeed(value);
         if (!line.seed)
             usage("invalid seed", value, " (a whole number from 0 to 4294967295)");
         break;
@@ -125,7 +125,7 @@ bool parseShort(CommandLine &line, std::string_view arg, std::span<const std::st
 
 } // namespace
 
-std::optional<std::uint32_t> ParseSeed(std::string_view text)
+std::optional<std::uint32_t> parseSeed(std::string_view text)
 {
     std::uint32_t value = 0;
     if (text.empty() || text.front() < '0' || text.front() > '9')
@@ -136,7 +136,7 @@ std::optional<std::uint32_t> ParseSeed(std::string_view text)
     return value;
 }
 
-CommandLine ParseCommandLine(std::span<const std::string_view> args)
+CommandLine parseCommandLine(std::span<const std::string_view> args)
 {
     CommandLine line;
     std::vector<std::string_view> operands;

@@ -27,13 +27,13 @@ struct UsageError
 };
 
 // Throws UsageError.
-CommandLine ParseCommandLine(std::span<const std::string_view> args);
+CommandLine parseCommandLine(std::span<const std::string_view> args);
 
 // A seed written as a plain decimal number from 0 to 4294967295: digits only, no
 // sign, no spaces, nothing after it.
-std::optional<std::uint32_t> ParseSeed(std::string_view text);
+std::optional<std::uint32_t> parseSeed(std::string_view text);
 
-std::string HelpText();
+std::string helpText();
 std::string VersionText();
 
 } // namespace quiffle::cli

@@ -33,7 +33,7 @@ std::string errorText(int error)
 
 } // namespace
 
-std::string QuoteName(std::string_view name)
+std::string quoteName(std::string_view name)
 {
     std::string quoted = "'";
     for (const char c : name) {
@@ -49,7 +49,7 @@ std::string QuoteName(std::string_view name)
     return quoted + "'";
 }
 
-void InstallSignalHandlers()
+void installSignalHandlers()
 {
     for (int signal : terminationSignals) {
         struct sigaction previous;
@@ -74,7 +74,7 @@ InputFile::InputFile(const std::string &path)
         fd_ = STDIN_FILENO;
         shownName_ = "standard input";
     } else {
-        shownName_ = QuoteName(path);
+        shownName_ = quoteName(path);
         fd_ = open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
         if (fd_ < 0)
             throw IoFailure{"cannot open " + shownName_ + ": " + errorText(errno)};
@@ -111,7 +111,7 @@ OutputFile::OutputFile(const std::optional<std::string> &path)
         shownName_ = "standard output";
         return;
     }
-    shownName_ = QuoteName(*path);
+    shownName_ = quoteName(*path);
     struct ::stat st;
     if (stat(path->c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
         // Replacing a device or a FIFO by a renamed file would destroy it.

@@ -27,7 +27,7 @@ struct OutputClosed
 };
 
 // A name in single quotes, control bytes written as \xNN so a message stays one line.
-std::string QuoteName(std::string_view name);
+std::string quoteName(std::string_view name);
 
 class InputFile
 {
@@ -88,6 +88,6 @@ private:
 
 // Lets the temporary file of an OutputFile be removed on SIGINT, SIGTERM and SIGHUP,
 // and turns an exceeded file-size limit into a write error instead of a kill.
-void InstallSignalHandlers();
+void installSignalHandlers();
 
 } // namespace quiffle::cli

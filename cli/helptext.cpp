@@ -3,7 +3,7 @@
 
 namespace quiffle::cli {
 
-std::string HelpText()
+std::string helpText()
 {
     return R"(Usage: quiffle-cli [OPTION]... [FILE]
 Shuffle the inner letters of every word of FILE, or of standard input when FILE

@@ -11,7 +11,7 @@ int main(int argc, char **argv)
     using namespace quiffle::cli;
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : argc), argv + argc);
     try {
-        return Run(ParseCommandLine(args));
+        return run(parseCommandLine(args));
     } catch (const UsageError &error) {
         std::cerr << "quiffle-cli: " << error.message << "; try 'quiffle-cli --help'\n";
         return exitUsage;

@@ -36,7 +36,7 @@ void writeAll(const std::string &text)
 
 } // namespace
 
-std::string ProgressLine(std::uint64_t done, std::uint64_t total, double seconds, int columns)
+std::string progressLine(std::uint64_t done, std::uint64_t total, double seconds, int columns)
 {
     const double fraction =
         total == 0 ? 1.0 : std::min(1.0, static_cast<double>(done) / static_cast<double>(total));
@@ -104,7 +104,7 @@ void ProgressBar::draw(std::uint64_t done)
     const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     // Spaces clear what a longer previous line left behind.
     std::string line = "\r";
-    line += ProgressLine(done, total_, seconds, columns_);
+    line += progressLine(done, total_, seconds, columns_);
     line += "  ";
     writeAll(line);
     drawn_ = true;

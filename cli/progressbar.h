@@ -9,7 +9,7 @@ namespace quiffle::cli {
 
 // One line of the bar: percentage, bar, bytes done of the total and throughput,
 // fitted into `columns` characters.
-std::string ProgressLine(std::uint64_t done, std::uint64_t total, double seconds, int columns);
+std::string progressLine(std::uint64_t done, std::uint64_t total, double seconds, int columns);
 
 class ProgressBar
 {

@@ -27,9 +27,9 @@ std::size_t bufferBytes()
     const char *text = std::getenv("QUIFFLE_CLI_BUFFER_BYTES");
     if (!text)
         return defaultBufferBytes;
-    const std::optional<std::uint32_t> bytes = ParseSeed(text);
+    const std::optional<std::uint32_t> bytes = parseSeed(text);
     if (!bytes || *bytes == 0)
-        throw UsageError{"invalid QUIFFLE_CLI_BUFFER_BYTES " + QuoteName(text)};
+        throw UsageError{"invalid QUIFFLE_CLI_BUFFER_BYTES " + quoteName(text)};
     return *bytes;
 }
 
@@ -60,11 +60,11 @@ void scramble(InputFile &input, OutputFile &output, ProgressBar &bar)
 void seedGenerator(const CommandLine &line)
 {
     if (line.seed)
-        SetRandomSeed(*line.seed);
+        setRandomSeed(*line.seed);
     else
         SeedRandom();
     if (line.verbose)
-        std::cerr << "quiffle-cli: seed " << RandomSeed() << std::endl;
+        std::cerr << "quiffle-cli: seed " << randomSeed() << std::endl;
 }
 
 void report(const std::string &message)
@@ -88,11 +88,11 @@ int printText(const std::string &text)
 
 } // namespace
 
-int Run(const CommandLine &line)
+int run(const CommandLine &line)
 {
-    InstallSignalHandlers();
+    installSignalHandlers();
     if (line.help || line.version)
-        return printText(line.help ? HelpText() : VersionText());
+        return printText(line.help ? helpText() : VersionText());
     try {
         bufferBytes(); // a bad override is refused before anything is opened
         InputFile input(line.input);

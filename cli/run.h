@@ -12,6 +12,6 @@ constexpr int exitUsage = 2;
 
 // Runs what the command line asks for and returns the exit status; messages go
 // to standard error.
-int Run(const CommandLine &line);
+int run(const CommandLine &line);
 
 } // namespace quiffle::cli

@@ -13,13 +13,13 @@ inline void checkScrambled(std::string_view source, std::string_view result)
 {
     FUZZ_CHECK(result.size() == source.size());
     for (std::size_t i = 0; i < source.size();) {
-        if (!quiffle::IsLetter(source[i])) {
+        if (!quiffle::isLetter(source[i])) {
             FUZZ_CHECK(result[i] == source[i]);
             ++i;
             continue;
         }
         std::size_t end = i;
-        while (end < source.size() && quiffle::IsLetter(source[end]))
+        while (end < source.size() && quiffle::isLetter(source[end]))
             ++end;
         std::string before(source.substr(i, end - i));
         std::string after(result.substr(i, end - i));

@@ -27,26 +27,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto stopAfter = input.ConsumeIntegral<std::uint16_t>();
     const std::string text = input.ConsumeRemainingBytesAsString();
 
-    SetRandomSeed(seed);
+    setRandomSeed(seed);
     const std::string whole = ScrambleText(text);
     checkScrambled(text, whole);
-    const std::uint32_t seedAfterWhole = RandomSeed();
+    const std::uint32_t seedAfterWhole = randomSeed();
 
     for (detail::BlockLevel level :
          {detail::BlockLevel::baseline, detail::BlockLevel::byteShuffle}) {
         if (!detail::blockLevelRuns(level))
             continue;
-        SetRandomSeed(seed);
+        setRandomSeed(seed);
         std::string beside = text;
         detail::scrambleBlocks(level, text.data(), beside.data(), text.size());
-        FUZZ_CHECK(beside == whole && RandomSeed() == seedAfterWhole);
-        SetRandomSeed(seed);
+        FUZZ_CHECK(beside == whole && randomSeed() == seedAfterWhole);
+        setRandomSeed(seed);
         std::string over = text;
         detail::scrambleBlocks(level, over.data(), over.data(), over.size());
-        FUZZ_CHECK(over == whole && RandomSeed() == seedAfterWhole);
+        FUZZ_CHECK(over == whole && randomSeed() == seedAfterWhole);
     }
 
-    SetRandomSeed(seed);
+    setRandomSeed(seed);
     double last = 0;
     std::size_t steps = 0;
     const std::string stepwise = ScrambleText(
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(whole.starts_with(stepwise));
     if (stepwise.size() == text.size()) {
         FUZZ_CHECK(text.empty() || last == 100.0);
-        FUZZ_CHECK(RandomSeed() == seedAfterWhole);
+        FUZZ_CHECK(randomSeed() == seedAfterWhole);
     }
     return 0;
 }

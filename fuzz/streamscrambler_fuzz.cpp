@@ -28,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         piece = input.ConsumeIntegralInRange<std::size_t>(1, 80);
     const std::string text = input.ConsumeRemainingBytesAsString();
 
-    SetRandomSeed(seed);
+    setRandomSeed(seed);
     const std::string whole = ScrambleText(text);
-    const std::uint32_t seedAfterWhole = RandomSeed();
+    const std::uint32_t seedAfterWhole = randomSeed();
 
-    SetRandomSeed(seed);
+    setRandomSeed(seed);
     StreamScrambler stream(bufferSize);
     std::string out;
     for (std::size_t pos = 0, i = 0; pos < text.size(); ++i) {
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     checkScrambled(text, out);
     FUZZ_CHECK(out == whole);
-    FUZZ_CHECK(RandomSeed() == seedAfterWhole);
+    FUZZ_CHECK(randomSeed() == seedAfterWhole);
     stream.room();
     FUZZ_CHECK(stream.capacity() == bufferSize);
     return 0;

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/windows/texts.h"
+#include "core/windows/accesskeys.h"
 
 namespace quiffle {
 
@@ -30,24 +30,24 @@ void applyTo(const QList<QAction *> &actions)
 
 } // namespace
 
-void SetPlainCaption(QAction *action, const QString &caption)
+void setPlainCaption(QAction *action, const QString &caption)
 {
     action->setProperty(plainCaptionProperty, caption);
     QString shown = caption;
     action->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
-QString PlainCaption(const QAction *action)
+QString plainCaption(const QAction *action)
 {
     return action->property(plainCaptionProperty).toString();
 }
 
-void ApplyAccessKeys(QMenu *menu)
+void applyAccessKeys(QMenu *menu)
 {
     applyTo(menu->actions());
 }
 
-void ApplyAccessKeys(QMenuBar *bar)
+void applyAccessKeys(QMenuBar *bar)
 {
     applyTo(bar->actions());
 }

@@ -9,12 +9,12 @@ class QAction;
 namespace quiffle {
 
 // The caption an action shows before access keys are added (kept on the action).
-void SetPlainCaption(QAction *action, const QString &caption);
+void setPlainCaption(QAction *action, const QString &caption);
 // The caption as it was set, without the access-key marks added since.
-QString PlainCaption(const QAction *action);
+QString plainCaption(const QAction *action);
 
 // Gives the items of one menu level access keys from their plain captions.
-void ApplyAccessKeys(QMenu *menu);
-void ApplyAccessKeys(QMenuBar *bar);
+void applyAccessKeys(QMenu *menu);
+void applyAccessKeys(QMenuBar *bar);
 
 } // namespace quiffle

@@ -9,12 +9,12 @@
 
 namespace quiffle {
 
-QStringList TextFileFilters()
+QStringList textFileFilters()
 {
     return {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
 }
 
-Button DefaultButton(Buttons buttons)
+Button defaultButton(Buttons buttons)
 {
     if (buttons & Ok)
         return Ok;
@@ -23,7 +23,7 @@ Button DefaultButton(Buttons buttons)
     return NoButton;
 }
 
-Button EscapeButton(Buttons buttons)
+Button escapeButton(Buttons buttons)
 {
     for (Button b : {Cancel, No, Ok})
         if (buttons & b)
@@ -31,7 +31,7 @@ Button EscapeButton(Buttons buttons)
     return NoButton;
 }
 
-QString KindTitle(MessageKind kind)
+QString kindTitle(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Warning:
@@ -46,7 +46,7 @@ QString KindTitle(MessageKind kind)
     return {};
 }
 
-QString DisplayLines(const QString &text)
+QString displayLines(const QString &text)
 {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -97,16 +97,16 @@ Button QtDialogs::message(const MessageRequest &request)
     // stay-on-top window, which would otherwise hide it. Either way it holds the
     // whole application.
     QMessageBox box(iconFor(request.kind),
-                    request.title.isEmpty() ? KindTitle(request.kind) : request.title,
-                    DisplayLines(request.text), QMessageBox::NoButton, request.owner);
+                    request.title.isEmpty() ? kindTitle(request.kind) : request.title,
+                    displayLines(request.text), QMessageBox::NoButton, request.owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     for (Button b : {Yes, No, Ok, Cancel})
         if (request.buttons & b)
             box.addButton(standardFor(b));
-    if (const Button d = DefaultButton(request.buttons))
+    if (const Button d = defaultButton(request.buttons))
         box.setDefaultButton(standardFor(d));
-    const Button escape = EscapeButton(request.buttons);
+    const Button escape = escapeButton(request.buttons);
     if (escape != NoButton)
         box.setEscapeButton(standardFor(escape));
     box.exec();
@@ -153,7 +153,7 @@ std::optional<QString> QtDialogs::saveFileName(QWidget *parent, FileDialogReques
 
 std::optional<FontDialogAnswer> QtDialogs::chooseFont(QWidget *parent, const Font &font)
 {
-    return RunFontDialog(parent, font);
+    return runFontDialog(parent, font);
 }
 
 bool QtDialogs::printDialog(QWidget *parent, QPrinter &printer)

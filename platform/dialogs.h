@@ -58,16 +58,16 @@ public:
 };
 
 // The filters of the program's file dialogs: text files first, then all files.
-QStringList TextFileFilters();
+QStringList textFileFilters();
 
 // The button that Enter presses: OK when present, else Yes.
-Button DefaultButton(Buttons buttons);
+Button defaultButton(Buttons buttons);
 // The button that Escape and the close button press: Cancel, else No, else OK.
-Button EscapeButton(Buttons buttons);
+Button escapeButton(Buttons buttons);
 // The caption of a message box of this kind when none is given.
-QString KindTitle(MessageKind kind);
+QString kindTitle(MessageKind kind);
 // Message texts break lines at CR LF, LF CR, CR or LF.
-QString DisplayLines(const QString &text);
+QString displayLines(const QString &text);
 
 // The real dialogs, on Qt's widgets.
 class QtDialogs : public Dialogs

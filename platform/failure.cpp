@@ -1,6 +1,6 @@
 #include "failure.h"
 
-#include "core/windows/texts.h"
+#include "core/windows/messages.h"
 #include "platform/qtstrings.h"
 
 namespace quiffle {
@@ -12,7 +12,7 @@ QString Failure::message() const
     return QString::fromStdString(what());
 }
 
-void ReportFailure(Dialogs &dialogs, const QString &message)
+void reportFailure(Dialogs &dialogs, const QString &message)
 {
     MessageRequest request;
     request.kind = MessageKind::Error;

@@ -22,20 +22,20 @@ public:
 
 // The top-level error report: the message (with its final stop) in an error box
 // titled with the application title.
-void ReportFailure(Dialogs &dialogs, const QString &message);
+void reportFailure(Dialogs &dialogs, const QString &message);
 
 // Runs a handler and reports what it throws, so that no exception ever crosses
 // the event loop.
-template <class Handler> void RunGuarded(Dialogs &dialogs, Handler &&handler)
+template <class Handler> void runGuarded(Dialogs &dialogs, Handler &&handler)
 {
     try {
         std::forward<Handler>(handler)();
     } catch (const Failure &failure) {
-        ReportFailure(dialogs, failure.message());
+        reportFailure(dialogs, failure.message());
     } catch (const std::bad_alloc &) {
-        ReportFailure(dialogs, QStringLiteral("Out of memory"));
+        reportFailure(dialogs, QStringLiteral("Out of memory"));
     } catch (const std::exception &e) {
-        ReportFailure(dialogs, QString::fromUtf8(e.what()));
+        reportFailure(dialogs, QString::fromUtf8(e.what()));
     }
 }
 

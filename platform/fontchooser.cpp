@@ -96,7 +96,7 @@ const QStringList namedFaces{QStringLiteral("Arial"), QStringLiteral("Comic Sans
 QIcon swatch(std::int32_t value)
 {
     QPixmap pixmap(16, 12);
-    pixmap.fill(TextColor(value, QPalette()));
+    pixmap.fill(textColor(value, QPalette()));
     QPainter(&pixmap).drawRect(0, 0, 15, 11);
     return QIcon(pixmap);
 }
@@ -108,7 +108,7 @@ QString faceOrSubstitute(const QString &face)
 
 } // namespace
 
-std::vector<FontScript> ScriptsOfFace(const QString &face)
+std::vector<FontScript> scriptsOfFace(const QString &face)
 {
     const QList<WS> systems = QFontDatabase::writingSystems(faceOrSubstitute(face));
     std::vector<FontScript> offered;
@@ -118,7 +118,7 @@ std::vector<FontScript> ScriptsOfFace(const QString &face)
     return offered;
 }
 
-FontScript ScriptOfCharset(std::uint8_t charset)
+FontScript scriptOfCharset(std::uint8_t charset)
 {
     for (const FontScript &s : scripts)
         if (s.charset == charset)
@@ -223,10 +223,10 @@ QWidget *FontChooser::createEffects()
     underline->setChecked(start_.Style & fsUnderline);
     colorBox = new QComboBox;
     colorBox->setAccessibleName(QStringLiteral("Color"));
-    const QColor shown = TextColor(start_.Color, palette());
+    const QColor shown = textColor(start_.Color, palette());
     startColor_ = -1;
     for (const BasicColour &c : basicColours) {
-        if (startColor_ < 0 && TextColor(c.value, palette()) == shown)
+        if (startColor_ < 0 && textColor(c.value, palette()) == shown)
             startColor_ = colorBox->count();
         colorBox->addItem(swatch(c.value), QString::fromLatin1(c.name), c.value);
     }
@@ -252,13 +252,13 @@ void FontChooser::fillScripts(const QString &face, std::uint8_t keep, bool offer
 {
     const QSignalBlocker block(scriptBox);
     scriptBox->clear();
-    for (const FontScript &s : ScriptsOfFace(face))
+    for (const FontScript &s : scriptsOfFace(face))
         scriptBox->addItem(QString::fromLatin1(s.name), s.charset);
     if (scriptBox->count() == 0)
         scriptBox->addItem(QStringLiteral("Western"), ANSI_CHARSET);
     int index = scriptBox->findData(keep);
     if (index < 0 && offerKept) {
-        const FontScript s = ScriptOfCharset(keep);
+        const FontScript s = scriptOfCharset(keep);
         scriptBox->insertItem(
             0, s.name ? QString::fromLatin1(s.name) : QStringLiteral("Script %1").arg(keep), keep);
         index = 0;
@@ -301,23 +301,23 @@ FontDialogAnswer FontChooser::answer() const
 void FontChooser::updateSample()
 {
     const Font font = confirmedFont(start_, answer());
-    QFont shown = ToQFont(font);
+    QFont shown = toQFont(font);
     // The sample box shows at most what fits, as the platform's dialog does.
     if (shown.pixelSize() > 48)
         shown.setPixelSize(48);
     sample->setFont(shown);
     QPalette p = sample->palette();
-    p.setColor(QPalette::WindowText, TextColor(font.Color, palette()));
+    p.setColor(QPalette::WindowText, textColor(font.Color, palette()));
     sample->setPalette(p);
-    const FontScript script = ScriptOfCharset(font.Charset);
+    const FontScript script = scriptOfCharset(font.Charset);
     const bool latin = script.writingSystem == WS::Any || script.writingSystem == WS::Latin;
     sample->setText(latin ? QStringLiteral("AaBbYyZz")
                           : QFontDatabase::writingSystemSample(script.writingSystem));
 }
 
-std::optional<FontDialogAnswer> RunFontDialog(QWidget *parent, const Font &font)
+std::optional<FontDialogAnswer> runFontDialog(QWidget *parent, const Font &font)
 {
-    FontChooser dialog(font, ScreenPixelsPerInch(), parent);
+    FontChooser dialog(font, screenPixelsPerInch(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.answer();

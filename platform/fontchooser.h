@@ -27,9 +27,9 @@ struct FontScript
 };
 
 // The scripts a face offers, in the dialog's order.
-std::vector<FontScript> ScriptsOfFace(const QString &face);
+std::vector<FontScript> scriptsOfFace(const QString &face);
 // The script shown for a character set, also one no face offers.
-FontScript ScriptOfCharset(std::uint8_t charset);
+FontScript scriptOfCharset(std::uint8_t charset);
 
 class FontChooser : public QDialog
 {
@@ -62,6 +62,6 @@ private:
 };
 
 // Runs the dialog modally; nullopt when the user cancels.
-std::optional<FontDialogAnswer> RunFontDialog(QWidget *parent, const Font &font);
+std::optional<FontDialogAnswer> runFontDialog(QWidget *parent, const Font &font);
 
 } // namespace quiffle

@@ -76,7 +76,7 @@ constexpr std::array<SystemColour, 31> systemColours{{
 
 } // namespace
 
-void RegisterFontSubstitutes()
+void registerFontSubstitutes()
 {
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),
@@ -88,14 +88,14 @@ void RegisterFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
 }
 
-int ScreenPixelsPerInch()
+int screenPixelsPerInch()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int ppi = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 0;
     return ppi > 0 ? ppi : 96;
 }
 
-QFont ToQFont(const Font &font)
+QFont toQFont(const Font &font)
 {
     QFont q(QString::fromStdString(font.Name));
     if (font.Pitch == FontPitch::Fixed) {
@@ -116,7 +116,7 @@ QFont ToQFont(const Font &font)
     return q;
 }
 
-QColor TextColor(std::int32_t color, const QPalette &palette)
+QColor textColor(std::int32_t color, const QPalette &palette)
 {
     const auto value = static_cast<std::uint32_t>(color);
     const std::uint32_t kind = value >> 24;
@@ -131,11 +131,11 @@ QColor TextColor(std::int32_t color, const QPalette &palette)
     return palette.color(QPalette::Active, QPalette::Text);
 }
 
-void ApplyPaneFont(QWidget *pane, const Font &font)
+void applyPaneFont(QWidget *pane, const Font &font)
 {
-    pane->setFont(ToQFont(font));
+    pane->setFont(toQFont(font));
     QPalette palette = pane->palette();
-    palette.setColor(QPalette::Text, TextColor(font.Color, QApplication::palette(pane)));
+    palette.setColor(QPalette::Text, textColor(font.Color, QApplication::palette(pane)));
     pane->setPalette(palette);
 }
 

@@ -17,21 +17,21 @@ namespace quiffle {
 
 // MS Sans Serif and Arial to Liberation Sans, Courier New to Liberation Mono,
 // Comic Sans MS to Comic Neue. The names the user chose are still what is stored.
-void RegisterFontSubstitutes();
+void registerFontSubstitutes();
 
 // The screen's pixels per inch, by which points and pixel heights convert.
-int ScreenPixelsPerInch();
+int screenPixelsPerInch();
 
 // The QFont for a font value. The family keeps the chosen name (Qt finds its
 // substitute); a height beyond what can be drawn is shown at the largest size.
-QFont ToQFont(const Font &font);
+QFont toQFont(const Font &font);
 
 // The colour a font value draws in: RGB values as they are, system colours from the
 // palette, anything else the palette's text colour.
-QColor TextColor(std::int32_t color, const QPalette &palette);
+QColor textColor(std::int32_t color, const QPalette &palette);
 
 // Gives a pane the font and its colour, so that whatever draws the pane's text
 // (the screen, the printer) finds both on the pane.
-void ApplyPaneFont(QWidget *pane, const Font &font);
+void applyPaneFont(QWidget *pane, const Font &font);
 
 } // namespace quiffle

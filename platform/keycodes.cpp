@@ -57,7 +57,7 @@ constexpr std::pair<int, std::uint16_t> namedKeys[] = {
 
 } // namespace
 
-std::uint16_t VirtualKey(int qtKey, bool keypad)
+std::uint16_t virtualKey(int qtKey, bool keypad)
 {
     if (keypad)
         if (const std::uint16_t code = keypadKey(qtKey))
@@ -74,9 +74,9 @@ std::uint16_t VirtualKey(int qtKey, bool keypad)
     return 0;
 }
 
-std::uint16_t VirtualKey(const QKeyEvent &event)
+std::uint16_t virtualKey(const QKeyEvent &event)
 {
-    return VirtualKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+    return virtualKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
 }
 
 } // namespace quiffle

@@ -11,7 +11,7 @@ namespace quiffle {
 // The virtual-key code of a Qt key: letters 0x41-0x5A, main-keyboard digits
 // 0x30-0x39, keypad digits 0x60-0x69 and its * + , - . / 0x6A-0x6F, F1-F24 from
 // 0x70, and the usual codes of the other keys; 0 for a key without one.
-std::uint16_t VirtualKey(int qtKey, bool keypad);
-std::uint16_t VirtualKey(const QKeyEvent &event);
+std::uint16_t virtualKey(int qtKey, bool keypad);
+std::uint16_t virtualKey(const QKeyEvent &event);
 
 } // namespace quiffle

@@ -10,7 +10,7 @@
 
 namespace quiffle {
 
-QString PaneText(const QPlainTextEdit *pane)
+QString paneText(const QPlainTextEdit *pane)
 {
     // Blocks are separated by the paragraph separator in the raw text; toPlainText()
     // would also turn no-break spaces into spaces.
@@ -19,23 +19,23 @@ QString PaneText(const QPlainTextEdit *pane)
     return text;
 }
 
-std::string PaneBytes(const QPlainTextEdit *pane)
+std::string paneBytes(const QPlainTextEdit *pane)
 {
-    return withCrLfBreaks(PaneText(pane).toStdString());
+    return withCrLfBreaks(paneText(pane).toStdString());
 }
 
-QString TextFromUtf8(std::string_view utf8)
+QString textFromUtf8(std::string_view utf8)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
-QString PaneTextFromBytes(std::string_view bytes)
+QString paneTextFromBytes(std::string_view bytes)
 {
-    return TextFromUtf8(withLfBreaks(bytes));
+    return textFromUtf8(withLfBreaks(bytes));
 }
 
-void SetPaneText(QPlainTextEdit *pane, const QString &text)
+void setPaneText(QPlainTextEdit *pane, const QString &text)
 {
     {
         const QSignalBlocker blocker(pane);
@@ -44,9 +44,9 @@ void SetPaneText(QPlainTextEdit *pane, const QString &text)
     pane->document()->setModified(false);
 }
 
-void SetPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8, std::size_t chunkBytes)
+void setPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8, std::size_t chunkBytes)
 {
-    SetPaneText(pane, QString());
+    setPaneText(pane, QString());
     QTextDocument *document = pane->document();
     const QSignalBlocker blocker(pane);
     const bool undo = document->isUndoRedoEnabled();
@@ -68,18 +68,18 @@ void SetPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8, std::size_
     pane->setTextCursor(QTextCursor(document));
 }
 
-QString CharactersPaneBreaks(std::string_view utf8)
+QString charactersPaneBreaks(std::string_view utf8)
 {
     // U+2029, U+FDD0 and U+FDD1 in UTF-8.
     static constexpr std::string_view breaking[] = {"\xE2\x80\xA9", "\xEF\xB7\x90", "\xEF\xB7\x91"};
     QString found;
     for (const std::string_view c : breaking)
         if (utf8.find(c) != std::string_view::npos)
-            found += TextFromUtf8(c);
+            found += textFromUtf8(c);
     return found;
 }
 
-QString CharactersPaneBreaks(const QString &text)
+QString charactersPaneBreaks(const QString &text)
 {
     // Besides CR and LF, which are line breaks anyway, the text document starts a
     // new block at the paragraph separator and at its own two frame markers.
@@ -91,12 +91,12 @@ QString CharactersPaneBreaks(const QString &text)
     return found;
 }
 
-void SetPaneBytes(QPlainTextEdit *pane, std::string_view bytes)
+void setPaneBytes(QPlainTextEdit *pane, std::string_view bytes)
 {
-    SetPaneText(pane, PaneTextFromBytes(bytes));
+    setPaneText(pane, paneTextFromBytes(bytes));
 }
 
-bool PaneIsEmpty(const QPlainTextEdit *pane)
+bool paneIsEmpty(const QPlainTextEdit *pane)
 {
     return pane->document()->isEmpty();
 }

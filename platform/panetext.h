@@ -11,40 +11,40 @@ class QPlainTextEdit;
 namespace quiffle {
 
 // The whole text of a pane with "\n" between its lines, characters kept exactly.
-QString PaneText(const QPlainTextEdit *pane);
+QString paneText(const QPlainTextEdit *pane);
 
 // The whole text of a pane with its lines joined by CR LF, characters kept
 // exactly (no-break spaces stay what they are).
-std::string PaneBytes(const QPlainTextEdit *pane);
+std::string paneBytes(const QPlainTextEdit *pane);
 
 // Puts UTF-8 bytes with any line breaks into a pane as the program does it (see
 // SetPaneText).
-void SetPaneBytes(QPlainTextEdit *pane, std::string_view bytes);
+void setPaneBytes(QPlainTextEdit *pane, std::string_view bytes);
 
 // Text for a pane from UTF-8 bytes: CR LF, CR and LF each make one line break.
-QString PaneTextFromBytes(std::string_view bytes);
+QString paneTextFromBytes(std::string_view bytes);
 
 // UTF-8 to text with every character kept: a byte-order mark at the start stays a
 // character (QString::fromUtf8 would drop it).
-QString TextFromUtf8(std::string_view utf8);
+QString textFromUtf8(std::string_view utf8);
 
 // Replaces a pane's whole text as the program (not the user) does it: the pane's
 // own modified state ends cleared and no change signal reaches the window.
-void SetPaneText(QPlainTextEdit *pane, const QString &text);
+void setPaneText(QPlainTextEdit *pane, const QString &text);
 
 // The same for UTF-8 text with "\n" line breaks, handed to the pane a piece at a
 // time so that the whole text never exists a second time as a QString beside the
 // pane's own copy. Pieces are `chunkBytes` long (a character cut between two
 // pieces is joined again).
-void SetPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8,
+void setPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8,
                          std::size_t chunkBytes = std::size_t{1} << 20);
 
 // The characters of text that a pane cannot hold as they are, each once: the
 // pane's document turns each of them into a line break.
-QString CharactersPaneBreaks(const QString &text);
-QString CharactersPaneBreaks(std::string_view utf8);
+QString charactersPaneBreaks(const QString &text);
+QString charactersPaneBreaks(std::string_view utf8);
 
 // A pane has no lines exactly when its text is empty.
-bool PaneIsEmpty(const QPlainTextEdit *pane);
+bool paneIsEmpty(const QPlainTextEdit *pane);
 
 } // namespace quiffle

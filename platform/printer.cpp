@@ -63,7 +63,7 @@ void QtPrinter::beginDoc()
         job->queue = chosen.printerName();
         if (job->queue.isEmpty())
             throw Failure(QStringLiteral("There is no default printer currently selected"));
-        job->options = QueueOptionsOf(chosen);
+        job->options = queueOptionsOf(chosen);
     }
     job->buffer.open(QIODevice::WriteOnly);
     job->writer = std::make_unique<QPdfWriter>(&job->buffer);
@@ -96,9 +96,9 @@ void QtPrinter::endDoc()
     if (!finished)
         throw Failure(QStringLiteral("Printing could not be finished"));
     if (!done->file.isEmpty())
-        WritePdfFile(done->file, done->pdf);
+        writePdfFile(done->file, done->pdf);
     else
-        SendToQueue(done->queue, done->pdf, done->options);
+        sendToQueue(done->queue, done->pdf, done->options);
 }
 
 PrinterDevice QtPrinter::device() const
@@ -119,7 +119,7 @@ void QtPrinter::setFont(const QFont &font, const QColor &color)
     // page is under a point. On paper it keeps its point size instead.
     QFont printed = font;
     if (font.pixelSize() > 0)
-        printed.setPointSizeF(font.pixelSize() * 72.0 / ScreenPixelsPerInch());
+        printed.setPointSizeF(font.pixelSize() * 72.0 / screenPixelsPerInch());
     QPainter &painter = job().painter;
     painter.setFont(printed);
     painter.setPen(color);

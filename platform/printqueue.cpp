@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include "core/files/filereader.h"
+#include "core/files/filewriter.h"
 #include "platform/failure.h"
 
 namespace quiffle {
@@ -39,7 +40,7 @@ QString cupsReason()
 
 } // namespace
 
-QueueOptions QueueOptionsOf(const QPrinter &printer)
+QueueOptions queueOptionsOf(const QPrinter &printer)
 {
     QueueOptions options;
     const QPageLayout layout = printer.pageLayout();
@@ -70,7 +71,7 @@ QueueOptions QueueOptionsOf(const QPrinter &printer)
     return options;
 }
 
-void SendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions &options)
+void sendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions &options)
 {
     cups_option_t *cupsOptions = nullptr;
     int count = 0;
@@ -95,7 +96,7 @@ void SendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions
         refused(queue, job);
 }
 
-void WritePdfFile(const QString &path, const QByteArray &pdf)
+void writePdfFile(const QString &path, const QByteArray &pdf)
 {
     const FileError error = writeFileAtomically(
         std::filesystem::path(QFile::encodeName(path).toStdString()),

@@ -17,13 +17,13 @@ using QueueOptions = std::vector<std::pair<std::string, std::string>>;
 
 // The job options the dialogs chose: paper, copies, sides and the queue's own
 // settings from the printer's properties.
-QueueOptions QueueOptionsOf(const QPrinter &printer);
+QueueOptions queueOptionsOf(const QPrinter &printer);
 
 // Sends a PDF document to a queue as one job without a title. Throws a Failure
 // when the queue does not take it; a job begun and refused is cancelled.
-void SendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions &options);
+void sendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions &options);
 
 // Writes a PDF document into its file; on failure the previous file is untouched.
-void WritePdfFile(const QString &path, const QByteArray &pdf);
+void writePdfFile(const QString &path, const QByteArray &pdf);
 
 } // namespace quiffle

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "core/files/filereader.h"
+#include "core/files/filewriter.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
 
@@ -29,13 +30,13 @@ QString withReason(const QString &message, const std::string &reason)
 
 } // namespace
 
-bool IsExistingFile(const QString &path)
+bool isExistingFile(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && !info.isDir();
 }
 
-TextFileContent ReadTextFile(const QString &path)
+TextFileContent readTextFile(const QString &path)
 {
     // Refuse what no pane can hold before reading it into memory.
     if (QFileInfo(path).size() > MaxPaneBytes)
@@ -50,11 +51,11 @@ TextFileContent ReadTextFile(const QString &path)
                 withReason(QStringLiteral("Cannot open file %1").arg(path), read.error.reason));
         decoded = decodeTextFile(read.bytes);
     }
-    QString changed = CharactersPaneBreaks(decoded.text);
+    QString changed = charactersPaneBreaks(decoded.text);
     return {std::move(decoded.text), decoded.encoding, decoded.lineBreak, std::move(changed)};
 }
 
-EncodedFile EncodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak)
+EncodedFile encodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak)
 {
     EncodedText encoded = encodeTextFile(text.toStdString(), encoding, lineBreak);
     EncodedFile file{std::move(encoded.bytes), {}};
@@ -63,7 +64,7 @@ EncodedFile EncodeTextFile(const QString &text, TextEncoding encoding, LineBreak
     return file;
 }
 
-void WriteTextFile(const QString &path, const std::string &bytes)
+void writeTextFile(const QString &path, const std::string &bytes)
 {
     const FileError error = writeFileAtomically(fsPath(path), bytes);
     switch (error.kind) {

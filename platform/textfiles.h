@@ -18,12 +18,12 @@ struct TextFileContent
 };
 
 // Whether path names an existing file (a folder does not count).
-bool IsExistingFile(const QString &path);
+bool isExistingFile(const QString &path);
 
 // The whole file decoded, ready for SetPaneTextFromUtf8. Throws
 // Failure("Cannot open file <path>.\r<reason>") when it cannot be read and
 // Failure("Text exceeds memo capacity") when it is too large for a pane.
-TextFileContent ReadTextFile(const QString &path);
+TextFileContent readTextFile(const QString &path);
 
 struct EncodedFile
 {
@@ -32,12 +32,12 @@ struct EncodedFile
 };
 
 // The text as a file's bytes, in the encoding and line-break form given.
-EncodedFile EncodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak);
+EncodedFile encodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak);
 
 // Replaces the file with the bytes; the previous file is intact on failure.
 // Throws Failure("Cannot create file <path>.\r<reason>") or, when the file could not
 // be written in full, Failure("Stream write error.\r<path>: <reason>").
-void WriteTextFile(const QString &path, const std::string &bytes);
+void writeTextFile(const QString &path, const std::string &bytes);
 
 // The largest text a pane takes, in bytes.
 inline constexpr qint64 MaxPaneBytes = 2147483645;

@@ -117,7 +117,7 @@ std::optional<VersionNumbers> decodeRecord(const std::vector<unsigned char> &byt
 
 } // namespace
 
-std::optional<VersionNumbers> ReadVersionRecord(const std::string &path)
+std::optional<VersionNumbers> readVersionRecord(const std::string &path)
 {
     constexpr std::uint64_t noBits = 8; // a section that takes no room in the file
     ElfFile file(path);
@@ -145,11 +145,11 @@ std::optional<VersionNumbers> ReadVersionRecord(const std::string &path)
     return std::nullopt;
 }
 
-std::optional<VersionNumbers> RunningVersionRecord()
+std::optional<VersionNumbers> runningVersionRecord()
 {
     // The kernel's link to the running program's file keeps working even when the
     // file has been replaced or removed since the program started.
-    return ReadVersionRecord("/proc/self/exe");
+    return readVersionRecord("/proc/self/exe");
 }
 
 } // namespace quiffle

@@ -19,9 +19,9 @@ using VersionNumbers = std::array<int, 4>;
 
 // The record of the ELF file at `path`; nothing when the file cannot be read, is
 // not an ELF file, or holds no intact record.
-std::optional<VersionNumbers> ReadVersionRecord(const std::string &path);
+std::optional<VersionNumbers> readVersionRecord(const std::string &path);
 
 // The record of the program that is running, read from its own file.
-std::optional<VersionNumbers> RunningVersionRecord();
+std::optional<VersionNumbers> runningVersionRecord();
 
 } // namespace quiffle

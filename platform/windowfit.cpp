@@ -42,8 +42,8 @@ public:
         if (event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
             deleteLater();
-            if (!FitsOnScreen(window_))
-                FitToScreen(window_);
+            if (!fitsOnScreen(window_))
+                fitToScreen(window_);
         }
         return false;
     }
@@ -54,7 +54,7 @@ private:
 
 } // namespace
 
-void FitToScreen(QWidget *window)
+void fitToScreen(QWidget *window)
 {
     const QScreen *screen = screenOf(window);
     if (!screen)
@@ -64,7 +64,7 @@ void FitToScreen(QWidget *window)
     const QMargins m = frameOf(window);
     const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
     const ScreenRect placed =
-        FitAndCentre({client.width(), client.height()}, {minimum.width(), minimum.height()},
+        fitAndCentre({client.width(), client.height()}, {minimum.width(), minimum.height()},
                      {m.left(), m.top(), m.right(), m.bottom()},
                      {area.left(), area.top(), area.width(), area.height()});
     window->resize(placed.width, placed.height);
@@ -75,7 +75,7 @@ void FitToScreen(QWidget *window)
         new FrameWatch(window);
 }
 
-bool FitsOnScreen(const QWidget *window)
+bool fitsOnScreen(const QWidget *window)
 {
     const QScreen *screen = screenOf(window);
     return !screen ||

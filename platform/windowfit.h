@@ -10,9 +10,9 @@ namespace quiffle {
 // Shrinks the window to the free area of its screen where it does not fit (never
 // below what its layout needs) and centres it there. The frame counts as far as
 // the window system has told it; a window the same size as before keeps its size.
-void FitToScreen(QWidget *window);
+void fitToScreen(QWidget *window);
 
 // Whether the window with its frame lies wholly within its screen's free area.
-bool FitsOnScreen(const QWidget *window);
+bool fitsOnScreen(const QWidget *window);
 
 } // namespace quiffle

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "core/windows/aboutrules.h"
+#include "core/windows/toplayout.h"
 #include "platform/keycodes.h"
 #include "platform/qtstrings.h"
 #include "platform/windowfit.h"
@@ -161,7 +162,7 @@ void TFormABOUT::createButtons()
     installEventFilter(this);
 }
 
-TFormABOUT *TFormABOUT::Find()
+TFormABOUT *TFormABOUT::find()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->objectName().compare(QStringLiteral("FormAbout"), Qt::CaseInsensitive) == 0)
@@ -172,7 +173,7 @@ TFormABOUT *TFormABOUT::Find()
 
 void TFormABOUT::centre(QWidget *control)
 {
-    control->move(CentredLeft(width(), control->width()), control->y());
+    control->move(centredLeft(width(), control->width()), control->y());
 }
 
 void TFormABOUT::showAddress(TLinkEdit *edit, const QString &address)
@@ -208,7 +209,7 @@ void TFormABOUT::FormHide()
 
 void TFormABOUT::TimerPICSTimer()
 {
-    const BlinkStep step = NextBlink(Image1->Tag);
+    const BlinkStep step = nextBlink(Image1->Tag);
     Image1->Tag = step.phase;
     if (step.raiseUpper) {
         Image1->raise();
@@ -217,7 +218,7 @@ void TFormABOUT::TimerPICSTimer()
         Image1->lower();
         Image4->lower();
     }
-    if (const std::optional<std::string_view> title = TitleAfterTick()) {
+    if (const std::optional<std::string_view> title = titleAfterTick()) {
         Label2->setText(toQString(*title));
         Label2->adjustSize();
     }
@@ -225,11 +226,11 @@ void TFormABOUT::TimerPICSTimer()
 
 void TFormABOUT::FormKeyDown(quint16 Key)
 {
-    if (!CountTypedKey(TypedLetters, Key))
+    if (!countTypedKey(TypedLetters, Key))
         return;
     // Owned by the box: it stays on top and would hide a box of no owner.
     services_.dialogs.message({MessageKind::Plain, toQString(ApplicationTitle),
-                               toQString(Quotation()), Button::Ok, this});
+                               toQString(quotation()), Button::Ok, this});
 }
 
 void TFormABOUT::ButtonOKClick()
@@ -239,7 +240,7 @@ void TFormABOUT::ButtonOKClick()
 
 void TFormABOUT::EditEMAILClick()
 {
-    ShellOpen(services_.opener, toQString(MailtoText(ContactAddress)));
+    ShellOpen(services_.opener, toQString(mailtoText(ContactAddress)));
 }
 
 void TFormABOUT::EditWEBClick()
@@ -251,7 +252,7 @@ void TFormABOUT::TimerCloseTimer()
 {
     TimerClose->stop();
     SplashPartner *main = mainWindow();
-    if (main && main->SplashTimerRunning())
+    if (main && main->splashTimerRunning())
         return;
     hide();
     if (main)
@@ -265,7 +266,7 @@ void TFormABOUT::showEvent(QShowEvent *event)
         if (!positioned_) {
             positioned_ = true;
             // Centred once, and never larger than the screen at a high display scale.
-            FitToScreen(this);
+            fitToScreen(this);
         }
     }
     QDialog::showEvent(event);
@@ -293,7 +294,7 @@ bool TFormABOUT::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         QWidget *target = focusWidget() ? focusWidget() : this;
         if (watched == target)
-            FormKeyDown(VirtualKey(*static_cast<QKeyEvent *>(event)));
+            FormKeyDown(virtualKey(*static_cast<QKeyEvent *>(event)));
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -41,7 +41,7 @@ public:
     explicit TFormABOUT(const Services &services, QWidget *parent = nullptr);
 
     // The box among the application's windows, found by its name.
-    static TFormABOUT *Find();
+    static TFormABOUT *find();
 
     QFrame *Panel1 = nullptr;
     TImage *Image1 = nullptr;

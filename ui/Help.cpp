@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/windows/aboutrules.h"
+#include "core/windows/toplayout.h"
 #include "platform/panetext.h"
 #include "platform/windowfit.h"
 
@@ -53,7 +54,7 @@ TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    SetPaneText(Memo1, PaneTextFromBytes(InstructionsText()));
+    setPaneText(Memo1, paneTextFromBytes(instructionsText()));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -63,7 +64,7 @@ TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     setTabOrder(ButtonClose, Memo1);
 }
 
-TFormHelp *TFormHelp::Find()
+TFormHelp *TFormHelp::find()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("FormHelp"))
@@ -74,7 +75,7 @@ TFormHelp *TFormHelp::Find()
 
 void TFormHelp::PanelBottomBarResize()
 {
-    ButtonClose->move(CentredLeft(PanelBottomBar->width(), ButtonClose->width()), buttonTop);
+    ButtonClose->move(centredLeft(PanelBottomBar->width(), ButtonClose->width()), buttonTop);
 }
 
 void TFormHelp::ButtonCloseClick()
@@ -89,7 +90,7 @@ void TFormHelp::showEvent(QShowEvent *event)
         return;
     positioned_ = true;
     // Centred once, and never larger than the screen at a high display scale.
-    FitToScreen(this);
+    fitToScreen(this);
 }
 
 } // namespace quiffle

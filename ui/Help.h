@@ -28,7 +28,7 @@ public:
     explicit TFormHelp(QWidget *parent = nullptr);
 
     // The window among the application's windows, found by its name.
-    static TFormHelp *Find();
+    static TFormHelp *find();
 
     TResizePanel *PanelBottomBar = nullptr;
     QPushButton *ButtonClose = nullptr;

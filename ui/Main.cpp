@@ -65,7 +65,7 @@ QPlainTextEdit *pane(QWidget *parent, const QString &accessibleName)
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
     // The design font, which the stored or the dialog's font replaces during creation.
-    ApplyPaneFont(memo, Font{ANSI_CHARSET, clWindowText, -13, "Courier New"});
+    applyPaneFont(memo, Font{ANSI_CHARSET, clWindowText, -13, "Courier New"});
     auto *layout = new QVBoxLayout(parent);
     layout->setContentsMargins(paneMargin, paneMargin, paneMargin, paneMargin);
     layout->addWidget(memo);
@@ -107,7 +107,7 @@ TFormMain::~TFormMain() = default;
 
 void TFormMain::guarded(const std::function<void()> &handler)
 {
-    RunGuarded(dialogs_, handler);
+    runGuarded(dialogs_, handler);
 }
 
 void TFormMain::FormCreate()
@@ -132,7 +132,7 @@ void TFormMain::createSaveDialogs()
 {
     for (FileDialogRequest *dialog : {&SaveDialogIn, &SaveDialogOut}) {
         dialog->title = QStringLiteral("Save As");
-        dialog->filters = TextFileFilters();
+        dialog->filters = textFileFilters();
         dialog->defaultSuffix = QStringLiteral("txt");
         dialog->confirmOverwrite = true;
     }
@@ -272,7 +272,7 @@ QWidget *TFormMain::createGauge()
 QAction *TFormMain::addItem(QMenu *menu, const QString &text, void (TFormMain::*handler)())
 {
     auto *action = menu->addAction(QString());
-    SetPlainCaption(action, text);
+    setPlainCaption(action, text);
     if (handler)
         connect(action, &QAction::triggered, this,
                 [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
@@ -283,30 +283,30 @@ void TFormMain::createMenus()
 {
     createFileMenu();
     Options1 = new QMenu(this);
-    SetPlainCaption(Options1->menuAction(), QStringLiteral("Options"));
+    setPlainCaption(Options1->menuAction(), QStringLiteral("Options"));
     SourceFileFont1 =
         addItem(Options1, QStringLiteral("Source File Font..."), &TFormMain::SourceFileFont1Click);
     ProcessedFileFont1 = addItem(Options1, QStringLiteral("Processed File Font..."),
                                  &TFormMain::ProcessedFileFont1Click);
     Help1 = new QMenu(this);
-    SetPlainCaption(Help1->menuAction(), QStringLiteral("Help"));
+    setPlainCaption(Help1->menuAction(), QStringLiteral("Help"));
     Instructions1 = addItem(Help1, QStringLiteral("Instructions"), &TFormMain::Instructions1Click);
     About1 = addItem(Help1, QStringLiteral("About"), &TFormMain::About1Click);
 
     for (QMenu *menu : {File1, Options1, Help1}) {
         menuBar()->addMenu(menu);
-        ApplyAccessKeys(menu);
+        applyAccessKeys(menu);
     }
-    ApplyAccessKeys(menuBar());
+    applyAccessKeys(menuBar());
 }
 
 void TFormMain::createFileMenu()
 {
     File1 = new QMenu(this);
-    SetPlainCaption(File1->menuAction(), QStringLiteral("File"));
+    setPlainCaption(File1->menuAction(), QStringLiteral("File"));
     Open1 = addItem(File1, QStringLiteral("Open..."), &TFormMain::Open1Click);
     Reopen1 = new QMenu(File1);
-    SetPlainCaption(Reopen1->menuAction(), QStringLiteral("Reopen"));
+    setPlainCaption(Reopen1->menuAction(), QStringLiteral("Reopen"));
     File1->addMenu(Reopen1);
     File1->addSeparator();
     SaveSourceFile1 =

@@ -155,7 +155,7 @@ public:
     void ButtonQuiffleClick();
     void SetProcessing(bool on);
     void EnableMainControls(bool enabled) override;
-    bool SplashTimerRunning() const override;
+    bool splashTimerRunning() const override;
     void TimerCloseSplashTimer();
     void PanelTopInResize();
     void PanelTopOutResize();
@@ -170,7 +170,7 @@ public:
     // Printing.
     void PrintSourceFile1Click(QObject *Sender);
     void SetUpPrinter1Click();
-    bool PrintingAllowsClose();
+    bool printingAllowsClose();
 
     // Documents.
     void OpenSourceFile(const QString &Path);
@@ -261,10 +261,10 @@ private:
     QAction *addItem(QMenu *menu, const QString &caption, void (TFormMain::*handler)() = nullptr);
     // Shows the pass's progress; true if the gauge or the status line changed.
     bool showProgress(double percent);
-    QPlainTextEdit *PaneOfPrintItem(QObject *Sender) const;
-    std::unique_ptr<TPrinterMemo> CreatePrinterMemo(const QPlainTextEdit *pane,
+    QPlainTextEdit *paneOfPrintItem(QObject *Sender) const;
+    std::unique_ptr<TPrinterMemo> createPrinterMemo(const QPlainTextEdit *pane,
                                                     const PageGeometry &page);
-    void PrintLines(const QStringList &lines, const PageGeometry &page);
+    void printLines(const QStringList &lines, const PageGeometry &page);
 
     // The fields and controls of one document, so that both are handled alike.
     struct Document

@@ -82,7 +82,7 @@ void TFormMain::createBanners()
     bannerStrip_->onLinkLeave = route(&BannerNames::leave);
 
     TimerChangeAd = new QTimer(this);
-    TimerChangeAd->setInterval(IntervalOf(BannerTimerState::Watching));
+    TimerChangeAd->setInterval(intervalOf(BannerTimerState::Watching));
     connect(TimerChangeAd, &QTimer::timeout, this,
             [this] { guarded([this] { TimerChangeAdTimer(); }); });
     TimerChangeAd->start();
@@ -105,8 +105,8 @@ void TFormMain::showBanner(std::size_t n)
 void TFormMain::TimerChangeAdTimer()
 {
     TimerChangeAd->stop();
-    const BannerTick tick = TimerChangeAdTick(
-        StateOfInterval(TimerChangeAd->interval()), [] { return RandomInt(BannerDrawRange); },
+    const BannerTick tick = timerChangeAdTick(
+        stateOfInterval(TimerChangeAd->interval()), [] { return RandomInt(BannerDrawRange); },
         [this]() -> std::optional<PointerOnBanner> {
             // Before the first showing there is no banner to hold or to change.
             if (!CurrentBannerImage)
@@ -116,7 +116,7 @@ void TFormMain::TimerChangeAdTimer()
         });
     if (tick.change)
         ChangeBanner();
-    TimerChangeAd->setInterval(IntervalOf(tick.next));
+    TimerChangeAd->setInterval(intervalOf(tick.next));
     TimerChangeAd->start();
 }
 

@@ -23,13 +23,13 @@ void TFormMain::File1Click()
     SaveProcessedFile1->setEnabled(idle && ProcessedModified);
     SaveProcessedFileAs1->setEnabled(idle);
     CloseProcessedFile1->setEnabled(idle && (ProcessedModified || !ProcessedFileName.isEmpty()));
-    PrintSourceFile1->setEnabled(idle && !PaneIsEmpty(MemoIn));
-    PrintProcessedFile1->setEnabled(idle && !PaneIsEmpty(MemoOut));
+    PrintSourceFile1->setEnabled(idle && !paneIsEmpty(MemoIn));
+    PrintProcessedFile1->setEnabled(idle && !paneIsEmpty(MemoOut));
 }
 
 void TFormMain::FormCloseQuery(bool &CanClose)
 {
-    CanClose = PrintingAllowsClose();
+    CanClose = printingAllowsClose();
     if (!CanClose)
         return;
     if (Processing) {
@@ -54,7 +54,7 @@ void TFormMain::FormCloseQuery(bool &CanClose)
     // Reported now when the window stays open, else once more writes are done.
     closingFailure_ = Settings->takeDeferredFailure();
     if (!CanClose && closingFailure_)
-        ReportFailure(dialogs_, *std::exchange(closingFailure_, std::nullopt));
+        reportFailure(dialogs_, *std::exchange(closingFailure_, std::nullopt));
 }
 
 void TFormMain::FormClose()
@@ -65,7 +65,7 @@ void TFormMain::FormClose()
     const auto failure = closingFailure_ ? closingFailure_ : Settings->takeDeferredFailure();
     closingFailure_.reset();
     if (failure)
-        ReportFailure(dialogs_, *failure);
+        reportFailure(dialogs_, *failure);
 }
 
 } // namespace quiffle

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
+#include "core/settings/settingslocation.h"
 #include "core/windows/pathshorten.h"
 #include "platform/dialogs.h"
 #include "platform/failure.h"
@@ -62,7 +63,7 @@ TFormMain::Document TFormMain::processedDocument()
 void TFormMain::OpenSourceFile(const QString &Path)
 {
     RemoveFromReopenList(Path);
-    if (!IsExistingFile(Path)) {
+    if (!isExistingFile(Path)) {
         MessageRequest error;
         error.kind = MessageKind::Error;
         error.text = QStringLiteral("File '") + Path + QStringLiteral("' does not exist.");
@@ -73,9 +74,9 @@ void TFormMain::OpenSourceFile(const QString &Path)
     }
     // The whole file is read before anything changes, so that a failed read leaves
     // the pane and the document as they were.
-    const TextFileContent content = ReadTextFile(Path);
+    const TextFileContent content = readTextFile(Path);
     AddToReopenList(SourceFileName);
-    SetPaneTextFromUtf8(MemoIn, content.text);
+    setPaneTextFromUtf8(MemoIn, content.text);
     SourceEncoding = content.encoding;
     SourceLineBreak = content.lineBreak;
     SourceChangedByPane = content.changedByPane;
@@ -94,7 +95,7 @@ void TFormMain::Open1Click()
         return;
     FileDialogRequest open;
     open.title = QStringLiteral("Open");
-    open.filters = TextFileFilters();
+    open.filters = textFileFilters();
     open.folder = Settings->read(lastSourceFolderKey);
     if (const auto path = dialogs_.openFileName(this, open))
         OpenSourceFile(*path);
@@ -105,13 +106,13 @@ bool TFormMain::saveDocument(Document doc, const QString &path)
     if (doc.changedByPane && !doc.changedByPane->isEmpty() &&
         !confirmPaneChanges(*doc.changedByPane))
         return false;
-    const QString text = PaneText(doc.pane);
-    EncodedFile encoded = EncodeTextFile(text, doc.encoding, doc.lineBreak);
+    const QString text = paneText(doc.pane);
+    EncodedFile encoded = encodeTextFile(text, doc.encoding, doc.lineBreak);
     if (!encoded.unencodable.isEmpty()) {
         if (!confirmUtf8(encoded.unencodable))
             return false;
         doc.encoding = TextEncoding::Utf8;
-        encoded = EncodeTextFile(text, doc.encoding, doc.lineBreak);
+        encoded = encodeTextFile(text, doc.encoding, doc.lineBreak);
     }
     // The document moves to the new path only once the file is written; a failed
     // write leaves path, folder and the recent-files list as they were.
@@ -125,7 +126,7 @@ bool TFormMain::saveDocument(Document doc, const QString &path)
     doc.fileName = path;
     doc.folder = folderPart(path);
     try {
-        WriteTextFile(path, encoded.bytes);
+        writeTextFile(path, encoded.bytes);
     } catch (const Failure &) {
         doc.fileName = oldName;
         doc.folder = oldFolder;
@@ -235,7 +236,7 @@ bool TFormMain::closeDocument(Document doc)
     if (doc.inReopenList)
         AddToReopenList(doc.fileName);
     doc.folder = folderPart(doc.fileName);
-    SetPaneText(doc.pane, QString());
+    setPaneText(doc.pane, QString());
     doc.fileName.clear();
     doc.modified = false;
     doc.encoding = TextEncoding::Utf8;
@@ -292,7 +293,7 @@ void TFormMain::writeSettings(const std::vector<SettingWrite> &writes)
     if (outer)
         return;
     if (const auto failure = Settings->takeDeferredFailure())
-        ReportFailure(dialogs_, *failure);
+        reportFailure(dialogs_, *failure);
 }
 
 void TFormMain::ShowFileNames()

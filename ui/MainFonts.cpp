@@ -41,12 +41,12 @@ void TFormMain::ProcessedFileFont1Click()
 void TFormMain::applyFont(PaneFont target, const QString &text)
 {
     if (!text.isEmpty()) {
-        const FontReading read = TextToFont(text.toStdString(), ScreenPixelsPerInch());
+        const FontReading read = TextToFont(text.toStdString(), screenPixelsPerInch());
         if (!read.font)
             throw Failure(QString::fromStdString(read.error));
         target.dialog = *read.font;
     }
-    ApplyPaneFont(target.pane, target.dialog);
+    applyPaneFont(target.pane, target.dialog);
     Settings->write(target.key, QString::fromStdString(FontToText(target.dialog)));
 }
 

@@ -8,7 +8,7 @@ namespace quiffle {
 
 void TFormMain::About1Click()
 {
-    TFormABOUT *about = TFormABOUT::Find();
+    TFormABOUT *about = TFormABOUT::find();
     if (!about)
         return;
     about->exec();
@@ -16,7 +16,7 @@ void TFormMain::About1Click()
 
 void TFormMain::Instructions1Click()
 {
-    TFormHelp *help = TFormHelp::Find();
+    TFormHelp *help = TFormHelp::find();
     if (!help)
         return;
     help->show();

@@ -26,9 +26,9 @@ void TFormMain::showEvent(QShowEvent *event)
     shown_ = true;
     // Fitted before the show handler, so that its layout works on the size the
     // window really has; placed once more after it, as every window is.
-    FitToScreen(this);
+    fitToScreen(this);
     guarded([this] { FormShow(); });
-    FitToScreen(this);
+    fitToScreen(this);
 }
 
 void TFormMain::FormShow()
@@ -52,7 +52,7 @@ void TFormMain::FormShow()
     PanelTopOut->setControl(ButtonSaveAsOut, saveAsOut);
 
     const int client = PanelMain->contentsRect().width();
-    const int left = InitialLeftWidth(client, Splitter1->handleWidth());
+    const int left = initialLeftWidth(client, Splitter1->handleWidth());
     Splitter1->setSizes({left, client - Splitter1->handleWidth() - left});
 
     Gauge1->setValue(0);
@@ -65,7 +65,7 @@ void TFormMain::PanelTopInResize()
     BarControl saveAs = PanelTopIn->control(ButtonSaveAsIn);
     const BarControl quiffle = PanelTopIn->control(ButtonQuiffle);
     BarControl caption = PanelTopIn->control(PanelSourceFile);
-    PanelTopInRule(PanelTopIn->width(), open, saveAs, quiffle, caption);
+    panelTopInRule(PanelTopIn->width(), open, saveAs, quiffle, caption);
     PanelTopIn->setControl(ButtonOpen, open);
     PanelTopIn->setControl(ButtonSaveAsIn, saveAs);
     PanelTopIn->setControl(PanelSourceFile, caption);
@@ -75,11 +75,11 @@ void TFormMain::PanelTopInResize()
 void TFormMain::PanelTopOutResize()
 {
     BarControl saveAs = PanelTopOut->control(ButtonSaveAsOut);
-    PanelTopOutRule(PanelTopOut->width(), saveAs);
+    panelTopOutRule(PanelTopOut->width(), saveAs);
     PanelTopOut->setControl(ButtonSaveAsOut, saveAs);
 }
 
-bool TFormMain::SplashTimerRunning() const
+bool TFormMain::splashTimerRunning() const
 {
     return TimerCloseSplash->isActive();
 }
@@ -87,7 +87,7 @@ bool TFormMain::SplashTimerRunning() const
 void TFormMain::TimerCloseSplashTimer()
 {
     TimerCloseSplash->stop();
-    TFormABOUT *about = TFormABOUT::Find();
+    TFormABOUT *about = TFormABOUT::find();
     if (about && about->TimerClose->isActive())
         return;
     if (about)

@@ -41,13 +41,13 @@ private:
 
 } // namespace
 
-QPlainTextEdit *TFormMain::PaneOfPrintItem(QObject *Sender) const
+QPlainTextEdit *TFormMain::paneOfPrintItem(QObject *Sender) const
 {
     const auto *item = qobject_cast<const QAction *>(Sender);
     if (!item)
         return nullptr;
     // The caption as written, not as shown with its access key.
-    const QString caption = PlainCaption(item);
+    const QString caption = plainCaption(item);
     if (caption.contains(QStringLiteral("Source")))
         return MemoIn;
     if (caption.contains(QStringLiteral("Processed")))
@@ -57,7 +57,7 @@ QPlainTextEdit *TFormMain::PaneOfPrintItem(QObject *Sender) const
 
 void TFormMain::PrintSourceFile1Click(QObject *Sender)
 {
-    QPlainTextEdit *pane = PaneOfPrintItem(Sender);
+    QPlainTextEdit *pane = paneOfPrintItem(Sender);
     if (!pane || printer_.printing())
         return;
     if (!dialogs_.printDialog(this, printer_.settings()))
@@ -66,32 +66,32 @@ void TFormMain::PrintSourceFile1Click(QObject *Sender)
     PrintAborted = false;
     const DocumentGuard guard(printer_);
     printer_.beginDoc();
-    const PageGeometry page = ComputePageGeometry(printer_.device());
+    const PageGeometry page = computePageGeometry(printer_.device());
     printer_.canvas().setFont(pane->font(), pane->palette().color(QPalette::Text));
     {
-        const std::unique_ptr<TPrinterMemo> memo = CreatePrinterMemo(pane, page);
-        PrintLines(memo->Lines(), page);
+        const std::unique_ptr<TPrinterMemo> memo = createPrinterMemo(pane, page);
+        printLines(memo->lines(), page);
     }
     if (!PrintAborted)
         printer_.endDoc();
 }
 
-std::unique_ptr<TPrinterMemo> TFormMain::CreatePrinterMemo(const QPlainTextEdit *pane,
+std::unique_ptr<TPrinterMemo> TFormMain::createPrinterMemo(const QPlainTextEdit *pane,
                                                            const PageGeometry &page)
 {
     auto memo = std::make_unique<TPrinterMemo>(this);
     memo->setObjectName(QStringLiteral("MyPrinterMemo1"));
     memo->setFont(pane->font());
     memo->Canvas->Font = pane->font();
-    const int width = LayoutWidth(page, memo->Canvas->TextWidth(scaleSample),
+    const int width = layoutWidth(page, memo->Canvas->TextWidth(scaleSample),
                                   printer_.canvas().textWidth(scaleSample));
     memo->resize(width, memo->height());
     memo->clear();
-    memo->setPlainText(PaneText(pane));
+    memo->setPlainText(paneText(pane));
     return memo;
 }
 
-void TFormMain::PrintLines(const QStringList &lines, const PageGeometry &page)
+void TFormMain::printLines(const QStringList &lines, const PageGeometry &page)
 {
     PrintCanvas &canvas = printer_.canvas();
     int y = page.top;
@@ -99,7 +99,7 @@ void TFormMain::PrintLines(const QStringList &lines, const PageGeometry &page)
     for (qsizetype i = 0; i < lines.size() && !PrintAborted; ++i) {
         canvas.textOut(page.left, y, lines.at(i));
         const NextLine next =
-            AdvanceLine(y, canvas.textHeight(heightSample), page, i + 1 < lines.size());
+            advanceLine(y, canvas.textHeight(heightSample), page, i + 1 < lines.size());
         y = next.y;
         if (next.newPage)
             printer_.newPage();
@@ -117,7 +117,7 @@ void TFormMain::SetUpPrinter1Click()
     dialogs_.pageSetupDialog(this, printer_.settings());
 }
 
-bool TFormMain::PrintingAllowsClose()
+bool TFormMain::printingAllowsClose()
 {
     if (!printer_.printing())
         return true;

@@ -34,14 +34,14 @@ void TFormMain::RebuildReopenMenu()
     for (const std::string &entry : ReopenList) {
         const QString path = QString::fromStdString(entry);
         auto *item = new QAction(Reopen1);
-        SetPlainCaption(item, path);
+        setPlainCaption(item, path);
         // The item keeps its path: a caption holding "&" does not give it back.
         item->setData(path);
         connect(item, &QAction::triggered, this,
                 [this, item] { guarded([this, item] { ReopenItemClick(item); }); });
         Reopen1->addAction(item);
     }
-    ApplyAccessKeys(Reopen1);
+    applyAccessKeys(Reopen1);
 }
 
 void TFormMain::ReopenItemClick(QObject *Sender)

@@ -8,7 +8,7 @@
 
 #include "core/windows/progress.h"
 #include "core/scramble/scrambler.h"
-#include "core/windows/texts.h"
+#include "core/scramble/runresult.h"
 #include "platform/eventhandover.h"
 #include "platform/panetext.h"
 #include "ui/panels.h"
@@ -26,8 +26,8 @@ void TFormMain::ButtonQuiffleClick()
 {
     SetProcessing(true);
     StopRequested = false;
-    SetPaneText(MemoOut, QString());
-    const std::string snapshot = PaneBytes(MemoIn);
+    setPaneText(MemoOut, QString());
+    const std::string snapshot = paneBytes(MemoIn);
 
     // Repainting is what costs: the gauge and the text are touched only when what
     // they show changes, not on every step. The loop runs after a step only when
@@ -38,7 +38,7 @@ void TFormMain::ButtonQuiffleClick()
     const std::string result = ScrambleText(
         snapshot, [this, &handover](double p) { handover.afterStep(showProgress(p)); },
         [this] { return StopRequested; });
-    SetPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
+    setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
     ProcessedModified = true;
     // The scrambled copy is saved in the source's encoding and line-break form.
     ProcessedEncoding = SourceEncoding;

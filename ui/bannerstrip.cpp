@@ -100,13 +100,13 @@ BannerStrip::BannerStrip(QWidget *parent) : QWidget(parent)
 
 Banner BannerStrip::createBanner(std::size_t n)
 {
-    const BannerContent &content = BannerContents()[n];
+    const BannerContent &content = bannerContents()[n];
     Banner b;
     b.address = toQString(content.address);
     b.panel = bannerPanel(this);
     b.tagline = textLabel<QLabel>(b.panel, toQString(content.tagline), taglineTop);
 
-    const QString shown = QString::fromStdString(LinkText(content.address));
+    const QString shown = QString::fromStdString(linkText(content.address));
     b.icon = new QLabel(b.panel);
     b.icon->setPixmap(QPixmap(QStringLiteral(":/pictures/") + toQString(content.picture)));
     b.icon->move(0, iconTop);
@@ -146,7 +146,7 @@ void BannerStrip::centre(std::size_t n)
 {
     const Banner &b = banners_.at(n);
     const BannerPlaces places =
-        CentreBanner(b.panel->width(), b.tagline->width(), b.icon->width(), b.link->width());
+        centreBanner(b.panel->width(), b.tagline->width(), b.icon->width(), b.link->width());
     b.tagline->move(places.tagline, b.tagline->y());
     b.icon->move(places.icon, b.icon->y());
     b.link->move(places.link, b.link->y());

@@ -44,7 +44,7 @@ void AnchorPanel::resizeEvent(QResizeEvent *event)
     if (width == lastWidth_)
         return;
     for (Placed &p : placed_) {
-        FollowAnchors(p.bar, lastWidth_, width);
+        followAnchors(p.bar, lastWidth_, width);
         apply(p);
     }
     lastWidth_ = width;

@@ -19,7 +19,7 @@ void loadPictures()
     (void)loaded;
 }
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     loadPictures();
     QIcon icon;

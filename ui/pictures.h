@@ -11,6 +11,6 @@ namespace quiffle {
 void loadPictures();
 
 // The program's icon, drawn for 32 pixels and for larger sizes.
-QIcon ProgramIcon();
+QIcon programIcon();
 
 } // namespace quiffle

@@ -98,7 +98,7 @@ void appendWrapped(const QString &paragraph, const QFont &font, const QTextOptio
 
 } // namespace
 
-QStringList TPrinterMemo::Lines() const
+QStringList TPrinterMemo::lines() const
 {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

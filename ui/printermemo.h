@@ -31,7 +31,7 @@ public:
     // The text's lines as the control wraps them at its width, in order, in one
     // layout pass: a line break ends a line, and a last line left empty by a
     // final line break is not counted.
-    QStringList Lines() const;
+    QStringList lines() const;
 };
 
 } // namespace quiffle

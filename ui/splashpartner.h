@@ -8,7 +8,7 @@ class SplashPartner
 {
 public:
     virtual ~SplashPartner() = default;
-    virtual bool SplashTimerRunning() const = 0;
+    virtual bool splashTimerRunning() const = 0;
     virtual void EnableMainControls(bool enabled) = 0;
 };
 

@@ -34,18 +34,18 @@ void paintNow(QWidget *window)
 
 } // namespace
 
-int RunApplication(int &argc, char **argv, const StartupObserver &observer)
+int runApplication(int &argc, char **argv, const StartupObserver &observer)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quiffle"));
-    RegisterFontSubstitutes();
+    registerFontSubstitutes();
     QtDialogs dialogs;
     QtDesktopOpener opener;
     QtPrinter printer;
     const Services services{dialogs, opener, printer};
 
     loadPictures();
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(programIcon());
     auto about = std::make_unique<TFormABOUT>(services);
     about->show();
     paintNow(about.get());

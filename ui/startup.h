@@ -12,6 +12,6 @@ struct StartupObserver
 };
 
 // Runs the whole program: the splash, the main window, the event loop.
-int RunApplication(int &argc, char **argv, const StartupObserver &observer = {});
+int runApplication(int &argc, char **argv, const StartupObserver &observer = {});
 
 } // namespace quiffle

@@ -9,7 +9,7 @@ namespace quiffle {
 bool GetVersionNumbers(int &Major, int &Minor, int &Release, int &Build)
 {
     Major = Minor = Release = Build = 0;
-    const std::optional<VersionNumbers> record = RunningVersionRecord();
+    const std::optional<VersionNumbers> record = runningVersionRecord();
     if (!record)
         return false;
     Major = (*record)[0];
@@ -25,7 +25,7 @@ QString VersionText()
     std::optional<std::array<int, 4>> numbers;
     if (GetVersionNumbers(major, minor, release, build))
         numbers = std::array<int, 4>{major, minor, release, build};
-    return QString::fromStdString(VersionCaption(numbers));
+    return QString::fromStdString(versionCaption(numbers));
 }
 
 bool ShellOpen(DesktopOpener &opener, const QString &Address)

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/files/fileerror.h"
-#include "core/files/filewriter.h"
 
 namespace quiffle {
 

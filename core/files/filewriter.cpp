@@ -16,7 +16,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "core/windows/texts.h"
 #include "core/text/utf8.h"
 
 namespace quiffle {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/font/font.h"
+#include "core/text/asciicase.h"
 
 namespace quiffle {
 

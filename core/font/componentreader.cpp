@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/font/componentclasses.h"
+#include "core/text/asciicase.h"
 
 namespace quiffle {
 

@@ -5,6 +5,9 @@
 #include <array>
 #include <limits>
 
+#include "core/text/asciicase.h"
+#include "core/text/utf8.h"
+
 namespace quiffle {
 
 namespace {
@@ -112,11 +115,6 @@ std::optional<T> valueOf(const std::array<Named<T>, N> &table, std::string_view 
     return std::nullopt;
 }
 
-char lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // a * b / c rounded to the nearest integer, halves away from zero.
 std::optional<std::int32_t> scaled(std::int64_t a, std::int64_t b, std::int64_t c)
 {
@@ -131,29 +129,7 @@ std::optional<std::int32_t> scaled(std::int64_t a, std::int64_t b, std::int64_t 
     return static_cast<std::int32_t>(result);
 }
 
-// Bytes of the character that starts with this lead byte (1 for a stray byte).
-std::size_t characterLength(unsigned char lead)
-{
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
-}
-
 } // namespace
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
 
 Font defaultFont(int pixelsPerInch)
 {
@@ -189,7 +165,7 @@ void setFaceName(Font &font, std::string_view name)
         return;
     std::size_t end = 0;
     for (std::size_t count = 0; end < name.size() && count < maxFaceNameCharacters; ++count)
-        end += characterLength(static_cast<unsigned char>(name[end]));
+        end += utf8LengthFromLead(static_cast<unsigned char>(name[end]));
     font.Name.assign(name.substr(0, std::min(end, name.size())));
 }
 

@@ -73,6 +73,4 @@ struct FontDialogAnswer
 // was changed; the pitch never.
 Font confirmedFont(const Font &before, const FontDialogAnswer &answer);
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
-
 } // namespace quiffle

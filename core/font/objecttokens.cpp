@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/font/font.h"
+#include "core/text/asciicase.h"
 #include "core/text/utf16text.h"
 
 namespace quiffle {

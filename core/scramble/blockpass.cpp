@@ -40,7 +40,7 @@ std::uint64_t letterMask64(const char *data, std::size_t available)
 #endif
     std::uint64_t mask = 0;
     for (std::size_t i = 0; i < 64 && i < available; ++i)
-        mask |= std::uint64_t{IsLetter(data[i])} << i;
+        mask |= std::uint64_t{isLetter(data[i])} << i;
     return mask;
 }
 
@@ -237,7 +237,7 @@ void scrambleBlocks(BlockLevel level, const char *src, char *dst, std::size_t le
 
 } // namespace detail
 
-void ScrambleBytesInPlace(char *data, std::size_t length)
+void scrambleBytesInPlace(char *data, std::size_t length)
 {
     detail::scrambleBlocks(detail::bestBlockLevel(), data, data, length);
 }

@@ -73,9 +73,9 @@ template <std::size_t steps>
     } else if (m <= 16) {
         detail::shufflePacked<detail::Packed16>(from, to, m, room, draws);
     } else {
-        SetRandomSeed(draws.seed());
+        setRandomSeed(draws.seed());
         detail::shuffleLong(to, m);
-        draws.restart(RandomSeed());
+        draws.restart(randomSeed());
     }
 }
 
@@ -84,7 +84,7 @@ void scrambleBlocks(const char *src, char *dst, std::size_t length)
 {
     auto bounds = std::make_unique<WordBounds>();
     auto block = std::make_unique<std::uint32_t[]>(detail::drawsPerBlock + 1);
-    DrawAhead draws(block.get(), RandomSeed());
+    DrawAhead draws(block.get(), randomSeed());
     std::size_t from = 0;
     while (from < length) {
         const std::size_t scanned = findWords(src, from, length, *bounds);
@@ -94,5 +94,5 @@ void scrambleBlocks(const char *src, char *dst, std::size_t length)
         for (std::size_t w = 0; w < scrambled; ++w)
             scrambleWordAhead(src, dst, bounds->starts[w], bounds->ends[w], length, draws);
     }
-    SetRandomSeed(draws.seed());
+    setRandomSeed(draws.seed());
 }

@@ -4,7 +4,7 @@
 
 namespace quiffle {
 
-std::uint32_t ClockSeed(int hour, int minute, int second, int millisecond)
+std::uint32_t clockSeed(int hour, int minute, int second, int millisecond)
 {
     return static_cast<std::uint32_t>(((hour * 60 + minute) * 60 + second) * 1000 + millisecond);
 }
@@ -17,12 +17,12 @@ void SeedRandom()
     detail::randomSeed = static_cast<std::uint32_t>(msOfDay);
 }
 
-std::uint32_t RandomSeed()
+std::uint32_t randomSeed()
 {
     return detail::randomSeed;
 }
 
-void SetRandomSeed(std::uint32_t seed)
+void setRandomSeed(std::uint32_t seed)
 {
     detail::randomSeed = seed;
 }

@@ -21,9 +21,9 @@ inline std::uint32_t RandomInt(std::uint32_t n)
 void SeedRandom();
 
 // The seed SeedRandom() derives from a time of day.
-std::uint32_t ClockSeed(int hour, int minute, int second, int millisecond);
+std::uint32_t clockSeed(int hour, int minute, int second, int millisecond);
 
-std::uint32_t RandomSeed();
-void SetRandomSeed(std::uint32_t seed);
+std::uint32_t randomSeed();
+void setRandomSeed(std::uint32_t seed);
 
 } // namespace quiffle

@@ -103,7 +103,7 @@ struct GeneratorDraws
 
 namespace detail {
 
-void ScrambleWordAt(char *word, std::size_t length, std::size_t room)
+void scrambleWordAt(char *word, std::size_t length, std::size_t room)
 {
     if (length >= detail::shortestForTrailingS && word[length - 1] == 's' && RandomInt(4) > 0)
         --length; // the "s" stays where it is, after the shuffled part
@@ -135,7 +135,7 @@ void shuffleLong(char *inner, std::size_t m)
     }
 }
 
-std::size_t WordEnd(const char *data, std::size_t pos, std::size_t length, std::size_t readable)
+std::size_t wordEnd(const char *data, std::size_t pos, std::size_t length, std::size_t readable)
 {
 #if defined(__SSE2__)
     while (pos + 16 <= readable) {
@@ -149,23 +149,23 @@ std::size_t WordEnd(const char *data, std::size_t pos, std::size_t length, std::
 #else
     (void)readable;
 #endif
-    while (pos < length && IsLetter(data[pos]))
+    while (pos < length && isLetter(data[pos]))
         ++pos;
     return pos;
 }
 
 } // namespace detail
 
-void ScrambleWordInPlace(char *word, std::size_t length)
+void scrambleWordInPlace(char *word, std::size_t length)
 {
-    detail::ScrambleWordAt(word, length, length);
+    detail::scrambleWordAt(word, length, length);
 }
 
 std::string ScrambleWord(std::string_view word)
 {
     std::string result(word);
     if (!result.empty())
-        ScrambleWordInPlace(result.data(), result.size());
+        scrambleWordInPlace(result.data(), result.size());
     return result;
 }
 

@@ -10,7 +10,7 @@ namespace quiffle {
 
 // Letters are the 52 ASCII letters; every other byte value (digits, punctuation,
 // line breaks and every byte from 0x80 up) is a non-letter.
-inline bool IsLetter(char c)
+inline bool isLetter(char c)
 {
     const unsigned char u = static_cast<unsigned char>(c) | 0x20u;
     return u >= 'a' && u <= 'z';
@@ -19,16 +19,16 @@ inline bool IsLetter(char c)
 namespace detail {
 // End of the run of letters that starts at `pos` (at most `length`); may look at
 // bytes up to `readable`.
-std::size_t WordEnd(const char *data, std::size_t pos, std::size_t length, std::size_t readable);
+std::size_t wordEnd(const char *data, std::size_t pos, std::size_t length, std::size_t readable);
 // Scrambles a word where it stands; `room` bytes from `word` may be read and
 // rewritten unchanged, which lets short words move in whole registers.
-void ScrambleWordAt(char *word, std::size_t length, std::size_t room);
+void scrambleWordAt(char *word, std::size_t length, std::size_t room);
 // Spare bytes the pass keeps after the text for those wide moves.
 constexpr std::size_t scrambleSlack = 32;
 } // namespace detail
 
 // Scrambles one word (a non-empty run of letters) where it stands.
-void ScrambleWordInPlace(char *word, std::size_t length);
+void scrambleWordInPlace(char *word, std::size_t length);
 
 // Returns the scrambled form of a word of letters.
 std::string ScrambleWord(std::string_view word);
@@ -39,7 +39,7 @@ std::string ScrambleText(std::string_view text);
 
 // Scrambles every word of a buffer that holds whole words only, without progress
 // or stop checks; the draws are those of ScrambleText over the same bytes.
-void ScrambleBytesInPlace(char *data, std::size_t length);
+void scrambleBytesInPlace(char *data, std::size_t length);
 
 // The pass over a whole text, one step (a word or a single non-letter) at a time.
 // shouldStop() is asked before each step while characters remain; onProgress(p)
@@ -57,9 +57,9 @@ std::string ScrambleText(std::string_view text, OnProgress &&onProgress, ShouldS
     const std::size_t readable = t.size();
     std::size_t next = 0;
     while (next < length && !shouldStop()) {
-        if (IsLetter(data[next])) {
-            const std::size_t end = detail::WordEnd(data, next, length, readable);
-            detail::ScrambleWordAt(data + next, end - next, readable - next);
+        if (isLetter(data[next])) {
+            const std::size_t end = detail::wordEnd(data, next, length, readable);
+            detail::scrambleWordAt(data + next, end - next, readable - next);
             next = end;
         } else {
             ++next;

@@ -7,18 +7,18 @@
 
 namespace quiffle {
 
-std::size_t CompleteWordsEnd(const char *data, std::size_t length)
+std::size_t completeWordsEnd(const char *data, std::size_t length)
 {
     std::size_t end = length;
-    while (end > 0 && IsLetter(data[end - 1]))
+    while (end > 0 && isLetter(data[end - 1]))
         --end;
     return end;
 }
 
-std::size_t ScrambleCompleteWords(char *data, std::size_t length)
+std::size_t scrambleCompleteWords(char *data, std::size_t length)
 {
-    const std::size_t end = CompleteWordsEnd(data, length);
-    ScrambleBytesInPlace(data, end);
+    const std::size_t end = completeWordsEnd(data, length);
+    scrambleBytesInPlace(data, end);
     return end;
 }
 
@@ -48,7 +48,7 @@ std::span<char> StreamScrambler::room()
 std::span<const char> StreamScrambler::push(std::size_t count)
 {
     end_ += count;
-    carryStart_ = ScrambleCompleteWords(buffer_.get(), end_);
+    carryStart_ = scrambleCompleteWords(buffer_.get(), end_);
     return {buffer_.get(), carryStart_};
 }
 
@@ -56,7 +56,7 @@ std::span<const char> StreamScrambler::finish()
 {
     char *carried = buffer_.get() + carryStart_;
     const std::size_t length = end_ - carryStart_;
-    ScrambleBytesInPlace(carried, length);
+    scrambleBytesInPlace(carried, length);
     carryStart_ = end_ = 0;
     return {carried, length};
 }

@@ -11,11 +11,11 @@ namespace quiffle {
 
 // Where the trailing run of letters of data[0, length) starts (length when the
 // data ends in a non-letter). Every word before it is complete.
-std::size_t CompleteWordsEnd(const char *data, std::size_t length);
+std::size_t completeWordsEnd(const char *data, std::size_t length);
 
-// Scrambles the complete words of a piece in place and returns CompleteWordsEnd();
+// Scrambles the complete words of a piece in place and returns completeWordsEnd();
 // the trailing letters, which may continue in the next piece, are left as they are.
-std::size_t ScrambleCompleteWords(char *data, std::size_t length);
+std::size_t scrambleCompleteWords(char *data, std::size_t length);
 
 // A buffer that input is read into and scrambled output is taken from:
 //

@@ -5,6 +5,8 @@
 #include <new>
 #include <optional>
 
+#include "core/files/filewriter.h"
+#include "core/text/asciicase.h"
 #include "core/text/textfile.h"
 #include "core/text/utf8.h"
 
@@ -47,18 +49,6 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // "[name]" with the name between the "[" and the last "]" of the line.
 std::optional<std::string_view> sectionHeader(std::string_view content)
 {
@@ -93,14 +83,14 @@ Location locate(std::string_view text, std::string_view section, std::string_vie
         const bool blank = trimmed(content).empty();
         found.endsWithBlankLine = blank;
         if (const auto name = sectionHeader(content)) {
-            inSection = sameName(*name, section);
+            inSection = equalsIgnoringCase(*name, section);
             inFirstSection = inSection && !found.lastLine;
             if (inFirstSection)
                 found.lastLine = line;
         } else if (inSection) {
             const std::size_t equals = content.find('=');
             if (equals != std::string_view::npos &&
-                sameName(trimmed(content.substr(0, equals)), key)) {
+                equalsIgnoringCase(trimmed(content.substr(0, equals)), key)) {
                 found.key = line;
                 return found;
             }

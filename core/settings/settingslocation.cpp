@@ -3,9 +3,23 @@
 
 #include <array>
 
-#include "core/settings/settingskeys.h"
 
 namespace quiffle {
+
+std::string folderOf(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+std::string settingsFilePath(std::string_view executablePath)
+{
+    const std::size_t nameStart = folderOf(executablePath).size();
+    const std::size_t dot = executablePath.rfind('.');
+    const bool hasExtension = dot != std::string_view::npos && dot >= nameStart;
+    return std::string(executablePath.substr(0, hasExtension ? dot : executablePath.size())) +
+           ".ini";
+}
 
 std::string configHome(std::string_view xdgConfigHome, std::string_view home)
 {

@@ -7,6 +7,13 @@
 
 namespace quiffle {
 
+// The folder part of a path: up to and including its last "/", empty when none.
+std::string folderOf(std::string_view path);
+
+// The settings file for an executable: the extension of the file name (from its last
+// ".") replaced by ".ini", or ".ini" appended when the name has no ".".
+std::string settingsFilePath(std::string_view executablePath);
+
 // The user's configuration folder by the XDG rule: $XDG_CONFIG_HOME when it is set
 // to an absolute path, otherwise home + "/.config". No final "/".
 std::string configHome(std::string_view xdgConfigHome, std::string_view home);

@@ -22,4 +22,11 @@ bool isValidUtf8(std::string_view bytes);
 // go. Bytes that could begin no character are kept as they are.
 std::string_view completeUtf8Prefix(std::string_view text);
 
+// Bytes of the character that starts with this lead byte, taken on trust: 1 for an
+// ASCII or stray byte, otherwise what the lead byte announces.
+inline std::size_t utf8LengthFromLead(unsigned char lead)
+{
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
 } // namespace quiffle

@@ -4,7 +4,7 @@
 
 namespace quiffle {
 
-bool CountTypedKey(std::string &typedLetters, std::uint16_t virtualKey)
+bool countTypedKey(std::string &typedLetters, std::uint16_t virtualKey)
 {
     const char c = static_cast<char>(virtualKey & 0xFF);
     const bool upper = c >= 'A' && c <= 'Z';
@@ -20,27 +20,21 @@ bool CountTypedKey(std::string &typedLetters, std::uint16_t virtualKey)
     return true;
 }
 
-BlinkStep NextBlink(int phase)
+BlinkStep nextBlink(int phase)
 {
     if (phase == 0)
         return {1, true};
     return {0, false};
 }
 
-std::optional<std::string_view> TitleAfterTick()
+std::optional<std::string_view> titleAfterTick()
 {
     if (RandomInt(42) != 7)
         return std::nullopt;
     return RandomInt(2) == 1 ? ApplicationTitle : AboutSwappedTitle;
 }
 
-int CentredLeft(int containerWidth, int controlWidth)
-{
-    // C++ division truncates toward zero, as the rule asks.
-    return (containerWidth - controlWidth) / 2;
-}
-
-std::string MailtoText(std::string_view address)
+std::string mailtoText(std::string_view address)
 {
     std::string text = "mailto:";
     text += ApplicationTitle;
@@ -50,7 +44,7 @@ std::string MailtoText(std::string_view address)
     return text;
 }
 
-std::string VersionCaption(std::optional<std::array<int, 4>> numbers)
+std::string versionCaption(std::optional<std::array<int, 4>> numbers)
 {
     if (!numbers)
         return "Version number not available.";
@@ -59,7 +53,7 @@ std::string VersionCaption(std::optional<std::array<int, 4>> numbers)
            std::to_string(release) + "." + std::to_string(build);
 }
 
-std::string_view Quotation()
+std::string_view quotation()
 {
     return "\"TAKE CARE OF THE SENSE,\r\n"
            "AND THE SOUNDS\r\n"
@@ -68,7 +62,7 @@ std::string_view Quotation()
            "          Lewis Carroll";
 }
 
-std::string_view InstructionsText()
+std::string_view instructionsText()
 {
     return "FLARB Quiffle Program\r\n"
            "\r\n"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/windows/texts.h"
+#include "core/windows/messages.h"
 
 namespace quiffle {
 
@@ -20,7 +20,7 @@ inline constexpr std::size_t TypedLettersMax = 20;
 // taken as a character; it counts when it is a letter (a-z counts as itself, so the
 // keypad and F1-F11 enter lower-case letters). Returns true when the letters typed
 // so far hold the trigger word: they are then cleared and the quotation is due.
-bool CountTypedKey(std::string &typedLetters, std::uint16_t virtualKey);
+bool countTypedKey(std::string &typedLetters, std::uint16_t virtualKey);
 
 // The corner pictures. The phase toggles on every tick; `raiseUpper` tells whether
 // the upper pictures of creation go to the front (true) or to the back (false).
@@ -29,22 +29,18 @@ struct BlinkStep
     int phase = 0;
     bool raiseUpper = false;
 };
-BlinkStep NextBlink(int phase);
+BlinkStep nextBlink(int phase);
 
 // The title a blink tick sets, drawn from the shared generator: one tick in 42 sets
 // it, half of those to the normal title and half to the swapped one.
-std::optional<std::string_view> TitleAfterTick();
-
-// The left edge that centres a control in a container: (container - control) div 2,
-// truncated toward zero, negative when the control is wider.
-int CentredLeft(int containerWidth, int controlWidth);
+std::optional<std::string_view> titleAfterTick();
 
 // The text handed to the desktop to start a message to the contact address: the
 // product title as display name, the address in angle brackets, nothing escaped.
-std::string MailtoText(std::string_view address);
+std::string mailtoText(std::string_view address);
 
 // The version caption for four version numbers, or the notice for none.
-std::string VersionCaption(std::optional<std::array<int, 4>> numbers);
+std::string versionCaption(std::optional<std::array<int, 4>> numbers);
 
 inline constexpr std::string_view ContactAddress = "quiffle@example.com";
 inline constexpr std::string_view WebAddress = "https://quiffle.example.org/";
@@ -52,9 +48,9 @@ inline constexpr std::string_view NoticeOfRights =
     "Copyright \xC2\xA9 2026 FLARB. All rights reserved.";
 
 // The quotation the hidden word brings up: five lines joined by CR LF.
-std::string_view Quotation();
+std::string_view quotation();
 
 // The Instructions window's text: 25 lines joined by CR LF.
-std::string_view InstructionsText();
+std::string_view instructionsText();
 
 } // namespace quiffle

@@ -1,10 +1,11 @@
 #include "core/windows/bannerrules.h"
 
 #include "core/windows/aboutrules.h"
+#include "core/windows/toplayout.h"
 
 namespace quiffle {
 
-const std::array<BannerContent, BannerCount> &BannerContents()
+const std::array<BannerContent, BannerCount> &bannerContents()
 {
     static const std::array<BannerContent, BannerCount> contents{{
         {"quiffle is free software, with the compliments of FLARB:", WebAddress,
@@ -23,7 +24,7 @@ const std::array<BannerContent, BannerCount> &BannerContents()
     return contents;
 }
 
-std::string LinkText(std::string_view address)
+std::string linkText(std::string_view address)
 {
     constexpr std::string_view schemeEnd = "://";
     const std::size_t scheme = address.find(schemeEnd);
@@ -35,40 +36,40 @@ std::string LinkText(std::string_view address)
     return std::string(address);
 }
 
-int IntervalOf(BannerTimerState state)
+int intervalOf(BannerTimerState state)
 {
     return state == BannerTimerState::Resting ? RestingMilliseconds : WatchingMilliseconds;
 }
 
-BannerTimerState StateOfInterval(int milliseconds)
+BannerTimerState stateOfInterval(int milliseconds)
 {
     return milliseconds == RestingMilliseconds ? BannerTimerState::Resting
                                                : BannerTimerState::Watching;
 }
 
-bool InsideIconBox(int x, int y)
+bool insideIconBox(int x, int y)
 {
     constexpr int iconSide = 32;
     return x >= 0 && x < iconSide && y >= 0 && y < iconSide;
 }
 
-BannerTick TimerChangeAdTick(BannerTimerState state, const std::function<std::uint32_t()> &draw,
+BannerTick timerChangeAdTick(BannerTimerState state, const std::function<std::uint32_t()> &draw,
                              const std::function<std::optional<PointerOnBanner>()> &pointer)
 {
     const BannerTick stay{BannerTimerState::Watching, false};
     if (state == BannerTimerState::Resting || draw() != BannerChangeDraw)
         return stay;
     const std::optional<PointerOnBanner> at = pointer();
-    if (!at || at->overLink || InsideIconBox(at->iconX, at->iconY))
+    if (!at || at->overLink || insideIconBox(at->iconX, at->iconY))
         return stay;
     return {BannerTimerState::Resting, true};
 }
 
-BannerPlaces CentreBanner(int panelWidth, int taglineWidth, int iconWidth, int linkWidth)
+BannerPlaces centreBanner(int panelWidth, int taglineWidth, int iconWidth, int linkWidth)
 {
     BannerPlaces places;
-    places.tagline = CentredLeft(panelWidth, taglineWidth);
-    places.icon = CentredLeft(panelWidth, iconWidth + IconLinkGap + linkWidth);
+    places.tagline = centredLeft(panelWidth, taglineWidth);
+    places.icon = centredLeft(panelWidth, iconWidth + IconLinkGap + linkWidth);
     places.link = places.icon + iconWidth + IconLinkGap;
     return places;
 }

@@ -23,19 +23,19 @@ struct BannerContent
 inline constexpr std::size_t BannerCount = 6;
 
 // The six banners, numbered by the draw that selects them.
-const std::array<BannerContent, BannerCount> &BannerContents();
+const std::array<BannerContent, BannerCount> &bannerContents();
 
 // The address as its link shows it: without its scheme and, for a home page (an
 // address that is only a host), without the final slash.
-std::string LinkText(std::string_view address);
+std::string linkText(std::string_view address);
 
 // The timer's interval is its state: watching for a moment to change, or resting
 // after a change so that two changes are never less than a minute apart.
 enum class BannerTimerState { Watching, Resting };
 inline constexpr int WatchingMilliseconds = 1000;
 inline constexpr int RestingMilliseconds = 60000;
-int IntervalOf(BannerTimerState state);
-BannerTimerState StateOfInterval(int milliseconds);
+int intervalOf(BannerTimerState state);
+BannerTimerState stateOfInterval(int milliseconds);
 
 // One draw in this many attempts a change; the draw that does.
 inline constexpr std::uint32_t BannerDrawRange = 120;
@@ -52,7 +52,7 @@ struct PointerOnBanner
 
 // True when icon coordinates lie in the icon's fixed 32 x 32 square, whatever
 // window is under the pointer there.
-bool InsideIconBox(int x, int y);
+bool insideIconBox(int x, int y);
 
 struct BannerTick
 {
@@ -64,7 +64,7 @@ struct BannerTick
 // asked while watching; `pointer` is only asked after the changing draw and has no
 // value while no banner is in view yet (a tick before the window's first showing),
 // in which case nothing changes.
-BannerTick TimerChangeAdTick(BannerTimerState state, const std::function<std::uint32_t()> &draw,
+BannerTick timerChangeAdTick(BannerTimerState state, const std::function<std::uint32_t()> &draw,
                              const std::function<std::optional<PointerOnBanner>()> &pointer);
 
 // The left edges of a banner's contents in a panel `panelWidth` wide (its outer
@@ -77,6 +77,6 @@ struct BannerPlaces
     int link = 0;
 };
 inline constexpr int IconLinkGap = 24;
-BannerPlaces CentreBanner(int panelWidth, int taglineWidth, int iconWidth, int linkWidth);
+BannerPlaces centreBanner(int panelWidth, int taglineWidth, int iconWidth, int linkWidth);
 
 } // namespace quiffle

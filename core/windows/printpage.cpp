@@ -5,16 +5,16 @@
 
 namespace quiffle {
 
-int HalfInch(int dpi)
+int halfInch(int dpi)
 {
     return dpi / 2 + (dpi % 2 > 0 ? 1 : 0); // rounded up, 101.5 giving 102
 }
 
-PageGeometry ComputePageGeometry(const PrinterDevice &device)
+PageGeometry computePageGeometry(const PrinterDevice &device)
 {
     PageGeometry g;
-    g.mx = HalfInch(device.dpiX);
-    g.my = HalfInch(device.dpiY);
+    g.mx = halfInch(device.dpiX);
+    g.my = halfInch(device.dpiY);
     g.left = device.offX + g.mx;
     g.top = device.offY + g.my;
     g.right = device.pageW - device.offX - g.mx;
@@ -22,7 +22,7 @@ PageGeometry ComputePageGeometry(const PrinterDevice &device)
     return g;
 }
 
-int LineStep(int h)
+int lineStep(int h)
 {
     // 1.2 h in tenths, rounded to the nearest whole; halves cannot occur.
     const long long tenths = 12LL * h;
@@ -30,7 +30,7 @@ int LineStep(int h)
     return static_cast<int>(rounded);
 }
 
-int LayoutWidth(const PageGeometry &page, int screenSampleWidth, int printerSampleWidth)
+int layoutWidth(const PageGeometry &page, int screenSampleWidth, int printerSampleWidth)
 {
     constexpr double widest = 1 << 24;
     if (printerSampleWidth <= 0)
@@ -40,17 +40,17 @@ int LayoutWidth(const PageGeometry &page, int screenSampleWidth, int printerSamp
     return static_cast<int>(std::clamp(width, 1.0, widest));
 }
 
-NextLine AdvanceLine(int y, int h, const PageGeometry &page, bool lineFollows)
+NextLine advanceLine(int y, int h, const PageGeometry &page, bool lineFollows)
 {
-    const int next = y + LineStep(h);
+    const int next = y + lineStep(h);
     if (next + h > page.bottom && lineFollows)
         return {page.top, true};
     return {next, false};
 }
 
-int LinesPerPage(int h, const PageGeometry &page)
+int linesPerPage(int h, const PageGeometry &page)
 {
-    const int step = LineStep(h);
+    const int step = lineStep(h);
     if (step <= 0)
         return 1 << 30; // lines that take no room never fill a page
     // Line n (from 0) stands at top + n step and must end at or above bottom.
@@ -59,17 +59,17 @@ int LinesPerPage(int h, const PageGeometry &page)
     return static_cast<int>(std::min<long long>(1 + more, 1 << 30));
 }
 
-LinePlace PlaceOfLine(long long i, int h, const PageGeometry &page)
+LinePlace placeOfLine(long long i, int h, const PageGeometry &page)
 {
-    const int perPage = LinesPerPage(h, page);
-    return {static_cast<int>(i / perPage), page.top + static_cast<int>(i % perPage) * LineStep(h)};
+    const int perPage = linesPerPage(h, page);
+    return {static_cast<int>(i / perPage), page.top + static_cast<int>(i % perPage) * lineStep(h)};
 }
 
-long long PageCount(long long lineCount, int h, const PageGeometry &page)
+long long pageCount(long long lineCount, int h, const PageGeometry &page)
 {
     if (lineCount <= 0)
         return 0;
-    const int perPage = LinesPerPage(h, page);
+    const int perPage = linesPerPage(h, page);
     return (lineCount + perPage - 1) / perPage;
 }
 

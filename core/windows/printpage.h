@@ -27,20 +27,20 @@ struct PageGeometry
     int bottom = 0;
 };
 
-PageGeometry ComputePageGeometry(const PrinterDevice &device);
+PageGeometry computePageGeometry(const PrinterDevice &device);
 
 // Half an inch at this resolution, rounded up to a whole pixel.
-int HalfInch(int dpi);
+int halfInch(int dpi);
 
 // The advance from one line to the next: 1.2 times the line height, to the nearest
 // whole pixel (1.2 h is a multiple of 0.2, so no tie arises).
-int LineStep(int h);
+int lineStep(int h);
 
 // The width of the layout control in screen pixels: the printed width scaled by the
 // ratio of a sample's width on screen to its width on the printer, rounded down.
 // It is at least one pixel, also for a page with no room or a sample that measured
 // nothing on the printer.
-int LayoutWidth(const PageGeometry &page, int screenSampleWidth, int printerSampleWidth);
+int layoutWidth(const PageGeometry &page, int screenSampleWidth, int printerSampleWidth);
 
 // Where the line after the one standing at y goes.
 struct NextLine
@@ -51,7 +51,7 @@ struct NextLine
 
 // The next line moves down one step; when its full height would end below the
 // bottom and another line follows, it starts a new page at the top instead.
-NextLine AdvanceLine(int y, int h, const PageGeometry &page, bool lineFollows);
+NextLine advanceLine(int y, int h, const PageGeometry &page, bool lineFollows);
 
 // The place of one printed line.
 struct LinePlace
@@ -61,12 +61,12 @@ struct LinePlace
 };
 
 // How many lines fit on a page, the first always included.
-int LinesPerPage(int h, const PageGeometry &page);
+int linesPerPage(int h, const PageGeometry &page);
 
 // The page and height of line i of a job with line height h (lines counted from 0).
-LinePlace PlaceOfLine(long long i, int h, const PageGeometry &page);
+LinePlace placeOfLine(long long i, int h, const PageGeometry &page);
 
 // The number of pages a job of lineCount lines fills (none for no lines).
-long long PageCount(long long lineCount, int h, const PageGeometry &page);
+long long pageCount(long long lineCount, int h, const PageGeometry &page);
 
 } // namespace quiffle

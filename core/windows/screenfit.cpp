@@ -25,7 +25,7 @@ Span fitSpan(int wanted, int minimum, int before, int after, int areaStart, int 
 
 } // namespace
 
-ScreenRect FitAndCentre(ClientSize wanted, ClientSize minimum, FrameMargins frame, ScreenRect area)
+ScreenRect fitAndCentre(ClientSize wanted, ClientSize minimum, FrameMargins frame, ScreenRect area)
 {
     const Span x =
         fitSpan(wanted.width, minimum.width, frame.left, frame.right, area.left, area.width);

@@ -35,6 +35,6 @@ struct ClientSize
 // rule left = (area width - frame width) div 2. When even the minimum is larger
 // than the area, the frame's top-left corner stays inside it, so that the title
 // bar and the menu can always be reached.
-ScreenRect FitAndCentre(ClientSize wanted, ClientSize minimum, FrameMargins frame, ScreenRect area);
+ScreenRect fitAndCentre(ClientSize wanted, ClientSize minimum, FrameMargins frame, ScreenRect area);
 
 } // namespace quiffle

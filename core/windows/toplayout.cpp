@@ -15,7 +15,7 @@ void setAnchors(BarControl &control, Anchors anchors)
 
 } // namespace
 
-void FollowAnchors(BarControl &control, int oldBarWidth, int newBarWidth)
+void followAnchors(BarControl &control, int oldBarWidth, int newBarWidth)
 {
     const int delta = newBarWidth - oldBarWidth;
     switch (control.anchors) {
@@ -30,7 +30,7 @@ void FollowAnchors(BarControl &control, int oldBarWidth, int newBarWidth)
     }
 }
 
-void PanelTopInRule(int barWidth, BarControl &open, BarControl &saveAs, const BarControl &quiffle,
+void panelTopInRule(int barWidth, BarControl &open, BarControl &saveAs, const BarControl &quiffle,
                     BarControl &caption)
 {
     if (open.left > buttonGap) {
@@ -54,7 +54,7 @@ void PanelTopInRule(int barWidth, BarControl &open, BarControl &saveAs, const Ba
     }
 }
 
-void PanelTopOutRule(int barWidth, BarControl &saveAs)
+void panelTopOutRule(int barWidth, BarControl &saveAs)
 {
     if (saveAs.left < buttonGap) {
         saveAs.left = buttonGap;
@@ -65,7 +65,7 @@ void PanelTopOutRule(int barWidth, BarControl &saveAs)
     }
 }
 
-int InitialLeftWidth(int clientWidth, int splitterWidth)
+int initialLeftWidth(int clientWidth, int splitterWidth)
 {
     int left = (clientWidth - splitterWidth - 2) / 2;
     const int right = clientWidth - splitterWidth - left;
@@ -74,6 +74,12 @@ int InitialLeftWidth(int clientWidth, int splitterWidth)
     if (left < clientWidth - splitterWidth - left)
         left += 1;
     return left;
+}
+
+int centredLeft(int containerWidth, int controlWidth)
+{
+    // C++ division truncates toward zero, as the rule asks.
+    return (containerWidth - controlWidth) / 2;
 }
 
 } // namespace quiffle

@@ -15,19 +15,23 @@ struct BarControl
 };
 
 // Moves or stretches a control for its anchors when its bar changes width.
-void FollowAnchors(BarControl &control, int oldBarWidth, int newBarWidth);
+void followAnchors(BarControl &control, int oldBarWidth, int newBarWidth);
 
 // The source bar's rule: "Open..." and "Save As ..." stay at the left while there is
 // room and travel with "Quiffle" when there is not; the caption alike.
-void PanelTopInRule(int barWidth, BarControl &open, BarControl &saveAs, const BarControl &quiffle,
+void panelTopInRule(int barWidth, BarControl &open, BarControl &saveAs, const BarControl &quiffle,
                     BarControl &caption);
 
 // The processed bar's rule: "Save As ..." keeps 5 pixels to the right edge but never
 // stands left of 5.
-void PanelTopOutRule(int barWidth, BarControl &saveAs);
+void panelTopOutRule(int barWidth, BarControl &saveAs);
 
 // The width of the left half at the first showing, from the client width of the
 // panel that holds both halves and the splitter's width.
-int InitialLeftWidth(int clientWidth, int splitterWidth);
+int initialLeftWidth(int clientWidth, int splitterWidth);
+
+// The left edge that centres a control in a container: (container - control) div 2,
+// truncated toward zero, negative when the control is wider.
+int centredLeft(int containerWidth, int controlWidth);
 
 } // namespace quiffle

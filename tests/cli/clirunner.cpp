@@ -80,7 +80,7 @@ std::vector<char *> pointers(std::vector<std::string> &strings)
 
 } // namespace
 
-std::string CliPath()
+std::string cliPath()
 {
     return QUIFFLE_CLI_PATH;
 }
@@ -198,27 +198,27 @@ Result RunCommand(const std::vector<std::string> &argv, const std::string &input
     return child.finish(input);
 }
 
-Result RunCli(std::vector<std::string> args, const std::string &input, const ChildOptions &setup)
+Result runCli(std::vector<std::string> args, const std::string &input, const ChildOptions &setup)
 {
-    args.insert(args.begin(), CliPath());
+    args.insert(args.begin(), cliPath());
     return RunCommand(args, input, setup);
 }
 
-std::string ReadFile(const std::filesystem::path &path)
+std::string readFile(const std::filesystem::path &path)
 {
     if (!std::filesystem::is_regular_file(path))
         throw std::runtime_error("cannot read " + path.string());
     return quiffle::testing::contentsOf(path);
 }
 
-std::string CorePass(const std::string &text, std::uint32_t seed)
+std::string corePass(const std::string &text, std::uint32_t seed)
 {
-    quiffle::SetRandomSeed(seed);
+    quiffle::setRandomSeed(seed);
     return quiffle::ScrambleText(
         text, [](double) {}, [] { return false; });
 }
 
-std::string VariedText(std::size_t size)
+std::string variedText(std::size_t size)
 {
     static const char *const pieces[] = {
         "cards ",     "HOUSES, ", "book. ",       "don't ",  "re-enter ",

@@ -16,7 +16,7 @@
 namespace clitest {
 
 // The executable under test, from the build.
-std::string CliPath();
+std::string cliPath();
 
 // How a child is started. By default its standard streams are pipes to the test.
 struct ChildOptions
@@ -66,7 +66,7 @@ Result RunCommand(const std::vector<std::string> &argv, const std::string &input
                   const ChildOptions &setup = {});
 
 // quiffle-cli with these arguments.
-Result RunCli(std::vector<std::string> args, const std::string &input = {},
+Result runCli(std::vector<std::string> args, const std::string &input = {},
               const ChildOptions &setup = {});
 
 // A fresh folder, removed with everything in it at the end of the test.
@@ -76,14 +76,14 @@ public:
     std::vector<std::string> names() const { return quiffle::testing::entriesOf(path()); }
 };
 
-std::string ReadFile(const std::filesystem::path &path);
+std::string readFile(const std::filesystem::path &path);
 using quiffle::testing::writeFile;
 
 // The core pass over the whole text with this seed: what the CLI must print.
-std::string CorePass(const std::string &text, std::uint32_t seed);
+std::string corePass(const std::string &text, std::uint32_t seed);
 
 // A text of about `size` bytes with words of many lengths, some longer than the
 // small buffers the streaming tests use.
-std::string VariedText(std::size_t size);
+std::string variedText(std::size_t size);
 
 } // namespace clitest

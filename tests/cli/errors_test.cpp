@@ -25,7 +25,7 @@ class UsageErrors : public ::testing::TestWithParam<UsageCase>
 
 TEST_P(UsageErrors, ExitTwoWithOneLineAndAHint)
 {
-    const Result r = RunCli(GetParam().args, "words\n");
+    const Result r = runCli(GetParam().args, "words\n");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "quiffle-cli: " + GetParam().message + hint);
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UsageErrors, AreFoundBeforeAnyFileIsTouched)
 {
     TempDir dir;
-    const Result r = RunCli({"--seed", "x", "-o", (dir / "out.txt").string()});
+    const Result r = runCli({"--seed", "x", "-o", (dir / "out.txt").string()});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(dir.names().empty());
 }
@@ -94,7 +94,7 @@ TEST_P(IoErrors, ExitOneWithFileAndReason)
     fs::create_symlink("loop", dir / "loop");
     ChildOptions options;
     options.cwd = dir.path();
-    const Result r = RunCli(GetParam().args, {}, options);
+    const Result r = runCli(GetParam().args, {}, options);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "quiffle-cli: " + GetParam().message + "\n");
@@ -129,7 +129,7 @@ TEST(IoErrors, StdinThatIsAFolder)
     TempDir dir;
     ChildOptions options;
     options.stdinPath = dir.path();
-    const Result r = RunCli({}, {}, options);
+    const Result r = runCli({}, {}, options);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "quiffle-cli: cannot read standard input: Is a directory\n");
 }
@@ -140,7 +140,7 @@ TEST(IoErrors, FullStandardOutput)
 {
     ChildOptions options;
     options.stdoutPath = "/dev/full";
-    const Result r = RunCli({}, "words\n", options);
+    const Result r = runCli({}, "words\n", options);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "quiffle-cli: cannot write standard output: No space left on device\n");
 }
@@ -149,10 +149,10 @@ TEST(IoErrors, FullStandardOutput)
 TEST(ClosedPipe, EndsQuietlyWithSuccess)
 {
     TempDir dir;
-    writeFile(dir / "big.txt", VariedText(4 << 20));
+    writeFile(dir / "big.txt", variedText(4 << 20));
     ChildOptions options;
     options.env = {{"QUIFFLE_CLI_BUFFER_BYTES", "4096"}};
-    Child child({CliPath(), (dir / "big.txt").string()}, options);
+    Child child({cliPath(), (dir / "big.txt").string()}, options);
     EXPECT_FALSE(child.readSomeOutput(10).empty());
     child.closeOutput();
     const Result r = child.finish();

@@ -52,14 +52,14 @@ mode_t modeOf(const fs::path &path)
 TEST(OutputFile, NewFileGetsTheUmaskPermissionsAndNoTemporaryFileRemains)
 {
     TempDir dir;
-    writeFile(dir / "in.txt", VariedText(5000));
+    writeFile(dir / "in.txt", variedText(5000));
     // umask is set by a shell that then becomes the program.
-    const Result r = RunCommand({"sh", "-c", "umask 027; exec \"$0\" \"$@\"", CliPath(), "--seed",
+    const Result r = RunCommand({"sh", "-c", "umask 027; exec \"$0\" \"$@\"", cliPath(), "--seed",
                                  "1", "in.txt", "-o", "out.txt"},
                                 {}, in(dir));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(ReadFile(dir / "out.txt"), CorePass(VariedText(5000), 1));
+    EXPECT_EQ(readFile(dir / "out.txt"), corePass(variedText(5000), 1));
     EXPECT_EQ(modeOf(dir / "out.txt") & 07777, 0640u);
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"in.txt", "out.txt"}));
 }
@@ -69,9 +69,9 @@ TEST(OutputFile, ExistingFileIsReplacedAndKeepsItsPermissions)
     TempDir dir;
     writeFile(dir / "out.txt", oldContents);
     chmod((dir / "out.txt").c_str(), 0604);
-    const Result r = RunCli({"--seed", "2", "-o", "out.txt"}, "new words arrive\n", in(dir));
+    const Result r = runCli({"--seed", "2", "-o", "out.txt"}, "new words arrive\n", in(dir));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(ReadFile(dir / "out.txt"), CorePass("new words arrive\n", 2));
+    EXPECT_EQ(readFile(dir / "out.txt"), corePass("new words arrive\n", 2));
     EXPECT_EQ(modeOf(dir / "out.txt") & 07777, 0604u);
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"out.txt"}));
 }
@@ -85,16 +85,16 @@ TEST(OutputFile, SymbolicLinksAreFollowedAndStayLinks)
     fs::create_symlink("link.txt", dir / "chain.txt");    // a link to a link
     fs::create_symlink("sub/fresh.txt", dir / "dangling.txt");
 
-    ASSERT_EQ(RunCli({"--seed", "3", "-o", "chain.txt"}, "through two links\n", in(dir)).exitCode,
+    ASSERT_EQ(runCli({"--seed", "3", "-o", "chain.txt"}, "through two links\n", in(dir)).exitCode,
               0);
     EXPECT_TRUE(S_ISLNK(modeOf(dir / "chain.txt")));
     EXPECT_TRUE(S_ISLNK(modeOf(dir / "link.txt")));
-    EXPECT_EQ(ReadFile(dir / "sub/real.txt"), CorePass("through two links\n", 3));
+    EXPECT_EQ(readFile(dir / "sub/real.txt"), corePass("through two links\n", 3));
 
     ASSERT_EQ(
-        RunCli({"--seed", "4", "-o", "dangling.txt"}, "creates the target\n", in(dir)).exitCode, 0);
+        runCli({"--seed", "4", "-o", "dangling.txt"}, "creates the target\n", in(dir)).exitCode, 0);
     EXPECT_TRUE(S_ISLNK(modeOf(dir / "dangling.txt")));
-    EXPECT_EQ(ReadFile(dir / "sub/fresh.txt"), CorePass("creates the target\n", 4));
+    EXPECT_EQ(readFile(dir / "sub/fresh.txt"), corePass("creates the target\n", 4));
     EXPECT_EQ(dir.names(),
               (std::vector<std::string>{"chain.txt", "dangling.txt", "link.txt", "sub"}));
 }
@@ -102,19 +102,19 @@ TEST(OutputFile, SymbolicLinksAreFollowedAndStayLinks)
 TEST(OutputFile, TheInputItselfCanBeTheOutput)
 {
     TempDir dir;
-    const std::string text = VariedText(300000);
+    const std::string text = variedText(300000);
     writeFile(dir / "story.txt", text);
     ChildOptions setup = in(dir);
     setup.env = {{"QUIFFLE_CLI_BUFFER_BYTES", "4096"}};
-    const Result r = RunCli({"--seed", "5", "story.txt", "-o", "story.txt"}, {}, setup);
+    const Result r = runCli({"--seed", "5", "story.txt", "-o", "story.txt"}, {}, setup);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(ReadFile(dir / "story.txt"), CorePass(text, 5));
+    EXPECT_EQ(readFile(dir / "story.txt"), corePass(text, 5));
 }
 
 TEST(OutputFile, DashMeansStandardOutput)
 {
-    const Result r = RunCli({"--seed", "6", "-o", "-"}, "to standard output\n");
-    EXPECT_EQ(r.out, CorePass("to standard output\n", 6));
+    const Result r = runCli({"--seed", "6", "-o", "-"}, "to standard output\n");
+    EXPECT_EQ(r.out, corePass("to standard output\n", 6));
 }
 
 TEST(OutputFile, FifoIsWrittenDirectly)
@@ -122,11 +122,11 @@ TEST(OutputFile, FifoIsWrittenDirectly)
     TempDir dir;
     ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
     Child reader({"cat", (dir / "pipe").string()});
-    const Result r = RunCli({"--seed", "8", "-o", (dir / "pipe").string()}, "into a fifo\n");
+    const Result r = runCli({"--seed", "8", "-o", (dir / "pipe").string()}, "into a fifo\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // Checked first: had the FIFO been replaced, the reader would wait forever.
     ASSERT_TRUE(S_ISFIFO(modeOf(dir / "pipe")));
-    EXPECT_EQ(reader.finish().out, CorePass("into a fifo\n", 8));
+    EXPECT_EQ(reader.finish().out, corePass("into a fifo\n", 8));
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"pipe"}));
 }
 
@@ -137,7 +137,7 @@ TEST(OutputFile, DeviceIsWrittenDirectlyAndNeverReplaced)
     TempDir dir;
     if (mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
         GTEST_SKIP() << "cannot create a device node here";
-    const Result r = RunCli({"--seed", "9", "-o", "null"}, "gone\n", in(dir));
+    const Result r = runCli({"--seed", "9", "-o", "null"}, "gone\n", in(dir));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(S_ISCHR(modeOf(dir / "null")));
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"null"}));
@@ -146,7 +146,7 @@ TEST(OutputFile, DeviceIsWrittenDirectlyAndNeverReplaced)
 // The old file must survive every failure, and no temporary file may remain.
 void expectUntouched(const TempDir &dir, const fs::path &out, const std::vector<std::string> &names)
 {
-    EXPECT_EQ(ReadFile(out), oldContents);
+    EXPECT_EQ(readFile(out), oldContents);
     EXPECT_EQ(dir.names(), names);
 }
 
@@ -171,9 +171,9 @@ TEST_P(LongOutputName, IsWrittenAndLeavesNothingElse)
     const std::string name(GetParam().bytes, 'n');
     if (GetParam().exists)
         writeFile(dir / name, oldContents);
-    const Result r = RunCli({"--seed", "5", "-o", name}, "a long name\n", in(dir));
+    const Result r = runCli({"--seed", "5", "-o", name}, "a long name\n", in(dir));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(ReadFile(dir / name), CorePass("a long name\n", 5));
+    EXPECT_EQ(readFile(dir / name), corePass("a long name\n", 5));
     EXPECT_EQ(dir.names(), std::vector<std::string>{name});
 }
 
@@ -189,11 +189,11 @@ INSTANTIATE_TEST_SUITE_P(UpToTheLimit, LongOutputName,
 TEST(OutputFileFailure, WriteErrorLeavesTheOldFile)
 {
     TempDir dir;
-    writeFile(dir / "in.txt", VariedText(100000));
+    writeFile(dir / "in.txt", variedText(100000));
     writeFile(dir / "out.txt", oldContents);
     ChildOptions setup = in(dir);
     setup.fileSizeLimit = 4096; // writes past it fail with EFBIG
-    const Result r = RunCli({"in.txt", "-o", "out.txt"}, {}, setup);
+    const Result r = runCli({"in.txt", "-o", "out.txt"}, {}, setup);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "quiffle-cli: cannot write 'out.txt': File too large\n");
     expectUntouched(dir, dir / "out.txt", {"in.txt", "out.txt"});
@@ -204,7 +204,7 @@ TEST(OutputFileFailure, ReadErrorAfterTheOutputWasOpenedLeavesTheOldFile)
     TempDir dir;
     fs::create_directory(dir / "folder");
     writeFile(dir / "out.txt", oldContents);
-    const Result r = RunCli({"folder", "-o", "out.txt"}, {}, in(dir));
+    const Result r = runCli({"folder", "-o", "out.txt"}, {}, in(dir));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "quiffle-cli: cannot read 'folder': Is a directory\n");
     expectUntouched(dir, dir / "out.txt", {"folder", "out.txt"});
@@ -219,7 +219,7 @@ TEST(OutputFileFailure, WordTooLongForMemoryLeavesTheOldFile)
     writeFile(dir / "out.txt", oldContents);
     ChildOptions options = in(dir);
     options.memoryLimit = 50'000'000; // the word needs about twice its length and more
-    const Result r = RunCli({"in.txt", "-o", "out.txt"}, {}, options);
+    const Result r = runCli({"in.txt", "-o", "out.txt"}, {}, options);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.starts_with("quiffle-cli: cannot scramble 'in.txt': not enough memory for "
                                   "a word of more than "))
@@ -230,7 +230,7 @@ TEST(OutputFileFailure, WordTooLongForMemoryLeavesTheOldFile)
 TEST(OutputFileFailure, MissingFolderCreatesNothing)
 {
     TempDir dir;
-    const Result r = RunCli({"-o", "missing/out.txt"}, "words\n", in(dir));
+    const Result r = runCli({"-o", "missing/out.txt"}, "words\n", in(dir));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "quiffle-cli: cannot write 'missing/out.txt': No such file or directory\n");
     EXPECT_TRUE(dir.names().empty());
@@ -242,7 +242,7 @@ TEST(OutputFileFailure, FullDiskLeavesTheOldFile)
 {
     TempDir dir;
     fs::create_directory(dir / "small");
-    writeFile(dir / "in.txt", VariedText(300000));
+    writeFile(dir / "in.txt", variedText(300000));
     const char *script = R"(mount -t tmpfs -o size=64k tmpfs "$1/small" || exit 99
 printf 'old contents, to be kept on failure\n' > "$1/small/out.txt"
 "$2" "$1/in.txt" -o "$1/small/out.txt"
@@ -250,7 +250,7 @@ echo "exit $?"
 ls -A "$1/small"
 cat "$1/small/out.txt")";
     const Result r =
-        RunCommand({"unshare", "-rm", "sh", "-c", script, "sh", dir.path().string(), CliPath()});
+        RunCommand({"unshare", "-rm", "sh", "-c", script, "sh", dir.path().string(), cliPath()});
     if (r.exitCode == 99 || r.exitCode == 127 || r.exitCode == 1)
         GTEST_SKIP() << "no private tmpfs here: " << r.err;
     EXPECT_EQ(r.err, "quiffle-cli: cannot write '" + (dir / "small/out.txt").string() +
@@ -275,7 +275,7 @@ protected:
 
     Result run(std::vector<std::string> args, const std::string &input = {})
     {
-        args.insert(args.begin(), CliPath());
+        args.insert(args.begin(), cliPath());
         args.insert(args.begin(), prefix_.begin(), prefix_.end());
         return RunCommand(args, input, in(dir_));
     }
@@ -301,7 +301,7 @@ TEST_F(AsOtherUser, UnwritableFolderLeavesTheOldFile)
     const Result r = run({"-o", "locked/out.txt"}, "words\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "quiffle-cli: cannot write 'locked/out.txt': Permission denied\n");
-    EXPECT_EQ(ReadFile(dir_ / "locked/out.txt"), oldContents);
+    EXPECT_EQ(readFile(dir_ / "locked/out.txt"), oldContents);
     chmod((dir_ / "locked").c_str(), 0755);
 }
 
@@ -347,7 +347,7 @@ TEST_P(Interrupted, SignalRemovesTheTemporaryFileAndLeavesTheOldOne)
 {
     TempDir dir;
     writeFile(dir / "out.txt", oldContents);
-    Child child({CliPath(), "-o", "out.txt"}, in(dir));
+    Child child({cliPath(), "-o", "out.txt"}, in(dir));
     child.writeInput("some words that will never be finished ");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!holdsFileIn(child.pid(), fs::canonical(dir.path())) &&

@@ -16,7 +16,7 @@ const std::filesystem::path dataDir = QUIFFLE_CLI_DATA_DIR;
 
 TEST(FixedSeed, GivesThisExactOutput)
 {
-    const Result r = RunCli({"--seed", "20240607"},
+    const Result r = runCli({"--seed", "20240607"},
                             "Scrambled words stay readable, don't they? cards HOUSES book\r\n");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
@@ -27,24 +27,24 @@ TEST(FixedSeed, GivesThisExactOutput)
 // algorithm, so it pins the draw order independently of the core's own code.
 TEST(FixedSeed, SampleFileGivesTheRecordedOutput)
 {
-    const Result r = RunCli({"--seed", "42", (dataDir / "sample.txt").string()});
+    const Result r = runCli({"--seed", "42", (dataDir / "sample.txt").string()});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, ReadFile(dataDir / "sample.seed42.txt"));
+    EXPECT_EQ(r.out, readFile(dataDir / "sample.seed42.txt"));
 }
 
 TEST(FixedSeed, EqualsTheCorePassForEverySeedAndText)
 {
-    const std::string sample = ReadFile(dataDir / "sample.txt");
+    const std::string sample = readFile(dataDir / "sample.txt");
     std::string everyByte;
     for (int i = 0; i < 256; ++i)
         everyByte += static_cast<char>(i);
     everyByte += everyByte + "tail";
-    const std::string texts[] = {sample, everyByte, VariedText(20000), "", "\n", "word"};
+    const std::string texts[] = {sample, everyByte, variedText(20000), "", "\n", "word"};
     for (const std::string &text : texts) {
         for (const char *seed : {"0", "1", "42", "86399999", "4294967295"}) {
-            const Result r = RunCli({"--seed", seed}, text);
+            const Result r = runCli({"--seed", seed}, text);
             ASSERT_EQ(r.exitCode, 0) << r.err;
-            EXPECT_EQ(r.out, CorePass(text, static_cast<std::uint32_t>(std::stoul(seed))))
+            EXPECT_EQ(r.out, corePass(text, static_cast<std::uint32_t>(std::stoul(seed))))
                 << "seed " << seed << ", " << text.size() << " bytes";
         }
     }
@@ -52,11 +52,11 @@ TEST(FixedSeed, EqualsTheCorePassForEverySeedAndText)
 
 TEST(FixedSeed, SeedIsReadAsDecimalWithLeadingZeros)
 {
-    const std::string text = ReadFile(dataDir / "sample.txt");
-    EXPECT_EQ(RunCli({"--seed", "00042"}, text).out, CorePass(text, 42));
-    EXPECT_EQ(RunCli({"--seed=42"}, text).out, CorePass(text, 42));
-    EXPECT_EQ(RunCli({"-s42"}, text).out, CorePass(text, 42));
-    EXPECT_EQ(RunCli({"-qs", "42"}, text).out, CorePass(text, 42));
+    const std::string text = readFile(dataDir / "sample.txt");
+    EXPECT_EQ(runCli({"--seed", "00042"}, text).out, corePass(text, 42));
+    EXPECT_EQ(runCli({"--seed=42"}, text).out, corePass(text, 42));
+    EXPECT_EQ(runCli({"-s42"}, text).out, corePass(text, 42));
+    EXPECT_EQ(runCli({"-qs", "42"}, text).out, corePass(text, 42));
 }
 
 // Small buffers make every word straddle reads, and some words longer than the
@@ -69,16 +69,16 @@ TEST_P(Streaming, EqualsTheWholeInputPass)
 {
     const auto [bufferBytes, fromPipe] = GetParam();
     TempDir dir;
-    const std::string text = VariedText(30000) + std::string(5000, 'w') + " end" +
+    const std::string text = variedText(30000) + std::string(5000, 'w') + " end" +
                              std::string(3000, 'q'); // ends inside a long word
     writeFile(dir / "in.txt", text);
     ChildOptions setup;
     setup.env = {{"QUIFFLE_CLI_BUFFER_BYTES", bufferBytes}};
-    const Result r = fromPipe ? RunCli({"--seed", "7"}, text, setup)
-                              : RunCli({"--seed", "7", (dir / "in.txt").string()}, {}, setup);
+    const Result r = fromPipe ? runCli({"--seed", "7"}, text, setup)
+                              : runCli({"--seed", "7", (dir / "in.txt").string()}, {}, setup);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.size(), text.size());
-    EXPECT_EQ(r.out, CorePass(text, 7));
+    EXPECT_EQ(r.out, corePass(text, 7));
 }
 
 INSTANTIATE_TEST_SUITE_P(BufferSizes, Streaming,
@@ -93,16 +93,16 @@ INSTANTIATE_TEST_SUITE_P(BufferSizes, Streaming,
 TEST(InputSources, StdinAndFileGiveTheSameResult)
 {
     TempDir dir;
-    const std::string text = VariedText(200000);
+    const std::string text = variedText(200000);
     writeFile(dir / "in.txt", text);
-    const std::string expected = CorePass(text, 99);
+    const std::string expected = corePass(text, 99);
     ChildOptions redirected;
     redirected.stdinPath = dir / "in.txt";
 
-    EXPECT_EQ(RunCli({"--seed", "99", (dir / "in.txt").string()}).out, expected);
-    EXPECT_EQ(RunCli({"--seed", "99"}, text).out, expected) << "stdin as a pipe";
-    EXPECT_EQ(RunCli({"--seed", "99", "-"}, text).out, expected) << "'-' as a pipe";
-    EXPECT_EQ(RunCli({"--seed", "99"}, {}, redirected).out, expected) << "stdin from a file";
+    EXPECT_EQ(runCli({"--seed", "99", (dir / "in.txt").string()}).out, expected);
+    EXPECT_EQ(runCli({"--seed", "99"}, text).out, expected) << "stdin as a pipe";
+    EXPECT_EQ(runCli({"--seed", "99", "-"}, text).out, expected) << "'-' as a pipe";
+    EXPECT_EQ(runCli({"--seed", "99"}, {}, redirected).out, expected) << "stdin from a file";
 }
 
 TEST(InputSources, DoubleDashEndsOptions)
@@ -111,29 +111,29 @@ TEST(InputSources, DoubleDashEndsOptions)
     writeFile(dir / "-v", "leading dash names\n");
     ChildOptions inDir;
     inDir.cwd = dir.path();
-    const Result r = RunCli({"--seed", "3", "--", "-v"}, {}, inDir);
+    const Result r = runCli({"--seed", "3", "--", "-v"}, {}, inDir);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, CorePass("leading dash names\n", 3));
+    EXPECT_EQ(r.out, corePass("leading dash names\n", 3));
 }
 
 TEST(Seed, VerboseReportsTheSeedSoTheRunCanBeRepeated)
 {
-    const std::string text = ReadFile(dataDir / "sample.txt");
-    const Result first = RunCli({"--verbose"}, text);
+    const std::string text = readFile(dataDir / "sample.txt");
+    const Result first = runCli({"--verbose"}, text);
     ASSERT_EQ(first.exitCode, 0);
     const std::string prefix = "quiffle-cli: seed ";
     ASSERT_TRUE(first.err.starts_with(prefix)) << first.err;
     ASSERT_TRUE(first.err.ends_with("\n"));
     const std::string seed = first.err.substr(prefix.size(), first.err.size() - prefix.size() - 1);
 
-    const Result again = RunCli({"--seed", seed}, text);
+    const Result again = runCli({"--seed", seed}, text);
     EXPECT_EQ(again.out, first.out);
-    EXPECT_EQ(RunCli({"-v", "--seed", "5"}, text).err, "quiffle-cli: seed 5\n");
+    EXPECT_EQ(runCli({"-v", "--seed", "5"}, text).err, "quiffle-cli: seed 5\n");
 }
 
 TEST(Seed, WithoutVerboseNothingIsPrintedOnStderr)
 {
-    const Result r = RunCli({}, "some words go here\n");
+    const Result r = runCli({}, "some words go here\n");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out.size(), std::string("some words go here\n").size());

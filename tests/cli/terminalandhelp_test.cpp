@@ -64,7 +64,7 @@ struct BarRun
 BarRun runWithTerminal(std::vector<std::string> args, bool inputFromFile, bool stdoutToo = false)
 {
     TempDir dir;
-    const std::string text = VariedText(300000);
+    const std::string text = variedText(300000);
     writeFile(dir / "in.txt", text);
     Terminal terminal;
     ChildOptions options;
@@ -73,7 +73,7 @@ BarRun runWithTerminal(std::vector<std::string> args, bool inputFromFile, bool s
         options.stdoutPath = ttyname(terminal.slave());
     if (inputFromFile)
         args.push_back((dir / "in.txt").string());
-    Result r = RunCli(args, inputFromFile ? std::string() : text, options);
+    Result r = runCli(args, inputFromFile ? std::string() : text, options);
     return {r, terminal.drawn()};
 }
 
@@ -81,7 +81,7 @@ TEST(ProgressBar, IsDrawnOnATerminalWhenTheSizeIsKnown)
 {
     const BarRun run = runWithTerminal({"--seed", "1"}, true);
     EXPECT_EQ(run.result.exitCode, 0);
-    EXPECT_EQ(run.result.out, CorePass(VariedText(300000), 1)) << "the bar leaked into the output";
+    EXPECT_EQ(run.result.out, corePass(variedText(300000), 1)) << "the bar leaked into the output";
     EXPECT_TRUE(std::regex_search(run.terminal, std::regex(R"(\r100% \[#+\] 0\.3/0\.3 MB)")))
         << run.terminal;
     EXPECT_TRUE(run.terminal.ends_with("\r\n")) << "the last line is ended";
@@ -100,7 +100,7 @@ TEST(ProgressBar, IsNotDrawn)
 TEST(Help, DescribesEveryOptionAndExitsZero)
 {
     for (const char *option : {"--help", "-h"}) {
-        const Result r = RunCli({option});
+        const Result r = runCli({option});
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
         EXPECT_TRUE(r.out.starts_with("Usage: quiffle-cli [OPTION]... [FILE]\n"));
@@ -112,14 +112,14 @@ TEST(Help, DescribesEveryOptionAndExitsZero)
 
 TEST(Help, WinsOverTheRestOfTheLine)
 {
-    EXPECT_EQ(RunCli({"--help", "--seed", "junk", "a", "b"}).exitCode, 0);
-    EXPECT_EQ(RunCli({"--seed", "junk", "--help"}).exitCode, 2) << "an error before it counts";
+    EXPECT_EQ(runCli({"--help", "--seed", "junk", "a", "b"}).exitCode, 0);
+    EXPECT_EQ(runCli({"--seed", "junk", "--help"}).exitCode, 2) << "an error before it counts";
 }
 
 TEST(Version, IsTheProjectsFourPartVersion)
 {
     for (const char *option : {"--version", "-V"}) {
-        const Result r = RunCli({option});
+        const Result r = runCli({option});
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.out, "quiffle-cli " QUIFFLE_VERSION_TEXT "\n");
     }
@@ -130,8 +130,8 @@ TEST(Version, IsTheProjectsFourPartVersion)
 // in the other.
 TEST(ManualPage, NamesEveryOptionOfTheHelp)
 {
-    const std::string page = ReadFile(QUIFFLE_CLI_MAN_PAGE);
-    const std::string help = RunCli({"--help"}).out;
+    const std::string page = readFile(QUIFFLE_CLI_MAN_PAGE);
+    const std::string help = runCli({"--help"}).out;
     const std::regex option(R"(--([a-z]+))");
     int found = 0;
     for (std::sregex_iterator it(help.begin(), help.end(), option), end; it != end; ++it) {

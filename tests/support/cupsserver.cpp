@@ -39,7 +39,7 @@ bool isExecutable(const char *path)
 
 } // namespace
 
-std::string RunAndRead(const std::vector<std::string> &args, int *status)
+std::string runAndRead(const std::vector<std::string> &args, int *status)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -67,16 +67,16 @@ std::string RunAndRead(const std::vector<std::string> &args, int *status)
     return out;
 }
 
-int PdfPages(const fs::path &pdf)
+int pdfPages(const fs::path &pdf)
 {
-    const std::string info = RunAndRead({"pdfinfo", pdf.string()});
+    const std::string info = runAndRead({"pdfinfo", pdf.string()});
     const auto at = info.find("Pages:");
     return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
 }
 
-std::string PdfText(const fs::path &pdf)
+std::string pdfText(const fs::path &pdf)
 {
-    return RunAndRead({"pdftotext", "-layout", pdf.string(), "-"});
+    return runAndRead({"pdftotext", "-layout", pdf.string(), "-"});
 }
 
 CupsServer::CupsServer()
@@ -159,21 +159,21 @@ bool CupsServer::start()
 bool CupsServer::addQueue()
 {
     int status = -1;
-    RunAndRead({"lpadmin", "-p", queue, "-v", "file://" + output().string(), "-m",
+    runAndRead({"lpadmin", "-p", queue, "-v", "file://" + output().string(), "-m",
                 "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd", "-E"},
                &status);
     if (status != 0) {
         failure_ = "lpadmin could not add the PDF queue (package cups-filters)";
         return false;
     }
-    RunAndRead({"lpadmin", "-d", queue});
+    runAndRead({"lpadmin", "-d", queue});
     return true;
 }
 
 bool CupsServer::removeQueue() const
 {
     int status = -1;
-    RunAndRead({"lpadmin", "-x", queue}, &status);
+    runAndRead({"lpadmin", "-x", queue}, &status);
     return status == 0;
 }
 

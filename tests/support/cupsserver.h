@@ -46,12 +46,12 @@ private:
 
 // Runs a program with its arguments (no shell) and returns what it wrote to its
 // standard output; empty when it could not run.
-std::string RunAndRead(const std::vector<std::string> &argv, int *status = nullptr);
+std::string runAndRead(const std::vector<std::string> &argv, int *status = nullptr);
 
 // The number of pages pdfinfo finds in a PDF file, or -1.
-int PdfPages(const std::filesystem::path &pdf);
+int pdfPages(const std::filesystem::path &pdf);
 
 // The text of a PDF file as pdftotext reads it, pages separated by form feeds.
-std::string PdfText(const std::filesystem::path &pdf);
+std::string pdfText(const std::filesystem::path &pdf);
 
 } // namespace quiffle::testing

@@ -41,12 +41,12 @@ inline std::string literalText(std::string_view text)
     std::string t(text);
     std::size_t n = 0;
     while (n < t.size()) {
-        if (!IsLetter(t[n])) {
+        if (!isLetter(t[n])) {
             ++n;
             continue;
         }
         std::size_t e = n;
-        while (e + 1 < t.size() && IsLetter(t[e + 1]))
+        while (e + 1 < t.size() && isLetter(t[e + 1]))
             ++e;
         const std::string r = literalWord(t.substr(n, e - n + 1));
         t.replace(n, r.size(), r);

@@ -29,6 +29,6 @@ int main(int argc, char **argv)
     setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    quiffle::RegisterFontSubstitutes();
+    quiffle::registerFontSubstitutes();
     return RUN_ALL_TESTS();
 }

@@ -28,7 +28,7 @@ namespace quiffle::testing {
 
 // The services of a test that scripts only the dialogs: addresses go to a
 // recorder and jobs to a stand-in printer that no test reads.
-inline Services ServicesWith(Dialogs &dialogs)
+inline Services servicesWith(Dialogs &dialogs)
 {
     static RecordingOpener opener;
     static RecordingPrinter printer;

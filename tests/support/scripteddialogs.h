@@ -43,7 +43,7 @@ public:
         asked.push_back(request);
         if (messages.empty()) {
             unexpected.push_back(request.text);
-            return EscapeButton(request.buttons);
+            return escapeButton(request.buttons);
         }
         auto step = std::move(messages.front());
         messages.pop_front();

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "core/windows/aboutrules.h"
+#include "core/windows/toplayout.h"
 #include "core/scramble/random.h"
 #include "platform/qtstrings.h"
 #include "tests/ui/aboutfixture.h"
@@ -61,7 +62,7 @@ TEST_F(AboutBoxTest, EveryCaptionIsCentredByTheWindowsClientWidth)
         {"web address", about->EditWEB, 288},
     };
     for (const auto &row : rows) {
-        EXPECT_EQ(row.control->x(), CentredLeft(321, row.control->width())) << row.name;
+        EXPECT_EQ(row.control->x(), centredLeft(321, row.control->width())) << row.name;
         EXPECT_EQ(row.control->y(), row.top) << row.name;
         EXPECT_GT(row.control->width(), 0) << row.name;
     }
@@ -90,7 +91,7 @@ TEST_F(AboutBoxTest, WithoutAVersionRecordTheCaptionSaysSoCentred)
     // The test program carries no version record.
     EXPECT_EQ(about->LabelVERSION->text(), QStringLiteral("Version number not available."));
     EXPECT_EQ(about->LabelVERSION->width(), about->LabelVERSION->sizeHint().width());
-    EXPECT_EQ(about->LabelVERSION->x(), CentredLeft(321, about->LabelVERSION->width()));
+    EXPECT_EQ(about->LabelVERSION->x(), centredLeft(321, about->LabelVERSION->width()));
 }
 
 TEST_F(AboutBoxTest, FocusStartsOnOkAndTabsThroughTheAddresses)
@@ -162,8 +163,8 @@ TEST_F(AboutBoxTest, BlinkRunsExactlyWhileTheBoxIsVisibleAndKeepsItsPhase)
 std::uint32_t seedSetting(std::string_view title)
 {
     for (std::uint32_t seed = 1;; ++seed) {
-        SetRandomSeed(seed);
-        if (TitleAfterTick() == title)
+        setRandomSeed(seed);
+        if (titleAfterTick() == title)
             return seed;
     }
 }
@@ -171,7 +172,7 @@ std::uint32_t seedSetting(std::string_view title)
 TEST_F(AboutBoxTest, ASwappedTitleKeepsItsLeftEdgeThenSurvivesHidingCentredByItsOwnWidth)
 {
     const int normalLeft = about->Label2->x();
-    SetRandomSeed(seedSetting(AboutSwappedTitle));
+    setRandomSeed(seedSetting(AboutSwappedTitle));
     about->TimerPICSTimer();
     EXPECT_EQ(about->Label2->text(), toQString(AboutSwappedTitle));
     EXPECT_EQ(about->Label2->x(), normalLeft) << "a tick does not re-centre the title";
@@ -180,9 +181,9 @@ TEST_F(AboutBoxTest, ASwappedTitleKeepsItsLeftEdgeThenSurvivesHidingCentredByIts
     about->hide();
     about->show();
     EXPECT_EQ(about->Label2->text(), toQString(AboutSwappedTitle));
-    EXPECT_EQ(about->Label2->x(), CentredLeft(321, about->Label2->sizeHint().width()));
+    EXPECT_EQ(about->Label2->x(), centredLeft(321, about->Label2->sizeHint().width()));
 
-    SetRandomSeed(seedSetting(ApplicationTitle));
+    setRandomSeed(seedSetting(ApplicationTitle));
     about->TimerPICSTimer();
     EXPECT_EQ(about->Label2->text(), toQString(ApplicationTitle));
 }
@@ -198,7 +199,7 @@ TEST_F(AboutBoxTest, ShowingAgainKeepsThePositionAndResetsTheHeight)
     EXPECT_EQ(about->height(), 361);
     EXPECT_EQ(about->width(), 400);
     EXPECT_EQ(about->ButtonOK->pos(), QPoint(123, 361 - 40));
-    EXPECT_EQ(about->LabelLINE2->x(), CentredLeft(400, about->LabelLINE2->width()));
+    EXPECT_EQ(about->LabelLINE2->x(), centredLeft(400, about->LabelLINE2->width()));
 }
 
 TEST_F(AboutBoxTest, OkHidesTheBoxAtOnce)

@@ -74,7 +74,7 @@ TEST_P(HiddenWord, ShowsTheQuotationOrNot)
         EXPECT_EQ(asked.kind, MessageKind::Plain);
         EXPECT_EQ(asked.title, QStringLiteral("FLARB quiffle program"));
         EXPECT_EQ(asked.buttons, Ok);
-        EXPECT_EQ(asked.text.toStdString(), Quotation());
+        EXPECT_EQ(asked.text.toStdString(), quotation());
         EXPECT_EQ(asked.owner, about.get()) << "above the stay-on-top box";
     }
     if (GetParam().quotations > 0) {
@@ -163,7 +163,7 @@ TEST_P(KeyCodes, QtKeysGiveWindowsVirtualKeyCodes)
 {
     const CodeRow &row = GetParam();
     QKeyEvent event(QEvent::KeyPress, row.key.key, row.key.modifiers);
-    EXPECT_EQ(VirtualKey(event), row.code);
+    EXPECT_EQ(virtualKey(event), row.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -28,7 +28,7 @@ namespace {
 std::uint32_t seedDrawingTheChange()
 {
     for (std::uint32_t seed = 1;; ++seed) {
-        SetRandomSeed(seed);
+        setRandomSeed(seed);
         if (RandomInt(BannerDrawRange) == BannerChangeDraw)
             return seed;
     }
@@ -109,7 +109,7 @@ protected:
     void changingTickWithPointerAt(QPoint global)
     {
         QCursor::setPos(global);
-        SetRandomSeed(seedDrawingTheChange());
+        setRandomSeed(seedDrawingTheChange());
         form->TimerChangeAdTimer();
     }
 
@@ -140,10 +140,10 @@ TEST_F(BannerTest, ChangeRestsAMinuteThenWatchesAgainWithoutADraw)
     EXPECT_TRUE(form->TimerChangeAd->isActive());
     QFrame *shown = inView();
 
-    SetRandomSeed(seedDrawingTheChange());
-    const std::uint32_t seed = RandomSeed();
+    setRandomSeed(seedDrawingTheChange());
+    const std::uint32_t seed = randomSeed();
     form->TimerChangeAdTimer();
-    EXPECT_EQ(RandomSeed(), seed) << "a resting tick makes no draw";
+    EXPECT_EQ(randomSeed(), seed) << "a resting tick makes no draw";
     EXPECT_EQ(form->TimerChangeAd->interval(), 1000);
     EXPECT_TRUE(form->TimerChangeAd->isActive());
     EXPECT_EQ(inView(), shown);
@@ -182,7 +182,7 @@ TEST_F(BannerTest, TickBeforeTheFirstShowingDoesNothing)
 {
     TFormMain hidden(Services{dialogs, opener, printer}, program.executable());
     ASSERT_EQ(hidden.CurrentBannerImage, nullptr);
-    SetRandomSeed(seedDrawingTheChange());
+    setRandomSeed(seedDrawingTheChange());
     hidden.TimerChangeAdTimer();
     EXPECT_EQ(hidden.CurrentBannerImage, nullptr);
     EXPECT_EQ(hidden.TimerChangeAd->interval(), 1000);
@@ -261,7 +261,7 @@ protected:
     void expectCentred()
     {
         const BannerPlaces places =
-            CentreBanner(b.panel->width(), b.tagline->width(), b.icon->width(), b.link->width());
+            centreBanner(b.panel->width(), b.tagline->width(), b.icon->width(), b.link->width());
         EXPECT_EQ(b.tagline->x(), places.tagline);
         EXPECT_EQ(b.icon->x(), places.icon);
         EXPECT_EQ(b.link->x(), places.link);
@@ -314,7 +314,7 @@ TEST_P(EachBanner, IconAndLinkOpenTheSameAddress)
 {
     QTest::mouseClick(b.icon, Qt::LeftButton, {}, QPoint(16, 16));
     QTest::mouseClick(b.link, Qt::LeftButton, {}, QPoint(3, 3));
-    const QString address = QString::fromUtf8(BannerContents()[GetParam().number].address.data());
+    const QString address = QString::fromUtf8(bannerContents()[GetParam().number].address.data());
     EXPECT_EQ(opener.opened, (QStringList{address, address}));
     EXPECT_TRUE(dialogs.unexpected.empty()) << "nothing is reported";
 }

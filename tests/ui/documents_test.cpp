@@ -27,7 +27,7 @@ TEST_F(DocumentTest, OpenCommandLoadsTheFileAndRecordsIt)
     EXPECT_EQ(asked.selectedFilter, 0);
     EXPECT_TRUE(asked.fileName.isEmpty());
 
-    EXPECT_EQ(PaneBytes(form->MemoIn), "Once upon\r\na time\r\n");
+    EXPECT_EQ(paneBytes(form->MemoIn), "Once upon\r\na time\r\n");
     EXPECT_EQ(form->SourceFileName, path);
     EXPECT_EQ(form->SourceFolder, program.dir.path() + QLatin1Char('/'));
     EXPECT_FALSE(form->SourceModified);
@@ -216,7 +216,7 @@ TEST_F(DocumentTest, ProcessedDocumentSavesAndClosesWithoutTheRecentList)
     const QString out = program.file(QStringLiteral("out.txt"));
     dialogs.chooseFile(out);
     EXPECT_TRUE(form->SaveProcessedFileAs());
-    EXPECT_EQ(contents(out), PaneBytes(form->MemoOut));
+    EXPECT_EQ(contents(out), paneBytes(form->MemoOut));
     EXPECT_EQ(setting("OutFileName"), out.toStdString());
     EXPECT_EQ(setting("LastProcessedFolder"),
               (program.dir.path() + QLatin1Char('/')).toStdString());

@@ -40,7 +40,7 @@ TEST_F(DocumentTest, SaveIntoAMissingFolderFailsAndKeepsTheDocument)
     EXPECT_EQ(form->SourceFileName, path) << "the document stays tied to its own file";
     EXPECT_EQ(form->SourceFolder, program.dir.path() + QLatin1Char('/'));
     EXPECT_TRUE(form->SourceModified);
-    EXPECT_EQ(PaneBytes(form->MemoIn), "on disk and more");
+    EXPECT_EQ(paneBytes(form->MemoIn), "on disk and more");
     EXPECT_EQ(reopenPaths(), QStringList{QStringLiteral("/x/recent.txt")});
     EXPECT_EQ(contents(path), "on disk");
     EXPECT_EQ(setting("InFileName"), path.toStdString());
@@ -134,14 +134,14 @@ TEST_F(DocumentTest, CorruptSettingsFilesNeverStopTheWindow)
         if (content.find("SourceFont=") != std::string::npos)
             dialogs.answer(Ok); // a broken font value is reported, and start-up goes on
         ProgramFolder unused;
-        TFormMain other(ServicesWith(dialogs), program.executable());
+        TFormMain other(servicesWith(dialogs), program.executable());
         other.show();
         QCoreApplication::processEvents();
         EXPECT_LE(other.ReopenList.size(), 10000u);
     }
     writeFile(QFile::encodeName(program.settingsFile()).toStdString(),
               "[main]\r\nreopenlist=[a.txt]\r\nREOPENLIST=[b.txt]\r\n");
-    TFormMain dup(ServicesWith(dialogs), program.executable());
+    TFormMain dup(servicesWith(dialogs), program.executable());
     EXPECT_EQ(dup.ReopenList, (RecentFiles{"a.txt"})) << "the first of duplicated keys counts";
 }
 
@@ -203,7 +203,7 @@ TEST_P(BlockedSettings, CommandFinishesAndTheFailureIsReportedOnce)
     } else {
         EXPECT_TRUE(form->SourceFileName.isEmpty());
         EXPECT_TRUE(form->StatusBarIn->text().isEmpty());
-        EXPECT_TRUE(PaneBytes(form->MemoIn).empty());
+        EXPECT_TRUE(paneBytes(form->MemoIn).empty());
         EXPECT_EQ(reopenPaths().value(0), path) << "the closed file heads the Reopen list";
     }
 }
@@ -249,7 +249,7 @@ TEST_F(DocumentTest, UnreadableFileNamesThePermissionProblem)
     // root reads every file, so the read runs as an ordinary user.
     const auto outcome = runUnprivileged([&] {
         try {
-            ReadTextFile(path);
+            readTextFile(path);
         } catch (const Failure &failure) {
             return failure.message() == QStringLiteral("Cannot open file ") + path +
                                             QStringLiteral(".\rPermission denied");

@@ -124,7 +124,7 @@ class HeightToPixels : public ::testing::TestWithParam<HeightRow>
 TEST_P(HeightToPixels, Gives)
 {
     Font font{ANSI_CHARSET, clWindowText, GetParam().height, "Liberation Sans"};
-    EXPECT_EQ(ToQFont(font).pixelSize(), GetParam().pixelSize);
+    EXPECT_EQ(toQFont(font).pixelSize(), GetParam().pixelSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,14 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HeightToPixels, PositiveIsACellHeight)
 {
-    const QFont q = ToQFont(Font{ANSI_CHARSET, clWindowText, 40, "Liberation Sans"});
+    const QFont q = toQFont(Font{ANSI_CHARSET, clWindowText, 40, "Liberation Sans"});
     EXPECT_LT(q.pixelSize(), 40) << "the cell holds more than the characters";
     EXPECT_NEAR(QFontMetrics(q).height(), 40, 2);
 }
 
 TEST(ToQFont, StylesPitchAndChosenName)
 {
-    const QFont q = ToQFont(Font{ANSI_CHARSET, clWindowText, -13, "Courier New", FontPitch::Fixed,
+    const QFont q = toQFont(Font{ANSI_CHARSET, clWindowText, -13, "Courier New", FontPitch::Fixed,
                                  fsBold | fsItalic | fsUnderline | fsStrikeOut});
     EXPECT_EQ(q.family(), QStringLiteral("Courier New")) << "the chosen name stays";
     EXPECT_TRUE(q.bold() && q.italic() && q.underline() && q.strikeOut());
@@ -176,7 +176,7 @@ TEST_P(ColourOnScreen, Is)
     palette.setColor(QPalette::Highlight, QColor(4, 5, 6));
     const QColor expected =
         GetParam().expected.isValid() ? GetParam().expected : palette.color(GetParam().role);
-    EXPECT_EQ(TextColor(GetParam().color, palette), expected);
+    EXPECT_EQ(textColor(GetParam().color, palette), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

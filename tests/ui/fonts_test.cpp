@@ -57,8 +57,8 @@ FontDialogAnswer monospacedTen()
 
 void expectPaneShows(QPlainTextEdit *pane, const Font &font)
 {
-    EXPECT_EQ(pane->font(), ToQFont(font));
-    EXPECT_EQ(pane->palette().color(QPalette::Text), TextColor(font.Color, QPalette()));
+    EXPECT_EQ(pane->font(), toQFont(font));
+    EXPECT_EQ(pane->palette().color(QPalette::Text), textColor(font.Color, QPalette()));
 }
 
 } // namespace
@@ -196,8 +196,8 @@ TEST_F(FontCommandTest, CarrierAloneGivesThePlatformDefaultNotThePreviousFont)
 {
     form->FontDialogSourceFile = *TextToFont(arialExample, 96).font;
     form->ApplySourceFont(QStringLiteral("\"object TFontWrapper\",end"));
-    EXPECT_EQ(form->FontDialogSourceFile, defaultFont(ScreenPixelsPerInch()));
-    expectPaneShows(form->MemoIn, defaultFont(ScreenPixelsPerInch()));
+    EXPECT_EQ(form->FontDialogSourceFile, defaultFont(screenPixelsPerInch()));
+    expectPaneShows(form->MemoIn, defaultFont(screenPixelsPerInch()));
 }
 
 TEST_F(FontCommandTest, CancelledDialogChangesNothing)

@@ -67,7 +67,7 @@ TEST_F(InstructionsTest, TheTextStandsByteForByte)
     std::string expected;
     for (const std::string &line : instructionLines)
         expected += (expected.empty() && &line == &instructionLines.front() ? "" : "\r\n") + line;
-    EXPECT_EQ(PaneBytes(help.Memo1), expected);
+    EXPECT_EQ(paneBytes(help.Memo1), expected);
     EXPECT_EQ(help.Memo1->document()->blockCount(), 25);
     EXPECT_FALSE(help.Memo1->document()->isModified());
 }
@@ -110,7 +110,7 @@ TEST_F(InstructionsTest, CloseHidesAndKeepsTheEdits)
     QTest::keyClicks(help.Memo1, QStringLiteral("My note. "));
     QTest::mouseClick(help.ButtonClose, Qt::LeftButton);
     EXPECT_FALSE(help.isVisible());
-    EXPECT_TRUE(PaneText(help.Memo1).contains(QStringLiteral("My note. ")));
+    EXPECT_TRUE(paneText(help.Memo1).contains(QStringLiteral("My note. ")));
 }
 
 // The main window, the About box and the Instructions window as start-up makes them.
@@ -190,17 +190,17 @@ TEST_F(HelpMenuTest, InstructionsAgainKeepsTheTextTheScrollAndThePlace)
     const int position = scroll->value();
     help->move(30, 40);
     const QPoint place = help->pos();
-    const QString text = PaneText(help->Memo1);
+    const QString text = paneText(help->Memo1);
 
     form->Instructions1->trigger(); // while it is open
-    EXPECT_EQ(PaneText(help->Memo1), text);
+    EXPECT_EQ(paneText(help->Memo1), text);
     EXPECT_EQ(scroll->value(), position);
 
     QTest::mouseClick(help->ButtonClose, Qt::LeftButton);
     EXPECT_FALSE(help->isVisible());
     form->Instructions1->trigger(); // after closing it
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(PaneText(help->Memo1), text);
+    EXPECT_EQ(paneText(help->Memo1), text);
     EXPECT_TRUE(text.endsWith(QStringLiteral("copy and past text. Edited.")));
     EXPECT_EQ(scroll->value(), position);
     EXPECT_EQ(help->pos(), place);

@@ -115,7 +115,7 @@ TEST_P(ProcessedCopy, TakesItsSourcesLineBreakForm)
 {
     const ProcessedCase &row = GetParam();
     form->OpenSourceFile(put(QStringLiteral("source.txt"), row.source));
-    const std::string pass = PaneBytes(form->MemoIn);
+    const std::string pass = paneBytes(form->MemoIn);
     ASSERT_EQ(pass, withCrLfBreaks(pass)) << "the pass runs on CR LF breaks";
     form->ButtonQuiffleClick();
     const QString out = program.file(QStringLiteral("out.txt"));
@@ -125,7 +125,7 @@ TEST_P(ProcessedCopy, TakesItsSourcesLineBreakForm)
     const std::string saved = contents(out);
     const LineBreak expectedBreak = firstLineBreak(row.lineBreak);
     const TextEncoding encoding = row.westernBytes ? TextEncoding::Windows1252 : TextEncoding::Utf8;
-    const std::string shown = PaneText(form->MemoOut).toStdString();
+    const std::string shown = paneText(form->MemoOut).toStdString();
     EXPECT_EQ(saved, encodeTextFile(shown, encoding, expectedBreak).bytes);
     EXPECT_EQ(saved.size(), row.source.size()) << "same letters, same breaks";
     EXPECT_EQ(decodeTextFile(saved).lineBreak, expectedBreak);
@@ -163,7 +163,7 @@ TEST_F(DocumentTest, NewDocumentsWriteCrLf)
     dialogs.chooseFile(out);
     ASSERT_TRUE(form->SaveProcessedFileAs());
     EXPECT_TRUE(hasCr(contents(out)));
-    EXPECT_EQ(contents(out), PaneBytes(form->MemoOut));
+    EXPECT_EQ(contents(out), paneBytes(form->MemoOut));
 }
 
 TEST_F(DocumentTest, ClosedProcessedCopyForgetsItsSourcesForm)
@@ -268,13 +268,13 @@ TEST(PaneBreaks, NamesExactlyTheCharactersThePaneChanges)
         if (c != u'\r' && c != u'\n' && (c < 0xD800 || c > 0xDFFF))
             text += QChar(char16_t(c)) + QStringLiteral("x");
     QPlainTextEdit pane;
-    SetPaneText(&pane, text);
-    const QString shown = PaneText(&pane);
+    setPaneText(&pane, text);
+    const QString shown = paneText(&pane);
     ASSERT_EQ(shown.size(), text.size()) << "the pane drops no character";
     QString changed;
     for (qsizetype i = 0; i < text.size(); ++i)
         if (shown[i] != text[i])
             changed += text[i];
-    EXPECT_EQ(changed, CharactersPaneBreaks(text));
-    EXPECT_TRUE(CharactersPaneBreaks(QStringLiteral("plain\u2028text\u00a0")).isEmpty());
+    EXPECT_EQ(changed, charactersPaneBreaks(text));
+    EXPECT_TRUE(charactersPaneBreaks(QStringLiteral("plain\u2028text\u00a0")).isEmpty());
 }

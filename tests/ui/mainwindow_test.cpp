@@ -23,7 +23,7 @@ TEST(MainWindowStart, MenusAndButtonsWaitForTheSplashWhilePanesTakeTyping)
 {
     ProgramFolder program;
     ScriptedDialogs dialogs;
-    TFormMain form(ServicesWith(dialogs), program.executable());
+    TFormMain form(servicesWith(dialogs), program.executable());
     form.show();
     QCoreApplication::processEvents();
     for (QMenu *m : {form.File1, form.Options1, form.Help1})
@@ -44,7 +44,7 @@ TEST(MainWindowStart, MenuItemsCarryTheirCaptionsAndAccessKeys)
 {
     ProgramFolder program;
     ScriptedDialogs dialogs;
-    TFormMain form(ServicesWith(dialogs), program.executable());
+    TFormMain form(servicesWith(dialogs), program.executable());
     QStringList file;
     for (QAction *a : form.File1->actions())
         if (!a->isSeparator())
@@ -75,9 +75,9 @@ class SplashClose : public ::testing::Test
 protected:
     void SetUp() override
     {
-        about = std::make_unique<TFormABOUT>(ServicesWith(dialogs));
+        about = std::make_unique<TFormABOUT>(servicesWith(dialogs));
         about->show();
-        form = std::make_unique<TFormMain>(ServicesWith(dialogs), program.executable());
+        form = std::make_unique<TFormMain>(servicesWith(dialogs), program.executable());
         form->show();
         about->TimerClose->stop();
         form->TimerCloseSplash->stop();
@@ -159,9 +159,9 @@ TEST(SplashTimers, RealTimersCloseTheSplashAfterTheLongerOne)
 {
     ProgramFolder program;
     ScriptedDialogs dialogs;
-    TFormABOUT about(ServicesWith(dialogs));
+    TFormABOUT about(servicesWith(dialogs));
     about.show();
-    TFormMain form(ServicesWith(dialogs), program.executable());
+    TFormMain form(servicesWith(dialogs), program.executable());
     form.show();
     EXPECT_EQ(about.TimerClose->interval(), 1500);
     EXPECT_EQ(form.TimerCloseSplash->interval(), 500);
@@ -246,7 +246,7 @@ TEST(ErrorReport, ShowsTheMessageWithItsFinalStopUnderTheApplicationTitle)
 {
     ScriptedDialogs dialogs;
     dialogs.answer(Ok);
-    RunGuarded(dialogs, [] { throw Failure(QStringLiteral("Cannot open file /tmp/x.txt")); });
+    runGuarded(dialogs, [] { throw Failure(QStringLiteral("Cannot open file /tmp/x.txt")); });
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
     EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("FLARB quiffle program"));
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MessageText, CarriageReturnsBreakLines)
 {
     EXPECT_EQ(
-        DisplayLines(QStringLiteral("Printing in operation.\n\rDo you wish to abort printing?")),
+        displayLines(QStringLiteral("Printing in operation.\n\rDo you wish to abort printing?")),
         QStringLiteral("Printing in operation.\nDo you wish to abort printing?"));
-    EXPECT_EQ(DisplayLines(QStringLiteral("a\rb\r\nc\nd")), QStringLiteral("a\nb\nc\nd"));
+    EXPECT_EQ(displayLines(QStringLiteral("a\rb\r\nc\nd")), QStringLiteral("a\nb\nc\nd"));
 }

@@ -13,18 +13,18 @@ TEST(PaneText, LinesJoinWithCrLfAndCharactersStayExact)
 {
     QPlainTextEdit pane;
     pane.setPlainText(QStringLiteral("first\nsecond\u00a0line\n\nlast\n"));
-    EXPECT_EQ(PaneBytes(&pane), "first\r\nsecond\xc2\xa0line\r\n\r\nlast\r\n");
+    EXPECT_EQ(paneBytes(&pane), "first\r\nsecond\xc2\xa0line\r\n\r\nlast\r\n");
     pane.setPlainText(QString());
-    EXPECT_EQ(PaneBytes(&pane), "");
-    EXPECT_TRUE(PaneIsEmpty(&pane));
+    EXPECT_EQ(paneBytes(&pane), "");
+    EXPECT_TRUE(paneIsEmpty(&pane));
     pane.setPlainText(QStringLiteral("\n"));
-    EXPECT_FALSE(PaneIsEmpty(&pane)) << "a single line break is one line";
+    EXPECT_FALSE(paneIsEmpty(&pane)) << "a single line break is one line";
 }
 
 TEST(PaneText, EveryKindOfLineBreakBecomesOne)
 {
-    EXPECT_EQ(PaneTextFromBytes("a\r\nb\rc\nd\n\re"), QStringLiteral("a\nb\nc\nd\n\ne"));
-    EXPECT_EQ(PaneTextFromBytes(std::string_view("x\0y", 3)).size(), 3);
+    EXPECT_EQ(paneTextFromBytes("a\r\nb\rc\nd\n\re"), QStringLiteral("a\nb\nc\nd\n\ne"));
+    EXPECT_EQ(paneTextFromBytes(std::string_view("x\0y", 3)).size(), 3);
 }
 
 TEST(PaneText, ProgramSetTextIsNotAnEdit)
@@ -33,7 +33,7 @@ TEST(PaneText, ProgramSetTextIsNotAnEdit)
     int changes = 0;
     QObject::connect(&pane, &QPlainTextEdit::textChanged, [&] { ++changes; });
     pane.document()->setModified(true);
-    SetPaneText(&pane, QStringLiteral("loaded"));
+    setPaneText(&pane, QStringLiteral("loaded"));
     EXPECT_FALSE(pane.document()->isModified());
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(pane.toPlainText(), QStringLiteral("loaded"));
@@ -45,8 +45,8 @@ TEST(PaneText, BytesPutBackComeOutTheSame)
     int changes = 0;
     QObject::connect(&pane, &QPlainTextEdit::textChanged, [&] { ++changes; });
     const std::string bytes = "caf\xc3\xa9\r\n\xef\xbb\xbfsecond\xc2\xa0line\r\n";
-    SetPaneBytes(&pane, bytes);
-    EXPECT_EQ(PaneBytes(&pane), bytes);
+    setPaneBytes(&pane, bytes);
+    EXPECT_EQ(paneBytes(&pane), bytes);
     EXPECT_FALSE(pane.document()->isModified());
     EXPECT_EQ(changes, 0);
 }
@@ -73,16 +73,16 @@ TEST_P(PaneFillFromUtf8, MatchesFillingAtOnce)
 {
     const Utf8FillCase &c = GetParam();
     QPlainTextEdit whole;
-    SetPaneText(&whole, TextFromUtf8(c.utf8));
+    setPaneText(&whole, textFromUtf8(c.utf8));
 
     QPlainTextEdit pieces;
     pieces.setPlainText(QStringLiteral("old text\nwith lines"));
     pieces.document()->setModified(true);
     int changes = 0;
     QObject::connect(&pieces, &QPlainTextEdit::textChanged, [&] { ++changes; });
-    SetPaneTextFromUtf8(&pieces, c.utf8, c.chunkBytes);
+    setPaneTextFromUtf8(&pieces, c.utf8, c.chunkBytes);
 
-    EXPECT_EQ(PaneText(&pieces), PaneText(&whole));
+    EXPECT_EQ(paneText(&pieces), paneText(&whole));
     EXPECT_EQ(pieces.document()->blockCount(), whole.document()->blockCount());
     EXPECT_FALSE(pieces.document()->isModified());
     EXPECT_FALSE(pieces.document()->isUndoAvailable()) << "loading is not an edit to undo";
@@ -111,6 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PaneText, CharactersPaneBreaksAreFoundInUtf8AsInText)
 {
     const std::string utf8 = "a\xef\xb7\x91 b\xe2\x80\xa9 c\xef\xb7\x91";
-    EXPECT_EQ(CharactersPaneBreaks(utf8), CharactersPaneBreaks(TextFromUtf8(utf8)));
-    EXPECT_EQ(CharactersPaneBreaks(std::string_view("plain\ntext")), QString());
+    EXPECT_EQ(charactersPaneBreaks(utf8), charactersPaneBreaks(textFromUtf8(utf8)));
+    EXPECT_EQ(charactersPaneBreaks(std::string_view("plain\ntext")), QString());
 }

@@ -73,7 +73,7 @@ protected:
 
 TEST_P(PrinterMemoTest, LinesAreThoseOfOneLayoutOfTheWholeParagraph)
 {
-    EXPECT_EQ(memo.Lines(), wrappedAtOnce(memo, GetParam().text));
+    EXPECT_EQ(memo.lines(), wrappedAtOnce(memo, GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +95,7 @@ TEST(PrinterMemo, MegabyteLineWithoutSpacesIsBrokenWithinTheWidthAndKeptWhole)
     memo.resize(500, 100);
     const QString line(1 << 20, QLatin1Char('x'));
     memo.setPlainText(line);
-    const QStringList lines = memo.Lines();
+    const QStringList lines = memo.lines();
     ASSERT_GT(lines.size(), 1000);
     EXPECT_EQ(lines.join(QString()), line);
     const QFontMetricsF metrics(memo.font());
@@ -108,11 +108,11 @@ TEST(PrinterMemo, FinalLineBreakGivesNoEmptyLastLineButALoneBreakIsOneLine)
     TPrinterMemo memo(nullptr);
     memo.resize(500, 100);
     memo.setPlainText(QStringLiteral("one\ntwo\n"));
-    EXPECT_EQ(memo.Lines(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+    EXPECT_EQ(memo.lines(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
     memo.setPlainText(QStringLiteral("\n"));
-    EXPECT_EQ(memo.Lines(), QStringList{QString()});
+    EXPECT_EQ(memo.lines(), QStringList{QString()});
     memo.setPlainText(QString());
-    EXPECT_TRUE(memo.Lines().isEmpty());
+    EXPECT_TRUE(memo.lines().isEmpty());
 }
 
 } // namespace

@@ -169,8 +169,8 @@ TEST_P(PdfFilePrintTest, ShortTextGivesOnePageWithItsLines)
     chooseFile(pdf);
     const QString text = QStringLiteral("First line\nSecond line\n\nFourth line");
     print(GetParam().source, text);
-    EXPECT_EQ(PdfPages(pdf), 1);
-    EXPECT_TRUE(linesInOrder(PdfText(pdf), text));
+    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_TRUE(linesInOrder(pdfText(pdf), text));
     EXPECT_EQ(entriesOf(folder.path()), std::vector<std::string>{"out.pdf"});
     expectNothingLeftInProgress();
 }
@@ -181,9 +181,9 @@ TEST_P(PdfFilePrintTest, LongTextFillsPagesWithNoEmptyOne)
     chooseFile(pdf);
     const QString text = numberedLines(300);
     print(GetParam().source, text);
-    const int pages = PdfPages(pdf);
+    const int pages = pdfPages(pdf);
     EXPECT_GT(pages, 3);
-    const std::string read = PdfText(pdf);
+    const std::string read = pdfText(pdf);
     EXPECT_TRUE(linesInOrder(read, text));
     EXPECT_EQ(emptyPages(read, pages), 0);
 }
@@ -198,14 +198,14 @@ TEST_F(RealPrintTest, PaneFontInPixelsPrintsAtItsPointSize)
     QFont pixels(QStringLiteral("Liberation Serif"));
     pixels.setPixelSize(16);
     QFont points(QStringLiteral("Liberation Serif"));
-    points.setPointSizeF(16 * 72.0 / ScreenPixelsPerInch());
+    points.setPointSizeF(16 * 72.0 / screenPixelsPerInch());
     const QString text = numberedLines(300);
     const auto pagesOf = [&](const QFont &font, int resolution) {
         const fs::path pdf = folder / ("fonts" + std::to_string(resolution) + ".pdf");
         form->MemoIn->setFont(font);
         chooseFile(pdf, resolution);
         print(true, text);
-        return PdfPages(pdf);
+        return pdfPages(pdf);
     };
     const int inPoints = pagesOf(points, 600);
     EXPECT_GT(inPoints, 3);
@@ -267,7 +267,7 @@ TEST_F(RealPrintTest, UnwritablePdfTargetIsReportedAndTheNextJobRuns)
     const fs::path good = folder / "good.pdf";
     chooseFile(good);
     print(true, numberedLines(5));
-    EXPECT_EQ(PdfPages(good), 1);
+    EXPECT_EQ(pdfPages(good), 1);
 }
 
 TEST_F(RealPrintTest, FullDiskKeepsThePreviousFile)
@@ -312,8 +312,8 @@ TEST_P(QueuePaneTest, PaneIsPrintedOnTheQueue)
     expectNothingLeftInProgress();
     ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(server.jobCount(), 1);
-    EXPECT_EQ(PdfPages(server.output()), 1);
-    EXPECT_TRUE(linesInOrder(PdfText(server.output()), text));
+    EXPECT_EQ(pdfPages(server.output()), 1);
+    EXPECT_TRUE(linesInOrder(pdfText(server.output()), text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Panes, QueuePaneTest, bothPanes, paneName);
@@ -327,9 +327,9 @@ TEST_F(QueuePrintTest, QueueGetsAsManyPagesAsAPdfFile)
     chooseQueue();
     print(true, text);
     ASSERT_TRUE(server.waitIdle());
-    EXPECT_GT(PdfPages(pdf), 1);
-    EXPECT_EQ(PdfPages(server.output()), PdfPages(pdf));
-    EXPECT_TRUE(linesInOrder(PdfText(server.output()), text));
+    EXPECT_GT(pdfPages(pdf), 1);
+    EXPECT_EQ(pdfPages(server.output()), pdfPages(pdf));
+    EXPECT_TRUE(linesInOrder(pdfText(server.output()), text));
 }
 
 TEST_F(QueuePrintTest, AbortedJobNeverReachesTheQueue)

@@ -100,7 +100,7 @@ TEST_F(DocumentTest, HandEditedLongStoredListIsCutToNineWhenRead)
         list += (i ? "," : "") + std::string("/f") + std::to_string(i) + ".txt";
     writeFile(QFile::encodeName(program.settingsFile()).toStdString(),
               "[Main]\r\nReOpenList=" + list + "]\r\n");
-    TFormMain again(ServicesWith(dialogs), program.executable());
+    TFormMain again(servicesWith(dialogs), program.executable());
     ASSERT_EQ(again.Reopen1->actions().size(), 9);
     EXPECT_EQ(again.Reopen1->actions().front()->data().toString(), QStringLiteral("/f0.txt"));
     EXPECT_EQ(again.Reopen1->actions().back()->data().toString(), QStringLiteral("/f8.txt"));
@@ -144,8 +144,8 @@ TEST_F(DocumentTest, FileMenuOffersWhatApplies)
     EXPECT_TRUE(form->Exit2->isEnabled());
 
     form->ReopenList = {"/r.txt"};
-    SetPaneText(form->MemoIn, QStringLiteral("\n"));
-    SetPaneText(form->MemoOut, QString());
+    setPaneText(form->MemoIn, QStringLiteral("\n"));
+    setPaneText(form->MemoOut, QString());
     const Availability a = availability(*form);
     EXPECT_TRUE(a.reopen);
     EXPECT_TRUE(a.print) << "a single line break is a line";

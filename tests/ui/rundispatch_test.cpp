@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, QueuedCloseRequestStopsTheRunWithinOneStep)
     form->ButtonQuiffleClick();
     stopWatching();
     ASSERT_GE(sentAt, 30);
-    const int kept = static_cast<int>(PaneBytes(form->MemoOut).size());
+    const int kept = static_cast<int>(paneBytes(form->MemoOut).size());
     EXPECT_GE(kept, sentAt);
     EXPECT_LE(kept - sentAt, 1);
     EXPECT_TRUE(form->isVisible());
@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, QueuedCloseRequestStopsTheRunWithinOneStep)
 TEST_F(MainWindowTest, LongRunRunsTheLoopOnlyWhenSomethingWaits)
 {
     const int steps = 400'000;
-    SetPaneText(form->MemoIn, QString(QStringLiteral("a ")).repeated(steps / 2));
+    setPaneText(form->MemoIn, QString(QStringLiteral("a ")).repeated(steps / 2));
     int loopRuns = 0;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
                      form.get(), [&] { ++loopRuns; });

@@ -16,7 +16,7 @@ namespace {
 
 std::string expectedScramble(const std::string &bytes, std::uint32_t seed)
 {
-    SetRandomSeed(seed);
+    setRandomSeed(seed);
     return ScrambleText(bytes);
 }
 
@@ -27,13 +27,13 @@ TEST_F(MainWindowTest, RunFillsProcessedPaneAndEndsAtOneHundred)
     const QString text = QStringLiteral(
         "Scrambling keeps texts readable,\nsays the research.\n\nCaf\u00e9 na\u00efve words.");
     typeSource(text);
-    const std::string snapshot = PaneBytes(form->MemoIn);
+    const std::string snapshot = paneBytes(form->MemoIn);
     ASSERT_NE(snapshot.find("\r\n\r\n"), std::string::npos);
 
-    SetRandomSeed(4711);
+    setRandomSeed(4711);
     QTest::mouseClick(form->ButtonQuiffle, Qt::LeftButton);
 
-    EXPECT_EQ(PaneBytes(form->MemoOut), expectedScramble(snapshot, 4711));
+    EXPECT_EQ(paneBytes(form->MemoOut), expectedScramble(snapshot, 4711));
     EXPECT_EQ(form->Gauge1->value(), 100);
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
     EXPECT_TRUE(form->ProcessedModified);
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, EmptySourceEmptiesTheProcessedPaneOnly)
 TEST_F(MainWindowTest, EditsToTheSourceDuringTheRunDoNotReachTheResult)
 {
     typeSource(QStringLiteral("Original words travel through the scrambler unchanged by typing."));
-    const std::string snapshot = PaneBytes(form->MemoIn);
+    const std::string snapshot = paneBytes(form->MemoIn);
     bool edited = false;
     duringRun([&] {
         if (form->Processing && !edited) {
@@ -121,11 +121,11 @@ TEST_F(MainWindowTest, EditsToTheSourceDuringTheRunDoNotReachTheResult)
             form->MemoIn->setPlainText(QStringLiteral("something else entirely"));
         }
     });
-    SetRandomSeed(99);
+    setRandomSeed(99);
     form->ButtonQuiffleClick();
     stopWatching();
     EXPECT_TRUE(edited);
-    EXPECT_EQ(PaneBytes(form->MemoOut), expectedScramble(snapshot, 99));
+    EXPECT_EQ(paneBytes(form->MemoOut), expectedScramble(snapshot, 99));
 }
 
 // Asks to close the window at the report after the step ending at `stopAt`
@@ -151,12 +151,12 @@ TEST_P(StopByCloseRequest, LeavesExactlyTheProcessedPrefixOrRunsOn)
 {
     const StopCase &c = GetParam();
     typeSource(c.text);
-    const std::string snapshot = PaneBytes(form->MemoIn);
+    const std::string snapshot = paneBytes(form->MemoIn);
     const std::string full = expectedScramble(snapshot, 5);
 
     // Where the pass stands after each report, from the core's own reports.
     std::vector<std::size_t> ends;
-    SetRandomSeed(5);
+    setRandomSeed(5);
     ScrambleText(
         snapshot,
         [&](double p) {
@@ -179,7 +179,7 @@ TEST_P(StopByCloseRequest, LeavesExactlyTheProcessedPrefixOrRunsOn)
         if (++reports == c.stopAfterReports)
             form->close();
     });
-    SetRandomSeed(5);
+    setRandomSeed(5);
     form->ButtonQuiffleClick();
     stopWatching();
 
@@ -188,9 +188,9 @@ TEST_P(StopByCloseRequest, LeavesExactlyTheProcessedPrefixOrRunsOn)
     EXPECT_TRUE(form->ProcessedModified);
     if (c.answer == Yes) {
         const std::size_t k = ends[c.stopAfterReports - 1];
-        EXPECT_EQ(PaneBytes(form->MemoOut), full.substr(0, k));
+        EXPECT_EQ(paneBytes(form->MemoOut), full.substr(0, k));
     } else {
-        EXPECT_EQ(PaneBytes(form->MemoOut), full);
+        EXPECT_EQ(paneBytes(form->MemoOut), full);
     }
     EXPECT_EQ(dialogs.asked.size(), 1u);
 }
@@ -233,15 +233,15 @@ TEST_F(MainWindowTest, AnyCharactersRunThroughAndKeepTheirPlaces)
     text += QStringLiteral("byte\rline \u00e9t\u00e9 \U0001F600 na\u00efvely ");
     text += QString(5000, QLatin1Char('x')) + QStringLiteral("yz end");
     typeSource(text);
-    const std::string snapshot = PaneBytes(form->MemoIn);
+    const std::string snapshot = paneBytes(form->MemoIn);
     ASSERT_NE(snapshot.find('\0'), std::string::npos);
-    SetRandomSeed(1234);
+    setRandomSeed(1234);
     form->ButtonQuiffleClick();
-    const std::string out = PaneBytes(form->MemoOut);
+    const std::string out = paneBytes(form->MemoOut);
     EXPECT_EQ(out, expectedScramble(snapshot, 1234));
     ASSERT_EQ(out.size(), snapshot.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
-        if (!IsLetter(snapshot[i])) {
+        if (!isLetter(snapshot[i])) {
             ASSERT_EQ(out[i], snapshot[i]) << "at " << i;
         }
     }

@@ -47,6 +47,6 @@ int main(int argc, char **argv)
     setenv("QT_SCALE_FACTOR", "2", 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    quiffle::RegisterFontSubstitutes();
+    quiffle::registerFontSubstitutes();
     return RUN_ALL_TESTS();
 }

@@ -80,7 +80,7 @@ std::string versionOf(const VersionNumbers &v)
 
 TEST(VersionRecord, TheBuiltProgramCarriesTheProjectVersion)
 {
-    EXPECT_EQ(ReadVersionRecord(QUIFFLE_VERSION_PROBE), projectVersion);
+    EXPECT_EQ(readVersionRecord(QUIFFLE_VERSION_PROBE), projectVersion);
     TempFolder folder;
     EXPECT_EQ(captionOf(probeCopy(folder, "probe")), versionOf(projectVersion));
 }
@@ -90,7 +90,7 @@ TEST(VersionRecord, ACopyWithTheRecordStrippedHasNoVersion)
     TempFolder folder;
     const fs::path stripped =
         probeCopy(folder, "stripped", std::string("--remove-section=") + VersionSectionName);
-    EXPECT_EQ(ReadVersionRecord(stripped.string()), std::nullopt);
+    EXPECT_EQ(readVersionRecord(stripped.string()), std::nullopt);
     EXPECT_EQ(captionOf(stripped), "Version number not available.");
 }
 
@@ -101,7 +101,7 @@ TEST(VersionRecord, ARecordOfOneZeroOneOneGivesItsCaption)
     const fs::path changed = probeCopy(folder, "changed",
                                        std::string("--update-section ") + VersionSectionName + "=" +
                                            quoted(folder / "record"));
-    EXPECT_EQ(ReadVersionRecord(changed.string()), (VersionNumbers{1, 0, 1, 1}));
+    EXPECT_EQ(readVersionRecord(changed.string()), (VersionNumbers{1, 0, 1, 1}));
     EXPECT_EQ(captionOf(changed), "Version 1.0 Release 1.1");
 }
 
@@ -112,7 +112,7 @@ TEST(VersionRecord, LargeNumbersUseAllSixteenBits)
     const fs::path changed = probeCopy(folder, "changed",
                                        std::string("--update-section ") + VersionSectionName + "=" +
                                            quoted(folder / "record"));
-    EXPECT_EQ(ReadVersionRecord(changed.string()), (VersionNumbers{65535, 256, 4660, 1}));
+    EXPECT_EQ(readVersionRecord(changed.string()), (VersionNumbers{65535, 256, 4660, 1}));
 }
 
 TEST(VersionRecord, FilesWithoutAnIntactRecordHaveNoVersion)
@@ -144,10 +144,10 @@ TEST(VersionRecord, FilesWithoutAnIntactRecordHaveNoVersion)
     };
     for (const auto &row : rows) {
         writeFile(folder / "file", row.bytes);
-        EXPECT_EQ(ReadVersionRecord((folder / "file").string()), std::nullopt) << row.name;
+        EXPECT_EQ(readVersionRecord((folder / "file").string()), std::nullopt) << row.name;
     }
-    EXPECT_EQ(ReadVersionRecord((folder / "missing").string()), std::nullopt);
-    EXPECT_EQ(ReadVersionRecord(folder.path().string()), std::nullopt) << "a folder";
+    EXPECT_EQ(readVersionRecord((folder / "missing").string()), std::nullopt);
+    EXPECT_EQ(readVersionRecord(folder.path().string()), std::nullopt) << "a folder";
 }
 
 TEST(VersionRecord, AProgramWithoutTheRecordReportsZeros)

@@ -1,4 +1,5 @@
 #include "core/files/filereader.h"
+#include "core/files/filewriter.h"
 
 #include <string>
 

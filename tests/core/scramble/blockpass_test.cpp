@@ -31,7 +31,7 @@ std::vector<std::string> realText()
 std::vector<std::string> randomBytes()
 {
     std::vector<std::string> texts;
-    SetRandomSeed(11);
+    setRandomSeed(11);
     for (int t = 0; t < 4; ++t) {
         std::string text;
         for (int i = 0; i < 50'000; ++i)
@@ -46,7 +46,7 @@ std::vector<std::string> randomBytes()
 std::vector<std::string> repetitiveWords()
 {
     std::vector<std::string> texts;
-    SetRandomSeed(12);
+    setRandomSeed(12);
     const std::string alphabet = "aabbsss ";
     std::string text;
     for (int i = 0; i < 100'000; ++i)
@@ -117,21 +117,21 @@ TEST_P(BlockLevelMatchesTheLiteralAlgorithm, SameBytesAndSameDraws)
         GTEST_SKIP() << "this processor lacks the level's instructions";
     for (const std::string &text : row.texts()) {
         for (std::uint32_t seed : {0u, 1u, 86399999u, 0xFFFFFFFFu}) {
-            SetRandomSeed(seed);
+            setRandomSeed(seed);
             const std::string expected = literalText(text);
-            const std::uint32_t after = RandomSeed();
+            const std::uint32_t after = randomSeed();
 
-            SetRandomSeed(seed);
+            setRandomSeed(seed);
             std::string beside = text;
             detail::scrambleBlocks(row.level, text.data(), beside.data(), text.size());
             EXPECT_TRUE(sameText(beside, expected)) << "written beside, seed " << seed;
-            EXPECT_EQ(RandomSeed(), after) << "draws differ, seed " << seed;
+            EXPECT_EQ(randomSeed(), after) << "draws differ, seed " << seed;
 
-            SetRandomSeed(seed);
+            setRandomSeed(seed);
             std::string over = text;
             detail::scrambleBlocks(row.level, over.data(), over.data(), over.size());
             EXPECT_TRUE(sameText(over, expected)) << "written over, seed " << seed;
-            EXPECT_EQ(RandomSeed(), after) << "draws differ, seed " << seed;
+            EXPECT_EQ(randomSeed(), after) << "draws differ, seed " << seed;
         }
     }
 }
@@ -158,12 +158,12 @@ TEST(DrawAhead, GivesTheGeneratorsDrawsAcrossBlocks)
     for (std::uint32_t seed : {0u, 3u, 0xFFFFFFFFu}) {
         std::vector<std::uint32_t> block(detail::drawsPerBlock + 1);
         detail::DrawAhead ahead(block.data(), seed);
-        SetRandomSeed(seed);
+        setRandomSeed(seed);
         for (std::uint32_t i = 0; i < 3 * detail::drawsPerBlock; ++i) {
             ahead.reserve(1);
             const std::uint32_t n = 1 + i % 300;
             ASSERT_EQ(ahead.take(n), RandomInt(n)) << "draw " << i << " seed " << seed;
-            ASSERT_EQ(ahead.seed(), RandomSeed()) << "draw " << i << " seed " << seed;
+            ASSERT_EQ(ahead.seed(), randomSeed()) << "draw " << i << " seed " << seed;
         }
     }
 }

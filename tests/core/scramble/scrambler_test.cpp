@@ -24,10 +24,10 @@ std::string scrambleAll(const std::string &text)
 // Counts the draws a call makes by watching the seed advance.
 int drawsFor(const std::string &word, std::uint32_t seed)
 {
-    SetRandomSeed(seed);
+    setRandomSeed(seed);
     std::uint32_t s = seed;
     ScrambleWord(word);
-    const std::uint32_t end = RandomSeed();
+    const std::uint32_t end = randomSeed();
     int draws = 0;
     while (s != end) {
         s = s * 134775813u + 1u;
@@ -38,7 +38,7 @@ int drawsFor(const std::string &word, std::uint32_t seed)
 
 std::string randomText(std::uint32_t seed, std::size_t length, int longWordEvery)
 {
-    SetRandomSeed(seed);
+    setRandomSeed(seed);
     const std::string alphabet = "aaaaeeeiioouuBCDssstnr, .-'\r\n\x80\xe9"
                                  "0";
     std::string t;
@@ -93,7 +93,7 @@ std::vector<std::string> everyLengthUpToForty()
 {
     std::vector<std::string> texts;
     for (std::size_t length = 1; length <= 40; ++length) {
-        SetRandomSeed(static_cast<std::uint32_t>(length));
+        setRandomSeed(static_cast<std::uint32_t>(length));
         std::string word;
         for (std::size_t i = 0; i < length; ++i)
             word += static_cast<char>((RandomInt(2) ? 'a' : 'A') + RandomInt(i % 3 ? 26 : 2));
@@ -116,7 +116,7 @@ std::vector<std::string> mixedTexts()
 std::vector<std::string> aVeryLongWord()
 {
     std::string word;
-    SetRandomSeed(5);
+    setRandomSeed(5);
     for (int i = 0; i < 20000; ++i)
         word += static_cast<char>('A' + RandomInt(26) + (RandomInt(2) ? 32 : 0));
     return {word};
@@ -140,7 +140,7 @@ class MatchesTheLiteralAlgorithm : public testing::TestWithParam<LiteralCase>
 
 bool allLetters(const std::string &text)
 {
-    return std::all_of(text.begin(), text.end(), IsLetter);
+    return std::all_of(text.begin(), text.end(), isLetter);
 }
 
 } // namespace
@@ -151,22 +151,22 @@ TEST_P(MatchesTheLiteralAlgorithm, SameBytesAndSameDraws)
 {
     for (const std::string &text : GetParam().texts()) {
         for (std::uint32_t seed : GetParam().seeds) {
-            SetRandomSeed(seed);
+            setRandomSeed(seed);
             const std::string expected = literalText(text);
-            const std::uint32_t after = RandomSeed();
-            SetRandomSeed(seed);
+            const std::uint32_t after = randomSeed();
+            setRandomSeed(seed);
             EXPECT_EQ(scrambleAll(text), expected) << text << " seed " << seed;
-            EXPECT_EQ(RandomSeed(), after) << "draw count differs for " << text;
-            SetRandomSeed(seed);
+            EXPECT_EQ(randomSeed(), after) << "draw count differs for " << text;
+            setRandomSeed(seed);
             EXPECT_EQ(ScrambleText(text), expected) << text << " seed " << seed;
-            SetRandomSeed(seed);
+            setRandomSeed(seed);
             std::string inPlace = text;
-            ScrambleBytesInPlace(inPlace.data(), inPlace.size());
+            scrambleBytesInPlace(inPlace.data(), inPlace.size());
             EXPECT_EQ(inPlace, expected) << text << " seed " << seed;
             if (allLetters(text)) {
-                SetRandomSeed(seed);
+                setRandomSeed(seed);
                 EXPECT_EQ(ScrambleWord(text), expected) << text << " seed " << seed;
-                EXPECT_EQ(RandomSeed(), after) << "draw count differs for " << text;
+                EXPECT_EQ(randomSeed(), after) << "draw count differs for " << text;
             }
         }
     }
@@ -206,9 +206,9 @@ TEST(ScrambleWord, TrailingSmallSIsSetAsideThreeTimesInFour)
 {
     int setAside = 0, whole = 0;
     for (std::uint32_t seed = 0; seed < 4000; ++seed) {
-        SetRandomSeed(seed);
+        setRandomSeed(seed);
         const bool aside = RandomInt(4) > 0;
-        SetRandomSeed(seed);
+        setRandomSeed(seed);
         const std::string r = ScrambleWord("cards");
         ASSERT_EQ(r.front(), 'c');
         ASSERT_EQ(r.back(), 's');
@@ -233,7 +233,7 @@ TEST(ScrambleWord, CapitalSDoesNotCountAsTrailingS)
         EXPECT_EQ(drawsFor("HOUSES", seed) % 3, 0);
         EXPECT_EQ(drawsFor("HouseS", seed) % 3, 0);
     }
-    SetRandomSeed(3);
+    setRandomSeed(3);
     EXPECT_EQ(ScrambleWord("HOUSES").back(), 'S');
 }
 
@@ -243,7 +243,7 @@ TEST(ScrambleWord, FourLetterWordsSwapTheirInnerPair)
     // draws keep the order, one time in 1024.
     int swapped = 0;
     for (std::uint32_t seed = 0; seed < 2000; ++seed) {
-        SetRandomSeed(seed);
+        setRandomSeed(seed);
         const std::string r = ScrambleWord("cats");
         ASSERT_TRUE(r == "ctas" || r == "cats") << r;
         swapped += r == "ctas";
@@ -258,17 +258,17 @@ TEST(ScrambleWord, FourLetterWordsSwapTheirInnerPair)
 TEST(ScrambleText, KeepsLengthNonLettersAndEachWordsLetters)
 {
     const std::string text = randomText(9, 50000, 100) + std::string("\0\0x\r", 4);
-    SetRandomSeed(31);
+    setRandomSeed(31);
     const std::string out = scrambleAll(text);
     ASSERT_EQ(out.size(), text.size());
     for (std::size_t n = 0; n < text.size();) {
-        if (!IsLetter(text[n])) {
+        if (!isLetter(text[n])) {
             ASSERT_EQ(out[n], text[n]) << "at " << n;
             ++n;
             continue;
         }
         std::size_t e = n;
-        while (e < text.size() && IsLetter(text[e]))
+        while (e < text.size() && isLetter(text[e]))
             ++e;
         std::string a = text.substr(n, e - n), b = out.substr(n, e - n);
         ASSERT_EQ(a.front(), b.front());
@@ -282,9 +282,9 @@ TEST(ScrambleText, KeepsLengthNonLettersAndEachWordsLetters)
 
 TEST(ScrambleText, ShortWordsAndDigitsPassThroughUnchanged)
 {
-    SetRandomSeed(8);
+    setRandomSeed(8);
     EXPECT_EQ(scrambleAll("a an the cat"), "a an the cat");
-    EXPECT_EQ(RandomSeed(), 8u) << "no draw for words of up to three letters";
+    EXPECT_EQ(randomSeed(), 8u) << "no draw for words of up to three letters";
     EXPECT_EQ(scrambleAll("B2B don't re-set"), "B2B don't re-set");
 }
 
@@ -313,10 +313,10 @@ TEST(ScrambleText, ReportsProgressAfterEveryStep)
 TEST(ScrambleText, StopDuringAReportKeepsTheProcessedPrefix)
 {
     const std::string text = "Scrambling letters, quietly: wonderful results!";
-    SetRandomSeed(17);
+    setRandomSeed(17);
     const std::string full = scrambleAll(text);
     std::vector<std::size_t> stepEnds;
-    SetRandomSeed(17);
+    setRandomSeed(17);
     ScrambleText(
         text,
         [&](double p) {
@@ -325,7 +325,7 @@ TEST(ScrambleText, StopDuringAReportKeepsTheProcessedPrefix)
         [] { return false; });
     ASSERT_EQ(stepEnds.back(), text.size());
     for (std::size_t i = 0; i < stepEnds.size(); ++i) {
-        SetRandomSeed(17);
+        setRandomSeed(17);
         std::size_t reportsSeen = 0;
         bool stop = false;
         int checksAfterStop = 0;

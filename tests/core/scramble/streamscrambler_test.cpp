@@ -16,7 +16,7 @@ namespace {
 
 std::string wholePass(const std::string &text, std::uint32_t seed)
 {
-    SetRandomSeed(seed);
+    setRandomSeed(seed);
     return ScrambleText(
         text, [](double) {}, [] { return false; });
 }
@@ -26,7 +26,7 @@ std::string wholePass(const std::string &text, std::uint32_t seed)
 std::string streamedPass(const std::string &text, std::uint32_t seed, std::size_t bufferSize,
                          std::size_t readSize)
 {
-    SetRandomSeed(seed);
+    setRandomSeed(seed);
     StreamScrambler scrambler(bufferSize);
     std::string out;
     std::size_t at = 0;
@@ -64,23 +64,23 @@ TEST(CompleteWordsEnd, StopsBeforeTheTrailingRunOfLetters)
         {"don't", 4}, {"\xC3\xA9", 2}, {"caf\xC3\xA9", 5}, {"line\r\n", 6},        {"a-b", 2},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CompleteWordsEnd(c.text, std::strlen(c.text)), c.end) << c.text;
+        EXPECT_EQ(completeWordsEnd(c.text, std::strlen(c.text)), c.end) << c.text;
 }
 
 TEST(ScrambleCompleteWords, LeavesTheTrailingLettersAndTheirDrawsForLater)
 {
     std::string piece = "shuffle these words and keep the tail";
-    SetRandomSeed(7);
-    const std::size_t end = ScrambleCompleteWords(piece.data(), piece.size());
+    setRandomSeed(7);
+    const std::size_t end = scrambleCompleteWords(piece.data(), piece.size());
     EXPECT_EQ(end, piece.size() - 4);
     EXPECT_EQ(piece.substr(end), "tail");
-    const std::uint32_t seedAfter = RandomSeed();
+    const std::uint32_t seedAfter = randomSeed();
 
     std::string head = "shuffle these words and keep the ";
-    SetRandomSeed(7);
-    ScrambleBytesInPlace(head.data(), head.size());
+    setRandomSeed(7);
+    scrambleBytesInPlace(head.data(), head.size());
     EXPECT_EQ(piece.substr(0, end), head);
-    EXPECT_EQ(RandomSeed(), seedAfter);
+    EXPECT_EQ(randomSeed(), seedAfter);
 }
 
 const std::string mixedText =
@@ -106,10 +106,10 @@ TEST_P(StreamEqualsWholePass, SameBytesAndSameDraws)
     for (const std::string &text : texts) {
         for (const std::uint32_t seed : {0u, 1u, 123456789u, 4294967295u}) {
             const std::string expected = wholePass(text, seed);
-            const std::uint32_t expectedSeed = RandomSeed();
+            const std::uint32_t expectedSeed = randomSeed();
             EXPECT_EQ(streamedPass(text, seed, bufferSize, readSize), expected)
                 << "buffer " << bufferSize << ", reads of " << readSize << ", seed " << seed;
-            EXPECT_EQ(RandomSeed(), expectedSeed);
+            EXPECT_EQ(randomSeed(), expectedSeed);
         }
     }
 }
@@ -141,11 +141,11 @@ TEST(StreamScrambler, GrowsForAWordLongerThanTheBufferAndShrinksBackAfterIt)
 
 TEST(StreamScrambler, EmptyInputGivesNothingAndDrawsNothing)
 {
-    SetRandomSeed(99);
+    setRandomSeed(99);
     StreamScrambler scrambler(8);
     EXPECT_TRUE(scrambler.push(0).empty());
     EXPECT_TRUE(scrambler.finish().empty());
-    EXPECT_EQ(RandomSeed(), 99u);
+    EXPECT_EQ(randomSeed(), 99u);
 }
 
 } // namespace

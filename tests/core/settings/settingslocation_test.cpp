@@ -105,3 +105,43 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigHomeRow{"RelativeValueIsIgnored", "cfg", "/home/me", "/home/me/.config"},
         ConfigHomeRow{"RootFolderStaysRoot", "/", "/home/me", "/"}),
     configHomeRowName);
+
+TEST(SettingKeys, SettingsFileLiesBesideTheExecutable)
+{
+    const struct
+    {
+        const char *executable;
+        const char *settings;
+    } rows[] = {
+        {"/opt/flarb/quiffle", "/opt/flarb/quiffle.ini"},
+        {"/opt/flarb/quiffle.bin", "/opt/flarb/quiffle.ini"},
+        {"/opt/flarb/quiffle.app.x86", "/opt/flarb/quiffle.app.ini"},
+        {"/opt/flarb.d/quiffle", "/opt/flarb.d/quiffle.ini"}, // a dot in a folder does not count
+        {"/opt/flarb/quiffle.", "/opt/flarb/quiffle.ini"},
+        {"/home/me/my programs/quiffle", "/home/me/my programs/quiffle.ini"},
+        {"/opt/C:/quiffle", "/opt/C:/quiffle.ini"},
+        {"quiffle", "quiffle.ini"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(settingsFilePath(row.executable), row.settings) << row.executable;
+}
+
+TEST(SettingKeys, FolderPartEndsAtTheLastSlash)
+{
+    const struct
+    {
+        const char *path;
+        const char *folder;
+    } rows[] = {
+        {"/home/me/Docs/story.txt", "/home/me/Docs/"},
+        {"/story.txt", "/"},
+        {"story.txt", ""},
+        {"", ""},
+        {"/home/me/Docs/", "/home/me/Docs/"},
+        {"Docs/story.txt", "Docs/"},
+        {"/mnt/C:story.txt", "/mnt/"}, // a colon is an ordinary character
+        {"C:\\Texts\\a.txt", ""},      // and so is a backslash
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(folderOf(row.path), row.folder) << row.path;
+}

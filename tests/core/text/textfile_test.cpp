@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files/filereader.h"
+#include "core/files/filewriter.h"
 #include "tests/support/testfiles.h"
 
 using namespace quiffle;

@@ -49,7 +49,7 @@ TEST_P(TypedKeys, QuotationAndLettersKept)
     std::string typed;
     int shown = 0;
     for (std::uint16_t key : GetParam().keys)
-        shown += CountTypedKey(typed, key) ? 1 : 0;
+        shown += countTypedKey(typed, key) ? 1 : 0;
     EXPECT_EQ(shown, GetParam().quotations);
     EXPECT_EQ(typed, GetParam().typedAfter);
 }
@@ -81,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Blink, PhaseTogglesAndTheFirstTickRaisesWhatIsAlreadyOnTop)
 {
-    const BlinkStep first = NextBlink(0);
+    const BlinkStep first = nextBlink(0);
     EXPECT_EQ(first.phase, 1);
     EXPECT_TRUE(first.raiseUpper);
-    const BlinkStep second = NextBlink(first.phase);
+    const BlinkStep second = nextBlink(first.phase);
     EXPECT_EQ(second.phase, 0);
     EXPECT_FALSE(second.raiseUpper);
 }
@@ -93,7 +93,7 @@ TEST(Blink, PhaseTogglesAndTheFirstTickRaisesWhatIsAlreadyOnTop)
 std::uint32_t seedDrawing(std::uint32_t first, std::optional<std::uint32_t> second)
 {
     for (std::uint32_t seed = 1;; ++seed) {
-        SetRandomSeed(seed);
+        setRandomSeed(seed);
         if (RandomInt(42) == first && (!second || RandomInt(2) == *second))
             return seed;
     }
@@ -114,57 +114,43 @@ TEST(TitleSwap, SetsTheTitleOnlyOnADrawOfSeven)
     };
     for (const Row &row : rows) {
         const std::uint32_t seed = seedDrawing(row.first, row.second);
-        SetRandomSeed(seed);
-        EXPECT_EQ(TitleAfterTick(), row.title) << "first draw " << row.first;
+        setRandomSeed(seed);
+        EXPECT_EQ(titleAfterTick(), row.title) << "first draw " << row.first;
         // The tick draws from the shared generator: once, or twice on a seven.
-        SetRandomSeed(seed);
+        setRandomSeed(seed);
         for (int i = 0; i < row.draws; ++i)
             RandomInt(2);
-        const std::uint32_t expected = RandomSeed();
-        SetRandomSeed(seed);
-        TitleAfterTick();
-        EXPECT_EQ(RandomSeed(), expected) << "first draw " << row.first;
+        const std::uint32_t expected = randomSeed();
+        setRandomSeed(seed);
+        titleAfterTick();
+        EXPECT_EQ(randomSeed(), expected) << "first draw " << row.first;
     }
 }
 
 TEST(TitleSwap, AboutOneTickInFortyTwoSetsATitle)
 {
-    SetRandomSeed(12345);
+    setRandomSeed(12345);
     int normal = 0, swapped = 0;
     constexpr int ticks = 42000;
     for (int i = 0; i < ticks; ++i)
-        if (const auto title = TitleAfterTick())
+        if (const auto title = titleAfterTick())
             ++(*title == ApplicationTitle ? normal : swapped);
     EXPECT_NEAR(normal + swapped, ticks / 42, 150);
     EXPECT_NEAR(normal, swapped, 150);
 }
 
-TEST(Centring, LeftEdgeTruncatesTowardZero)
-{
-    const struct
-    {
-        int container, control, left;
-    } rows[] = {
-        {321, 75, 123}, {298, 75, 111}, {299, 75, 112}, {73, 75, -1},
-        {72, 75, -1},   {70, 75, -2},   {75, 75, 0},    {321, 322, 0},
-    };
-    for (const auto &r : rows)
-        EXPECT_EQ(CentredLeft(r.container, r.control), r.left)
-            << r.control << " in " << r.container;
-}
-
 TEST(Mailto, TitleAsDisplayNameAndTheAddressInAngleBrackets)
 {
-    EXPECT_EQ(MailtoText("someone@example.com"),
+    EXPECT_EQ(mailtoText("someone@example.com"),
               "mailto:FLARB quiffle program <someone@example.com>");
 }
 
 TEST(VersionCaption, NumbersOrTheNotice)
 {
-    EXPECT_EQ(VersionCaption(std::array<int, 4>{1, 0, 1, 1}), "Version 1.0 Release 1.1");
-    EXPECT_EQ(VersionCaption(std::array<int, 4>{12, 0, 345, 65535}),
+    EXPECT_EQ(versionCaption(std::array<int, 4>{1, 0, 1, 1}), "Version 1.0 Release 1.1");
+    EXPECT_EQ(versionCaption(std::array<int, 4>{12, 0, 345, 65535}),
               "Version 12.0 Release 345.65535");
-    EXPECT_EQ(VersionCaption(std::nullopt), "Version number not available.");
+    EXPECT_EQ(versionCaption(std::nullopt), "Version number not available.");
 }
 
 std::vector<std::string> splitCrLf(std::string_view text)
@@ -179,7 +165,7 @@ std::vector<std::string> splitCrLf(std::string_view text)
 
 TEST(Quotation, FourUpperCaseLinesInQuotesAndAnIndentedAuthor)
 {
-    const std::vector<std::string> lines = splitCrLf(Quotation());
+    const std::vector<std::string> lines = splitCrLf(quotation());
     ASSERT_EQ(lines.size(), 5u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(lines[i].empty());
@@ -190,7 +176,7 @@ TEST(Quotation, FourUpperCaseLinesInQuotesAndAnIndentedAuthor)
     EXPECT_EQ(lines[3].back(), '"');
     EXPECT_EQ(lines[4].substr(0, 10), std::string(10, ' '));
     EXPECT_NE(lines[4][10], ' ');
-    EXPECT_EQ(Quotation().find('\n') - 1, Quotation().find('\r')) << "CR LF between lines";
+    EXPECT_EQ(quotation().find('\n') - 1, quotation().find('\r')) << "CR LF between lines";
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST_P(BannerTimer, FollowsTheStateTable)
     const TickRow &row = GetParam();
     int draws = 0;
     bool asked = false;
-    const BannerTick tick = TimerChangeAdTick(
+    const BannerTick tick = timerChangeAdTick(
         row.state,
         [&] {
             ++draws;
@@ -87,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BannerTimerState, TheIntervalIsTheState)
 {
-    EXPECT_EQ(IntervalOf(State::Watching), 1000);
-    EXPECT_EQ(IntervalOf(State::Resting), 60000);
-    EXPECT_EQ(StateOfInterval(60000), State::Resting);
-    EXPECT_EQ(StateOfInterval(1000), State::Watching);
+    EXPECT_EQ(intervalOf(State::Watching), 1000);
+    EXPECT_EQ(intervalOf(State::Resting), 60000);
+    EXPECT_EQ(stateOfInterval(60000), State::Resting);
+    EXPECT_EQ(stateOfInterval(1000), State::Watching);
 }
 
 namespace {
@@ -116,7 +116,7 @@ class IconBox : public ::testing::TestWithParam<BoxRow>
 
 TEST_P(IconBox, HoldsOnlyInsideTheFixedSquare)
 {
-    EXPECT_EQ(InsideIconBox(GetParam().x, GetParam().y), GetParam().inside);
+    EXPECT_EQ(insideIconBox(GetParam().x, GetParam().y), GetParam().inside);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, IconBox,
@@ -155,7 +155,7 @@ class BannerCentring : public ::testing::TestWithParam<CentreRow>
 TEST_P(BannerCentring, CentresTheTaglineAndTheIconWithItsLink)
 {
     const CentreRow &row = GetParam();
-    const BannerPlaces places = CentreBanner(row.panel, row.tagline, 32, row.link);
+    const BannerPlaces places = centreBanner(row.panel, row.tagline, 32, row.link);
     EXPECT_EQ(places.tagline, row.expected.tagline);
     EXPECT_EQ(places.icon, row.expected.icon);
     EXPECT_EQ(places.link, row.expected.link);
@@ -191,7 +191,7 @@ class LinkTexts : public ::testing::TestWithParam<LinkRow>
 
 TEST_P(LinkTexts, ShowTheAddressWithoutSchemeOrAHomePagesSlash)
 {
-    EXPECT_EQ(LinkText(GetParam().address), GetParam().shown);
+    EXPECT_EQ(linkText(GetParam().address), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,11 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BannerContents, TaglinesLeadOnToReservedAddressesWithTheSharedIcons)
 {
-    const auto &banners = BannerContents();
+    const auto &banners = bannerContents();
     for (const BannerContent &b : banners) {
         ASSERT_FALSE(b.tagline.empty());
         EXPECT_TRUE(b.tagline.back() == ':' || b.tagline.back() == '@') << b.tagline;
-        const std::string host = LinkText(b.address).substr(0, LinkText(b.address).find('/'));
+        const std::string host = linkText(b.address).substr(0, linkText(b.address).find('/'));
         EXPECT_TRUE(host.ends_with(".example.com") || host.ends_with(".example.net") ||
                     host.ends_with(".example.org"))
             << b.address;

@@ -29,7 +29,7 @@ class PageGeometryTest : public ::testing::TestWithParam<GeometryCase>
 TEST_P(PageGeometryTest, MarginsAreHalfAnInchBeyondTheOffsets)
 {
     const GeometryCase &c = GetParam();
-    const PageGeometry g = ComputePageGeometry(c.device);
+    const PageGeometry g = computePageGeometry(c.device);
     EXPECT_EQ(g.mx, c.expected.mx);
     EXPECT_EQ(g.my, c.expected.my);
     EXPECT_EQ(g.left, c.expected.left);
@@ -73,7 +73,7 @@ class LineStepTest : public ::testing::TestWithParam<StepCase>
 
 TEST_P(LineStepTest, IsTheNearestWholeNumberToOnePointTwoTimesTheHeight)
 {
-    EXPECT_EQ(LineStep(GetParam().h), GetParam().step);
+    EXPECT_EQ(lineStep(GetParam().h), GetParam().step);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, LineStepTest,
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, LineStepTest,
                                            StepCase{137, 164}, StepCase{1000000, 1200000}),
                          [](const auto &info) { return "height" + std::to_string(info.param.h); });
 
-const PageGeometry laser = ComputePageGeometry({600, 600, 100, 100, 4800, 6600});
+const PageGeometry laser = computePageGeometry({600, 600, 100, 100, 4800, 6600});
 
 // The places a job gives its lines when it walks them one by one, as it prints.
 std::vector<LinePlace> walk(long long lines, int h, const PageGeometry &page)
@@ -91,7 +91,7 @@ std::vector<LinePlace> walk(long long lines, int h, const PageGeometry &page)
     LinePlace at{0, page.top};
     for (long long i = 0; i < lines; ++i) {
         places.push_back(at);
-        const NextLine next = AdvanceLine(at.y, h, page, i + 1 < lines);
+        const NextLine next = advanceLine(at.y, h, page, i + 1 < lines);
         at = {at.page + (next.newPage ? 1 : 0), next.y};
     }
     return places;
@@ -99,7 +99,7 @@ std::vector<LinePlace> walk(long long lines, int h, const PageGeometry &page)
 
 TEST(Pagination, LaserPageHoldsFortyEightLinesOfHeightOneHundred)
 {
-    EXPECT_EQ(LinesPerPage(100, laser), 48);
+    EXPECT_EQ(linesPerPage(100, laser), 48);
     const auto places = walk(49, 100, laser);
     EXPECT_EQ(places[47].page, 0);
     EXPECT_EQ(places[47].y, 6040); // ends at 6140, above 6200
@@ -126,12 +126,12 @@ class PageCountTest : public ::testing::TestWithParam<PagesCase>
 TEST_P(PageCountTest, WalkingTheLinesFillsThesePages)
 {
     const PagesCase &c = GetParam();
-    EXPECT_EQ(PageCount(c.lines, 100, laser), c.pages);
+    EXPECT_EQ(pageCount(c.lines, 100, laser), c.pages);
     const auto places = walk(c.lines, 100, laser);
     const long long walked = places.empty() ? 0 : places.back().page + 1;
     EXPECT_EQ(walked, c.pages);
     for (long long i = 0; i < c.lines; ++i) {
-        const LinePlace p = PlaceOfLine(i, 100, laser);
+        const LinePlace p = placeOfLine(i, 100, laser);
         ASSERT_EQ(p.page, places[i].page) << "line " << i;
         ASSERT_EQ(p.y, places[i].y) << "line " << i;
     }
@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, PageCountTest,
 
 TEST(Pagination, PageTooShortForALineStillTakesOneLineAtTheTop)
 {
-    const PageGeometry tiny = ComputePageGeometry({600, 600, 0, 0, 4800, 700});
-    EXPECT_EQ(LinesPerPage(100, tiny), 1);
+    const PageGeometry tiny = computePageGeometry({600, 600, 0, 0, 4800, 700});
+    EXPECT_EQ(linesPerPage(100, tiny), 1);
     const auto places = walk(3, 100, tiny);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(places[i].page, i);
@@ -178,7 +178,7 @@ class LayoutWidthTest : public ::testing::TestWithParam<WidthCase>
 TEST_P(LayoutWidthTest, IsThePrintedWidthInScreenPixelsRoundedDown)
 {
     const WidthCase &c = GetParam();
-    EXPECT_EQ(LayoutWidth(c.page, c.screenSample, c.printerSample), c.width);
+    EXPECT_EQ(layoutWidth(c.page, c.screenSample, c.printerSample), c.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(

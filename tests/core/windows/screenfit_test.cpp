@@ -47,7 +47,7 @@ class FitAndCentreRows : public ::testing::TestWithParam<FitRow>
 TEST_P(FitAndCentreRows, PlacesTheClientArea)
 {
     const FitRow &row = GetParam();
-    EXPECT_EQ(FitAndCentre(row.wanted, row.minimum, row.frame, row.area), row.client);
+    EXPECT_EQ(fitAndCentre(row.wanted, row.minimum, row.frame, row.area), row.client);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,9 +20,9 @@ struct SourceBar
     void resize(int w)
     {
         for (BarControl *c : {&open, &saveAs, &quiffle, &caption})
-            FollowAnchors(*c, width, w);
+            followAnchors(*c, width, w);
         width = w;
-        PanelTopInRule(width, open, saveAs, quiffle, caption);
+        panelTopInRule(width, open, saveAs, quiffle, caption);
     }
 };
 
@@ -83,9 +83,9 @@ TEST(ProcessedBarRule, SaveAsKeepsRightMarginButNeverPassesFive)
     int width = 300;
     saveAs.left = width - 80;
     for (int w : {250, 120, 85, 60, 10, 0, 40, 90, 300}) {
-        FollowAnchors(saveAs, width, w);
+        followAnchors(saveAs, width, w);
         width = w;
-        PanelTopOutRule(width, saveAs);
+        panelTopOutRule(width, saveAs);
         EXPECT_GE(saveAs.left, 5) << "width " << w;
         if (w >= 85) {
             EXPECT_EQ(saveAs.left, w - 80) << "width " << w;
@@ -95,8 +95,22 @@ TEST(ProcessedBarRule, SaveAsKeepsRightMarginButNeverPassesFive)
 
 TEST(InitialSplit, LeftHalfIsHalfOfTheRestPlusOne)
 {
-    EXPECT_EQ(InitialLeftWidth(683, 8), (683 - 10) / 2 + 1);
-    EXPECT_EQ(InitialLeftWidth(684, 8), (684 - 10) / 2 + 1);
+    EXPECT_EQ(initialLeftWidth(683, 8), (683 - 10) / 2 + 1);
+    EXPECT_EQ(initialLeftWidth(684, 8), (684 - 10) / 2 + 1);
     // No room at all: the right half would be narrower than 2, the left gives 4 back.
-    EXPECT_EQ(InitialLeftWidth(0, 8), -8);
+    EXPECT_EQ(initialLeftWidth(0, 8), -8);
+}
+
+TEST(Centring, LeftEdgeTruncatesTowardZero)
+{
+    const struct
+    {
+        int container, control, left;
+    } rows[] = {
+        {321, 75, 123}, {298, 75, 111}, {299, 75, 112}, {73, 75, -1},
+        {72, 75, -1},   {70, 75, -2},   {75, 75, 0},    {321, 322, 0},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(centredLeft(r.container, r.control), r.left)
+            << r.control << " in " << r.container;
 }

@@ -1,26 +1,8 @@
-#include "core/windows/texts.h"
+#include "core/windows/accesskeys.h"
 
 #include <array>
 
-#include "core/text/utf8.h"
-
 namespace quiffle {
-
-std::string withFinalStop(std::string_view message)
-{
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return text;
-}
-
-std::string_view shownRunResult(std::string_view result, std::size_t sourceSize)
-{
-    std::string_view shown = completeUtf8Prefix(result);
-    if (shown.size() < sourceSize && !shown.empty() && shown.back() == '\r')
-        shown.remove_suffix(1);
-    return shown;
-}
 
 namespace {
 

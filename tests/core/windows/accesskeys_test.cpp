@@ -1,4 +1,4 @@
-#include "core/windows/texts.h"
+#include "core/windows/accesskeys.h"
 
 #include <ostream>
 #include <string>
@@ -7,27 +7,6 @@
 #include <gtest/gtest.h>
 
 using namespace quiffle;
-
-TEST(FinalStop, AppendedOnlyAfterCharactersThatSortAfterIt)
-{
-    const struct
-    {
-        const char *message;
-        const char *shown;
-    } rows[] = {
-        {"Cannot open file /tmp/a.txt", "Cannot open file /tmp/a.txt."},
-        {"Stream write error", "Stream write error."},
-        {"Already a sentence.", "Already a sentence."},
-        {"Really!", "Really!"},
-        {"Ends in a bracket)", "Ends in a bracket)"},
-        {"Ends in a digit 7", "Ends in a digit 7."},
-        {"Ends in a slash/", "Ends in a slash/."},
-        {"", ""},
-        {"caf\xc3\xa9", "caf\xc3\xa9."},
-    };
-    for (const auto &row : rows)
-        EXPECT_EQ(withFinalStop(row.message), row.shown) << row.message;
-}
 
 namespace {
 
@@ -97,42 +76,3 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AccessKeyCase> &info) {
         return std::string(info.param.behaviour);
     });
-
-namespace {
-
-struct RunStop
-{
-    const char *behaviour;
-    std::string result;
-    std::size_t sourceSize;
-    std::string shown;
-};
-
-void PrintTo(const RunStop &row, std::ostream *out)
-{
-    *out << row.behaviour;
-}
-
-class ShownRunResultTest : public testing::TestWithParam<RunStop>
-{
-};
-
-} // namespace
-
-TEST_P(ShownRunResultTest, KeepsWholeCharactersAndLineBreaks)
-{
-    EXPECT_EQ(shownRunResult(GetParam().result, GetParam().sourceSize), GetParam().shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    StoppedAndFinishedRuns, ShownRunResultTest,
-    testing::Values(RunStop{"finished_run_shows_everything", "ab\r\ncd", 6, "ab\r\ncd"},
-                    RunStop{"stop_between_cr_and_lf_drops_the_cr", "abcd\r", 10, "abcd"},
-                    RunStop{"stop_after_a_whole_break_keeps_it", "ab\r\n", 6, "ab\r\n"},
-                    RunStop{"stop_inside_a_two_byte_character", "caf\xc3", 9, "caf"},
-                    RunStop{"stop_inside_a_four_byte_character", "x \xf0\x9f\x98", 8, "x "},
-                    RunStop{"stop_after_a_whole_character", "caf\xc3\xa9", 9, "caf\xc3\xa9"},
-                    RunStop{"stop_inside_a_character_after_a_cr", "a\r\xe2\x82", 9, "a"},
-                    RunStop{"stop_before_anything_shows_nothing", "", 4, ""},
-                    RunStop{"finished_run_ending_in_cr_keeps_it", "ab\r", 3, "ab\r"}),
-    [](const testing::TestParamInfo<RunStop> &info) { return std::string(info.param.behaviour); });
