@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and starts the window program.
+# Sets up what the window program needs, builds only that program, and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
+scripts/setup.sh program
+# Tests and benchmarks are left out, so their packages need not be there; a later
+# scripts/test.sh turns them on again.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  -DQUIFFLE_BUILD_BENCH=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target quiffle
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display here: start the program under a virtual one with: xvfb-run -a build/quiffle"
   exit 0

@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the program need (Debian packages).
+# Installs the Debian packages that building, running and testing the program need.
+#   scripts/setup.sh           everything: the programs, tests, benchmarks, fuzzing
+#   scripts/setup.sh program   only what building and starting the window program needs
 set -euo pipefail
 
-packages=(
+program=(
   cmake g++ make pkg-config binutils
-  qt6-base-dev qt6-base-dev-tools libgl-dev libglib2.0-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libglib2.0-dev libcups2-dev
   fonts-liberation2 fonts-comic-neue
-  libcups2-dev cups printer-driver-cups-pdf poppler-utils
+)
+everything=(
+  "${program[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  cups printer-driver-cups-pdf poppler-utils
   xvfb xauth xdotool
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
 )
+if [ "${1:-}" = program ]; then
+  packages=("${program[@]}")
+else
+  packages=("${everything[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -285,6 +285,9 @@ private:
     Document sourceDocument();
     Document processedDocument();
     bool saveDocument(Document doc, const QString &path);
+    std::optional<std::string> bytesToSave(Document doc);
+    void writeDocumentTo(Document doc, const QString &path, const std::string &bytes);
+    void markDocumentSaved(Document doc);
     bool saveDocumentAs(Document doc);
     bool confirmUtf8(const QString &unencodable);
     bool confirmPaneChanges(const QString &changed);

@@ -103,19 +103,37 @@ void TFormMain::Open1Click()
 
 bool TFormMain::saveDocument(Document doc, const QString &path)
 {
+    const std::optional<std::string> bytes = bytesToSave(doc);
+    if (!bytes)
+        return false;
+    writeDocumentTo(doc, path, *bytes);
+    markDocumentSaved(doc);
+    return true;
+}
+
+// The pane's text in the document's encoding. A character the encoding cannot
+// hold turns the document into UTF-8 when the user agrees; nothing when the user
+// declines that or the pane's own changes to the text.
+std::optional<std::string> TFormMain::bytesToSave(Document doc)
+{
     if (doc.changedByPane && !doc.changedByPane->isEmpty() &&
         !confirmPaneChanges(*doc.changedByPane))
-        return false;
+        return std::nullopt;
     const QString text = paneText(doc.pane);
     EncodedFile encoded = encodeTextFile(text, doc.encoding, doc.lineBreak);
     if (!encoded.unencodable.isEmpty()) {
         if (!confirmUtf8(encoded.unencodable))
-            return false;
+            return std::nullopt;
         doc.encoding = TextEncoding::Utf8;
         encoded = encodeTextFile(text, doc.encoding, doc.lineBreak);
     }
-    // The document moves to the new path only once the file is written; a failed
-    // write leaves path, folder and the recent-files list as they were.
+    return std::move(encoded.bytes);
+}
+
+// The document moves to the new path only once the file is written; a failed
+// write leaves path, folder and the recent-files list as they were.
+void TFormMain::writeDocumentTo(Document doc, const QString &path, const std::string &bytes)
+{
     const QString oldName = doc.fileName;
     const QString oldFolder = doc.folder;
     const RecentFiles oldReopen = ReopenList;
@@ -126,7 +144,7 @@ bool TFormMain::saveDocument(Document doc, const QString &path)
     doc.fileName = path;
     doc.folder = folderPart(path);
     try {
-        writeTextFile(path, encoded.bytes);
+        writeTextFile(path, bytes);
     } catch (const Failure &) {
         doc.fileName = oldName;
         doc.folder = oldFolder;
@@ -136,12 +154,15 @@ bool TFormMain::saveDocument(Document doc, const QString &path)
         }
         throw;
     }
+}
+
+void TFormMain::markDocumentSaved(Document doc)
+{
     doc.modified = false;
     if (doc.changedByPane)
         doc.changedByPane->clear(); // the file now holds what the pane shows
     ShowFileNames();
     writeSettings({{&doc.nameKey, doc.fileName}, {&doc.folderKey, doc.folder}});
-    return true;
 }
 
 bool TFormMain::confirmUtf8(const QString &unencodable)
