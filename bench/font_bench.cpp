@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/text/commatext.h"
 #include "core/font/fontdescriptor.h"
+#include "core/text/commatext.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/windows/bannerrules.h"
 #include "core/scramble/random.h"
+#include "core/windows/bannerrules.h"
 #include "ui/bannerstrip.h"
 #include "util/UTILSGEN.h"
 

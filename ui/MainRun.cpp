@@ -6,9 +6,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "core/windows/progress.h"
-#include "core/scramble/scrambler.h"
 #include "core/scramble/runresult.h"
+#include "core/scramble/scrambler.h"
+#include "core/windows/progress.h"
 #include "platform/eventhandover.h"
 #include "platform/panetext.h"
 #include "ui/panels.h"

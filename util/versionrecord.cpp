@@ -1,8 +1,8 @@
 // The program's version record, linked into every executable of the project so
 // that each can read its version back from its own file.
-#include <cstdint>
-
 #include "platform/versionrecord.h"
+
+#include <cstdint>
 
 namespace {
 

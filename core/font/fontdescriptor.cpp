@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "core/text/commatext.h"
 #include "core/font/componentreader.h"
 #include "core/font/objecttext.h"
+#include "core/text/commatext.h"
 #include "core/text/utf16text.h"
 
 namespace quiffle {

@@ -42,7 +42,7 @@ public:
     {
 #if defined(__SSE2__)
         unsigned bits = 0;
-        for (int i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < 4; ++i) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(next_ + 4 * i));
             bits |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(v))) << (4 * i);
         }

@@ -1,11 +1,11 @@
 // The recent-files list operations.
 #include "core/settings/recentfiles.h"
 
+#include <algorithm>
+
 #include "core/settings/settingskeys.h"
 #include "core/text/commatext.h"
 #include "core/text/textfile.h"
-
-#include <algorithm>
 
 namespace quiffle {
 

@@ -3,7 +3,6 @@
 
 #include <array>
 
-
 namespace quiffle {
 
 std::string folderOf(std::string_view path)
@@ -44,7 +43,7 @@ bool isSystemProgramFolder(std::string_view folder)
 std::string settingsFileLocation(std::string_view executablePath, bool executableFolderWritable,
                                  std::string_view configHome)
 {
-    const std::string besideExecutable = settingsFilePath(executablePath);
+    std::string besideExecutable = settingsFilePath(executablePath);
     const std::string folder = folderOf(executablePath);
     if (executableFolderWritable && !isSystemProgramFolder(folder))
         return besideExecutable;

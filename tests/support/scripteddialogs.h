@@ -27,7 +27,7 @@ public:
         messages.push_back([b](const MessageRequest &) { return b; });
     }
     void answerWith(MessageStep step) { messages.push_back(std::move(step)); }
-    void chooseFile(std::optional<QString> path)
+    void chooseFile(const std::optional<QString> &path)
     {
         files.push_back([path](FileDialogRequest &) { return path; });
     }

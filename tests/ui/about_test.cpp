@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/scramble/random.h"
 #include "core/windows/aboutrules.h"
 #include "core/windows/toplayout.h"
-#include "core/scramble/random.h"
 #include "platform/qtstrings.h"
 #include "tests/ui/aboutfixture.h"
 

@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/windows/bannerrules.h"
 #include "core/scramble/random.h"
+#include "core/windows/bannerrules.h"
 #include "tests/ui/mainfixture.h"
 #include "ui/bannerstrip.h"
 

@@ -21,7 +21,7 @@ public:
 protected:
     QString put(const QString &name, std::string_view bytes)
     {
-        const QString path = program.file(name);
+        QString path = program.file(name);
         writeFile(QFile::encodeName(path).toStdString(), bytes);
         return path;
     }

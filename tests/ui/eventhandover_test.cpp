@@ -1,6 +1,8 @@
 // The hand-over between steps of long work: whatever arrives, from Qt or from a
 // GLib source that a platform theme or plugin could add, is handled before the
 // next step; and when nothing arrives the event loop is left alone.
+#include "platform/eventhandover.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -19,8 +21,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include "platform/eventhandover.h"
 
 using namespace quiffle;
 using Clock = std::chrono::steady_clock;
@@ -127,8 +127,8 @@ Armed glibSource(std::function<guint(std::function<void()> *)> add, std::functio
 }
 
 // A pipe watched from before the steps; the byte is written by another thread.
-Armed watchedPipe(std::function<std::function<void()>(Pipe &, std::function<void()>)> watch,
-                  std::function<void()> handled)
+Armed watchedPipe(const std::function<std::function<void()>(Pipe &, std::function<void()>)> &watch,
+                  const std::function<void()> &handled)
 {
     auto pipe = std::make_shared<Pipe>();
     std::function<void()> unwatch = watch(*pipe, [pipe, handled] {
@@ -140,22 +140,22 @@ Armed watchedPipe(std::function<std::function<void()>(Pipe &, std::function<void
 
 const Arrival arrivals[] = {
     {"posted_event", false, std::chrono::milliseconds(0), false,
-     [](QObject &context, std::function<void()> handled, auto) {
+     [](QObject &context, const std::function<void()> &handled, auto) {
          return Armed{[&context, handled] {
              QMetaObject::invokeMethod(&context, handled, Qt::QueuedConnection);
          }};
      }},
     {"signal_queued_from_another_thread", false, std::chrono::milliseconds(0), false,
-     [](QObject &context, std::function<void()> handled, auto) {
+     [](QObject &context, const std::function<void()> &handled, auto) {
          return Armed{[&context, handled] {
              onAnotherThread(
                  [&] { QMetaObject::invokeMethod(&context, handled, Qt::QueuedConnection); });
          }};
      }},
     {"data_for_a_socket_notifier", false, std::chrono::milliseconds(0), false,
-     [](QObject &context, std::function<void()> handled, auto) {
+     [](QObject &context, const std::function<void()> &handled, auto) {
          return watchedPipe(
-             [&context](Pipe &pipe, std::function<void()> read) -> std::function<void()> {
+             [&context](Pipe &pipe, const std::function<void()> &read) -> std::function<void()> {
                  auto *notifier = new QSocketNotifier(pipe.fds[0], QSocketNotifier::Read, &context);
                  QObject::connect(notifier, &QSocketNotifier::activated, &context, read);
                  return [notifier] { delete notifier; };
@@ -163,7 +163,8 @@ const Arrival arrivals[] = {
              handled);
      }},
     {"precise_timer_started_by_a_handler", false, std::chrono::milliseconds(5), false,
-     [](QObject &context, std::function<void()> handled, std::function<void()> started) {
+     [](QObject &context, const std::function<void()> &handled,
+        const std::function<void()> &started) {
          return Armed{[&context, handled, started] {
                           QMetaObject::invokeMethod(
                               &context,
@@ -176,7 +177,7 @@ const Arrival arrivals[] = {
                       [] {}, true};
      }},
     {"precise_timer_started_by_the_step", false, std::chrono::milliseconds(5), true,
-     [](QObject &context, std::function<void()> handled, auto) {
+     [](QObject &context, const std::function<void()> &handled, auto) {
          return Armed{
              [&context, handled] { QTimer::singleShot(5, Qt::PreciseTimer, &context, handled); }};
      }},

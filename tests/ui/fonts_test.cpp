@@ -263,8 +263,8 @@ class ConfirmedChoice : public FontCommandTest, public ::testing::WithParamInter
 TEST_P(ConfirmedChoice, GivesTheDialogAndThePaneThisFont)
 {
     form->FontDialogProcessedFile = GetParam().before;
-    const FontDialogAnswer answer = GetParam().answer;
-    dialogs.chooseFontWith([answer](const Font &) { return answer; });
+    const FontDialogAnswer &answer = GetParam().answer;
+    dialogs.chooseFontWith([&answer](const Font &) { return answer; });
     form->ProcessedFileFont1->trigger();
     EXPECT_EQ(form->FontDialogProcessedFile, GetParam().after);
     expectPaneShows(form->MemoOut, GetParam().after);

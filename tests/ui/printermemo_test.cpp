@@ -1,4 +1,6 @@
 // The print layout control: its lines, wrapped at its width in its font.
+#include "ui/printermemo.h"
+
 #include <ostream>
 #include <random>
 #include <string>
@@ -7,8 +9,6 @@
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
-
-#include "ui/printermemo.h"
 
 using namespace quiffle;
 

@@ -1,5 +1,7 @@
 // The version record read back from program files: the real one, copies with the
 // record removed or changed, and files that are no program at all.
+#include "platform/versionrecord.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -8,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/versionrecord.h"
 #include "tests/support/testfiles.h"
 #include "util/UTILSGEN.h"
 

@@ -1,5 +1,4 @@
 #include "core/files/filereader.h"
-#include "core/files/filewriter.h"
 
 #include <string>
 
@@ -8,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files/filewriter.h"
 #include "tests/support/testfiles.h"
 
 using namespace quiffle;

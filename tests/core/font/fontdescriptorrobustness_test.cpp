@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/text/commatext.h"
 #include "core/font/fontdescriptor.h"
+#include "core/text/commatext.h"
 
 using namespace quiffle;
 

@@ -1,6 +1,7 @@
 #include "core/scramble/scrambler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -320,7 +321,7 @@ TEST(ScrambleText, StopDuringAReportKeepsTheProcessedPrefix)
     ScrambleText(
         text,
         [&](double p) {
-            stepEnds.push_back(static_cast<std::size_t>(p * text.size() / 100 + 0.5));
+            stepEnds.push_back(static_cast<std::size_t>(std::lround(p * text.size() / 100)));
         },
         [] { return false; });
     ASSERT_EQ(stepEnds.back(), text.size());
