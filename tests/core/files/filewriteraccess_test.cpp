@@ -200,8 +200,12 @@ TEST(KeptAttributes, NoAclIsGainedFromTheFolder)
     TempFolder temp;
     const fs::path file = temp / "doc.txt";
     writeFile(file, oldText);
-    const std::string inherited =
-        aclValue({{aclUserObj, 7, aclNoId}, {aclGroupObj, 7, aclNoId}, {aclOther, 7, aclNoId}});
+    // A named entry, so that the inherited ACL is more than the mode bits.
+    const std::string inherited = aclValue({{aclUserObj, 7, aclNoId},
+                                            {aclUser, 7, unprivilegedUid()},
+                                            {aclGroupObj, 7, aclNoId},
+                                            {aclMask, 7, aclNoId},
+                                            {aclOther, 7, aclNoId}});
     if (::setxattr(temp.path().c_str(), "system.posix_acl_default", inherited.data(),
                    inherited.size(), 0) != 0)
         GTEST_SKIP() << "no default ACLs here: " << std::strerror(errno);
