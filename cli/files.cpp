@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/files/filewriter.h"
+#include "run.h"
 
 namespace quiffle::cli {
 
@@ -66,6 +67,35 @@ void installSignalHandlers()
     // EFBIG) that the program handles, instead of signals that kill it.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void refuseInputAsOutput(const InputFile &input, const OutputFile &output)
+{
+    struct ::stat in, out;
+    const int outFd = output.directDescriptor();
+    if (outFd < 0 || fstat(outFd, &out) != 0 || !S_ISREG(out.st_mode) ||
+        fstat(input.descriptor(), &in) != 0 || in.st_dev != out.st_dev || in.st_ino != out.st_ino)
+        return;
+    // The shell may have emptied the file first (">"), or the input be read to its
+    // end already: nothing is read then, and nothing grows.
+    const off_t offset = lseek(input.descriptor(), 0, SEEK_CUR);
+    if (offset >= 0 && offset >= in.st_size)
+        return;
+    throw IoFailure{input.shownName() + ": input file is output file"};
+}
+
+void openClosedStandardDescriptors()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        // open() takes the lowest free number: this one, as the lower ones are open.
+        const int opened = open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (opened != fd) {
+            // Without /dev/null no file can safely be opened.
+            _exit(exitIoFailure);
+        }
+    }
 }
 
 InputFile::InputFile(const std::string &path)

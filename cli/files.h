@@ -48,6 +48,8 @@ public:
     // "standard input" or the quoted file name, for messages.
     const std::string &shownName() const { return shownName_; }
 
+    int descriptor() const { return fd_; }
+
 private:
     int fd_ = -1;
     bool ownsFd_ = false;
@@ -76,6 +78,9 @@ public:
 
     bool isTerminal() const;
 
+    // The descriptor written directly; -1 for a file replaced through commit().
+    int directDescriptor() const { return writer_ ? -1 : fd_; }
+
 private:
     [[noreturn]] void fail(int error) const;
     [[noreturn]] void fail(const std::string &reason) const;
@@ -85,6 +90,18 @@ private:
     std::string shownName_;
     std::unique_ptr<FileWriter> writer_; // a regular file's; none when written directly
 };
+
+// Refuses, as cat does, to copy a regular file onto itself when that could only grow
+// it without end: standard output (or a device or FIFO written directly) is the
+// input's own file and the input has bytes left to read. An output replaced through
+// -o is read in full before it changes, so it may be the input. Throws IoFailure.
+void refuseInputAsOutput(const InputFile &input, const OutputFile &output);
+
+// Opens /dev/null on each of the standard descriptors 0-2 that the program was
+// started without, so that no file the program opens takes one of those numbers.
+// Standard input is opened for writing and the others for reading, so that a read
+// or write on them still fails as on a closed descriptor (as coreutils do).
+void openClosedStandardDescriptors();
 
 // Lets the temporary file of an OutputFile be removed on SIGINT, SIGTERM and SIGHUP,
 // and turns an exceeded file-size limit into a write error instead of a kill.

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "commandline.h"
+#include "files.h"
 #include "run.h"
 
 int main(int argc, char **argv)
 {
     using namespace quiffle::cli;
+    openClosedStandardDescriptors();
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : argc), argv + argc);
     try {
         return run(parseCommandLine(args));

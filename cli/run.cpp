@@ -97,6 +97,7 @@ int run(const CommandLine &line)
         bufferBytes(); // a bad override is refused before anything is opened
         InputFile input(line.input);
         OutputFile output(line.output);
+        refuseInputAsOutput(input, output);
         seedGenerator(line);
         // The bar would garble output shown on the same terminal.
         const bool showBar =

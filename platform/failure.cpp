@@ -12,6 +12,13 @@ QString Failure::message() const
     return QString::fromStdString(what());
 }
 
+QString withReason(const QString &message, const std::string &reason)
+{
+    if (reason.empty())
+        return message;
+    return message + QStringLiteral(".\r") + QString::fromStdString(reason);
+}
+
 void reportFailure(Dialogs &dialogs, const QString &message)
 {
     MessageRequest request;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <QString>
@@ -19,6 +20,10 @@ public:
     explicit Failure(const QString &message);
     QString message() const;
 };
+
+// The message as the user has always seen it, then the system's reason on a line of
+// its own, so that the user learns what to change.
+QString withReason(const QString &message, const std::string &reason);
 
 // The top-level error report: the message (with its final stop) in an error box
 // titled with the application title.

@@ -58,7 +58,8 @@ void SettingsFile::check(const FileError &error)
 {
     if (error.ok())
         return;
-    const QString message = QStringLiteral("Unable to write to %1").arg(path_);
+    const QString message =
+        withReason(QStringLiteral("Unable to write to %1").arg(path_), error.reason);
     if (!deferring_)
         throw Failure(message);
     if (!deferred_)

@@ -23,8 +23,9 @@ public:
 
     QString path() const { return path_; }
     QString read(const SettingKey &key) const;
-    // Throws Failure("Unable to write to <path>") when the value cannot be written,
-    // unless failures are being deferred.
+    // Throws Failure("Unable to write to <path>", with the system's reason) when the
+    // value cannot be written, unless failures are being deferred. A value the file
+    // cannot hold (a file name with a line break) is left out without a failure.
     void write(const SettingKey &key, const QString &value);
     // The stored list, no longer than capacity.
     RecentFiles readReopenList(std::size_t capacity) const;

@@ -19,15 +19,6 @@ std::filesystem::path fsPath(const QString &path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// The message as the user has always seen it, then the system's reason on a line of
-// its own, so that the user learns what to change.
-QString withReason(const QString &message, const std::string &reason)
-{
-    if (reason.empty())
-        return message;
-    return message + QStringLiteral(".\r") + QString::fromStdString(reason);
-}
-
 } // namespace
 
 bool isExistingFile(const QString &path)

@@ -16,6 +16,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/files/extendedattributes.h"
+#include "core/files/sparefolders.h"
 #include "core/text/utf8.h"
 
 namespace quiffle {
@@ -140,6 +142,8 @@ FileError FileWriter::failed(FileErrorKind kind, int error)
 
 FileError FileWriter::start(const fs::path &path)
 {
+    if (path.empty())
+        return FileError{FileErrorKind::CannotCreate, "The file name is empty"};
     std::error_code ec;
     const fs::path target = followLinks(path, ec);
     if (ec)
@@ -154,7 +158,17 @@ FileError FileWriter::start(const fs::path &path)
         return error;
     if (FileError error = openTemp(); !error.ok())
         return error;
-    return adoptOwnerAndMode();
+    if (!inPlace_ && exists_) {
+        if (FileError error = keepOwnerModeAndAttributes(); !error.ok())
+            return error;
+    }
+    if (inPlace_) {
+        target_ =
+            calls_.openAt(folder_, name_.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
+        if (target_ < 0)
+            return failed(FileErrorKind::CannotCreate, errno);
+    }
+    return {};
 }
 
 FileError FileWriter::openFolder(const fs::path &folder)
@@ -177,11 +191,7 @@ FileError FileWriter::checkTarget()
         return FileError{FileErrorKind::CannotCreate, notRegularReason(old_.st_mode)};
     if (::faccessat(folder_, name_.c_str(), W_OK, AT_EACCESS) != 0)
         return failed(FileErrorKind::CannotCreate, errno);
-    if (old_.st_nlink > 1) {
-        target_ = calls_.openAt(folder_, name_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC, 0);
-        if (target_ < 0)
-            return failed(FileErrorKind::CannotCreate, errno);
-    }
+    inPlace_ = old_.st_nlink > 1;
     return {};
 }
 
@@ -189,26 +199,50 @@ FileError FileWriter::openTemp()
 {
     // A new file gets the usual mode less the umask, which the kernel applies; an
     // existing file's mode is set once the owner is.
-    const mode_t mode = exists_ ? 0600 : 0666;
-    temp_ = calls_.openAt(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-    if (temp_ >= 0)
+    if (openTempIn(folder_, folderPath_, exists_ ? 0600 : 0666))
         return {};
-    // No unnamed files here (an older kernel or another file system): a named one.
-    TerminationSignalsHeld held;
-    temp_ = createNamed(tempName_, O_RDWR, mode);
-    if (temp_ < 0)
-        return failed(FileErrorKind::CannotCreate, errno);
-    recordPending(folderPath_, tempName_);
-    return {};
+    const int error = errno;
+    if (!exists_ || (error != EACCES && error != EPERM))
+        return failed(FileErrorKind::CannotCreate, error);
+    // A folder that takes no new file, holding a file we may write (as the shell's
+    // ">" would): the file is written in place, its new text staged elsewhere.
+    inPlace_ = true;
+    for (const std::string &spare : spareFolders()) {
+        const int fd =
+            calls_.openAt(AT_FDCWD, spare.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+        if (fd < 0)
+            continue;
+        if (openTempIn(fd, spare, 0600)) {
+            stageFolder_ = fd;
+            stageFolderPath_ = spare;
+            return {};
+        }
+        calls_.close(fd);
+    }
+    return failed(FileErrorKind::CannotCreate, error);
 }
 
-int FileWriter::createNamed(std::string &name, int flags, mode_t mode)
+bool FileWriter::openTempIn(int folder, const std::string &folderPath, mode_t mode)
 {
-    const long nameMax = ::fpathconf(folder_, _PC_NAME_MAX);
+    temp_ = calls_.openAt(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (temp_ >= 0)
+        return true;
+    // No unnamed files here (an older kernel or another file system): a named one.
+    TerminationSignalsHeld held;
+    temp_ = createNamed(folder, tempName_, O_RDWR, mode);
+    if (temp_ < 0)
+        return false;
+    recordPending(folderPath, tempName_);
+    return true;
+}
+
+int FileWriter::createNamed(int folder, std::string &name, int flags, mode_t mode)
+{
+    const long nameMax = ::fpathconf(folder, _PC_NAME_MAX);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = tempNameFor(name_, nameMax > 0 ? nameMax : NAME_MAX);
         const int fd =
-            calls_.openAt(folder_, name.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            calls_.openAt(folder, name.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -217,16 +251,28 @@ int FileWriter::createNamed(std::string &name, int flags, mode_t mode)
     return -1;
 }
 
-FileError FileWriter::adoptOwnerAndMode()
+// The new copy takes the old file's owner, group, attributes and mode, or the file
+// is written in place: only root may give a file away, others only to a group they
+// are in, and some attributes (security labels) only a privileged process may set.
+FileError FileWriter::keepOwnerModeAndAttributes()
 {
-    if (!exists_ || target_ >= 0)
-        return {}; // a new file, or one written in place, which keeps its own
-    // Only root may give a file away; others may still keep its group when they
-    // belong to it. Either way the mode follows, as a change of owner clears set-id bits.
-    if (::fchown(temp_, old_.st_uid, old_.st_gid) != 0 &&
-        ::fchown(temp_, static_cast<uid_t>(-1), old_.st_gid) != 0) {
-        // The temporary file keeps our own owner and group.
+    if (::fchown(temp_, old_.st_uid, old_.st_gid) != 0) {
+        inPlace_ = true;
+        return {};
     }
+    int source = calls_.openAt(folder_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (source < 0 && errno == EACCES) // a file we may write but not read
+        source = calls_.openAt(folder_, name_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (source < 0)
+        return failed(FileErrorKind::CannotCreate, errno);
+    const bool carried = copyExtendedAttributes(calls_, source, temp_);
+    calls_.close(source);
+    if (!carried) {
+        inPlace_ = true;
+        return {};
+    }
+    // Last, as a change of owner clears set-id bits; with an ACL the group bits
+    // are its mask, which the old mode holds.
     if (::fchmod(temp_, old_.st_mode & 07777) != 0)
         return failed(FileErrorKind::CannotCreate, errno);
     return {};
@@ -260,7 +306,7 @@ FileError FileWriter::commit()
         result = failed(FileErrorKind::CannotWrite, errno);
     } else {
         TerminationSignalsHeld held;
-        result = target_ >= 0 ? commitInPlace() : commitByRename();
+        result = inPlace_ ? commitInPlace() : commitByRename();
     }
     // Makes the new name itself survive a power cut. A folder opened only to be
     // entered cannot be flushed (EBADF); nothing more can be done for it then.
@@ -315,16 +361,19 @@ int FileWriter::linkUnnamed(const std::string &name)
 
 FileError FileWriter::commitInPlace()
 {
-    std::string backupName;
-    const int backup = createNamed(backupName, O_RDWR, 0600);
-    if (backup < 0)
+    struct ::stat now = {};
+    if (::fstat(target_, &now) != 0)
+        return failed(FileErrorKind::CannotWrite, errno);
+    Backup backup;
+    if (!createBackup(backup))
         return failed(FileErrorKind::CannotCreate, errno);
-    FileError error = copy(target_, backup, old_.st_size);
-    if (error.ok() && (calls_.fsync(backup) != 0 || calls_.fsync(folder_) != 0))
+    FileError error = copy(target_, backup.fd, now.st_size);
+    // A folder opened only to be entered cannot be flushed (EBADF); the copy itself is.
+    if (error.ok() &&
+        (calls_.fsync(backup.fd) != 0 || (calls_.fsync(backup.folder) != 0 && errno != EBADF)))
         error = failed(FileErrorKind::CannotWrite, errno);
     if (!error.ok()) {
-        calls_.close(backup);
-        calls_.unlinkAt(folder_, backupName.c_str());
+        discard(backup);
         return error;
     }
     // From here until the backup is removed, a crash leaves the previous text in it.
@@ -334,27 +383,65 @@ FileError FileWriter::commitInPlace()
     if (error.ok() && calls_.fsync(target_) != 0)
         error = failed(FileErrorKind::CannotWrite, errno);
     if (!error.ok()) {
-        const FileError restored = restoreFrom(backup, backupName);
-        calls_.close(backup);
+        const FileError restored = restoreFrom(backup, now.st_size);
         if (!restored.ok())
             error.reason += restored.reason;
-        return error;
     }
-    calls_.close(backup);
-    calls_.unlinkAt(folder_, backupName.c_str());
-    return {};
+    discard(backup);
+    return error;
 }
 
-FileError FileWriter::restoreFrom(int backup, const std::string &backupName)
+// Beside the file, where the user looks first; in a spare folder where the file's
+// own folder takes no new file.
+bool FileWriter::createBackup(Backup &backup)
 {
-    FileError error = copy(backup, target_, old_.st_size);
-    if (error.ok() && (calls_.truncate(target_, old_.st_size) != 0 || calls_.fsync(target_) != 0))
+    backup.fd = createNamed(folder_, backup.name, O_RDWR, 0600);
+    if (backup.fd >= 0) {
+        backup.folder = folder_;
+        backup.folderPath = folderPath_;
+        return true;
+    }
+    const int error = errno;
+    if (error != EACCES && error != EPERM && error != EROFS)
+        return false;
+    for (const std::string &spare : spareFolders()) {
+        const int folder =
+            calls_.openAt(AT_FDCWD, spare.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+        if (folder < 0)
+            continue;
+        backup.fd = createNamed(folder, backup.name, O_RDWR, 0600);
+        if (backup.fd >= 0) {
+            backup = Backup{backup.fd, folder, true, spare, backup.name};
+            return true;
+        }
+        calls_.close(folder);
+    }
+    errno = error;
+    return false;
+}
+
+// Closes the backup, and removes it unless a failed restore left it the only copy
+// of the previous text (its name then empty).
+void FileWriter::discard(Backup &backup)
+{
+    calls_.close(std::exchange(backup.fd, -1));
+    if (!backup.name.empty())
+        calls_.unlinkAt(backup.folder, backup.name.c_str());
+    if (backup.ownsFolder) {
+        calls_.fsync(backup.folder);
+        calls_.close(backup.folder);
+    }
+}
+
+FileError FileWriter::restoreFrom(Backup &backup, off_t size)
+{
+    FileError error = copy(backup.fd, target_, size);
+    if (error.ok() && (calls_.truncate(target_, size) != 0 || calls_.fsync(target_) != 0))
         error = failed(FileErrorKind::CannotWrite, errno);
-    if (!error.ok())
-        return FileError{FileErrorKind::CannotWrite,
-                         "; the previous text is kept in " + folderPath_ + "/" + backupName};
-    calls_.unlinkAt(folder_, backupName.c_str());
-    return {};
+    if (error.ok())
+        return {};
+    const std::string kept = backup.folderPath + "/" + std::exchange(backup.name, {});
+    return FileError{FileErrorKind::CannotWrite, "; the previous text is kept in " + kept};
 }
 
 FileError FileWriter::copy(int from, int to, off_t size)
@@ -389,15 +476,15 @@ void FileWriter::removeNamedTemp()
     if (tempName_.empty())
         return;
     TerminationSignalsHeld held;
-    calls_.unlinkAt(folder_, tempName_.c_str());
-    forgetPending(folderPath_, tempName_);
+    calls_.unlinkAt(stageFolder(), tempName_.c_str());
+    forgetPending(stageFolderPath(), tempName_);
     tempName_.clear();
 }
 
 void FileWriter::closeAll()
 {
     removeNamedTemp();
-    for (int *fd : {&temp_, &target_, &folder_}) {
+    for (int *fd : {&temp_, &target_, &stageFolder_, &folder_}) {
         if (*fd >= 0)
             calls_.close(std::exchange(*fd, -1));
     }

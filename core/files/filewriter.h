@@ -6,11 +6,15 @@
 // - the temporary file is unnamed (O_TMPFILE) where the file system allows, so not
 //   even SIGKILL can leave it behind; elsewhere it is named and removed on failure
 //   and, through removePendingTempFile(), by a termination signal's handler;
-// - a replaced file keeps its permission bits, and its owner and group where the
-//   process may set them;
-// - a file with more than one hard link is written in place, so that every link
-//   sees the new contents. A copy of the old contents, flushed to disk, stands beside
-//   it meanwhile; should the process die while the file is half-written, that copy
+// - a replaced file keeps its permission bits, its owner and group, and every
+//   extended attribute (its POSIX ACL among them);
+// - a file whose new copy could not keep all of that (another user's file, a group
+//   we are not in, an attribute only a privileged process may set), a file in a
+//   folder that takes no new file, and a file with more than one hard link are
+//   written in place, so that the file itself, its links and its access stay. The
+//   new contents are staged first (beside it, or in a spare folder); a copy of the
+//   old contents, flushed to disk, stands beside it (or in the spare folder)
+//   meanwhile; should the process die while the file is half-written, that copy
 //   (".<name>.quiffle-XXXXXX") is left for the user and holds the previous text.
 // Symbolic links are followed: the file they lead to is replaced, the links stay.
 #pragma once
@@ -46,18 +50,36 @@ public:
     FileError commit();
 
 private:
+    // A file created beside the target or in a spare folder: the copy of the old text.
+    struct Backup
+    {
+        int fd = -1;
+        int folder = -1;
+        bool ownsFolder = false;
+        std::string folderPath;
+        std::string name;
+    };
+
     FileError start(const std::filesystem::path &path);
     FileError openFolder(const std::filesystem::path &folder);
     FileError checkTarget();
     FileError openTemp();
-    FileError adoptOwnerAndMode();
+    bool openTempIn(int folder, const std::string &folderPath, mode_t mode);
+    FileError keepOwnerModeAndAttributes();
     FileError commitByRename();
     FileError commitInPlace();
-    FileError restoreFrom(int backup, const std::string &backupName);
+    bool createBackup(Backup &backup);
+    void discard(Backup &backup);
+    FileError restoreFrom(Backup &backup, off_t size);
     int linkUnnamed(const std::string &name);
-    int createNamed(std::string &name, int flags, mode_t mode);
+    int createNamed(int folder, std::string &name, int flags, mode_t mode);
     FileError copy(int from, int to, off_t size);
     FileError failed(FileErrorKind kind, int error);
+    int stageFolder() const { return stageFolder_ >= 0 ? stageFolder_ : folder_; }
+    const std::string &stageFolderPath() const
+    {
+        return stageFolder_ >= 0 ? stageFolderPath_ : folderPath_;
+    }
     void removeNamedTemp();
     void closeAll();
 
@@ -65,8 +87,11 @@ private:
     FileError error_;
     std::string folderPath_;
     int folder_ = -1;
+    int stageFolder_ = -1; // a spare folder holding the temporary file; -1: folder_
+    std::string stageFolderPath_;
     int temp_ = -1;
     int target_ = -1;      // open only for a file written in place
+    bool inPlace_ = false; // the file is overwritten, not replaced
     std::string name_;     // the target's name in its folder
     std::string tempName_; // empty while the temporary file is unnamed or gone
     bool exists_ = false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace quiffle {
@@ -57,6 +58,26 @@ int SystemCalls::unlinkAt(int folder, const char *path)
 int SystemCalls::close(int fd)
 {
     return ::close(fd);
+}
+
+ssize_t SystemCalls::listAttributes(int fd, char *names, std::size_t size)
+{
+    return ::flistxattr(fd, names, size);
+}
+
+ssize_t SystemCalls::getAttribute(int fd, const char *name, void *value, std::size_t size)
+{
+    return ::fgetxattr(fd, name, value, size);
+}
+
+int SystemCalls::setAttribute(int fd, const char *name, const void *value, std::size_t size)
+{
+    return ::fsetxattr(fd, name, value, size, 0);
+}
+
+int SystemCalls::removeAttribute(int fd, const char *name)
+{
+    return ::fremovexattr(fd, name);
 }
 
 SystemCalls &realSystemCalls()

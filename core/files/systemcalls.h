@@ -24,6 +24,10 @@ public:
     virtual int renameAt(int oldFolder, const char *oldPath, int newFolder, const char *newPath);
     virtual int unlinkAt(int folder, const char *path);
     virtual int close(int fd);
+    virtual ssize_t listAttributes(int fd, char *names, std::size_t size);
+    virtual ssize_t getAttribute(int fd, const char *name, void *value, std::size_t size);
+    virtual int setAttribute(int fd, const char *name, const void *value, std::size_t size);
+    virtual int removeAttribute(int fd, const char *name);
 };
 
 // The calls as the kernel answers them.

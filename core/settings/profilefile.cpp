@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "core/files/filelock.h"
 #include "core/files/filewriter.h"
 #include "core/text/asciicase.h"
 #include "core/text/textfile.h"
@@ -199,6 +200,9 @@ FileError ProfileFile::write(std::string_view section, std::string_view key, std
 {
     if (const char *problem = invalidNames(section, key, value))
         return FileError{FileErrorKind::CannotWrite, problem};
+    const FileLock lock(path_, lockTimeout_);
+    if (!lock.error().ok())
+        return lock.error();
     const FileRead file = readWholeFile(path_);
     if (!file.error.ok() && file.error.kind != FileErrorKind::NotFound)
         return FileError{FileErrorKind::CannotCreate, file.error.reason};

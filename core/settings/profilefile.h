@@ -2,6 +2,7 @@
 // functions the settings file was first written by.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -20,10 +21,17 @@ struct ProfileValue
     bool cut = false; // the stored value was longer than maxProfileValueLength
 };
 
+// How long a write waits for another running copy's write to the same file.
+inline constexpr std::chrono::milliseconds profileLockTimeout{2000};
+
 class ProfileFile
 {
 public:
-    explicit ProfileFile(std::filesystem::path path) : path_(std::move(path)) {}
+    explicit ProfileFile(std::filesystem::path path,
+                         std::chrono::milliseconds lockTimeout = profileLockTimeout)
+        : path_(std::move(path)), lockTimeout_(lockTimeout)
+    {
+    }
 
     const std::filesystem::path &path() const { return path_; }
 
@@ -43,10 +51,14 @@ public:
     // the file stays as it was, and the file keeps its line ends (CR LF for a new
     // file). The file is replaced atomically: on failure it is untouched. A value or
     // name holding a line break or NUL cannot be stored and fails with CannotWrite.
+    // Running copies writing the same file take turns (an advisory lock on it, held
+    // from the read to the replacement); one that waits longer than the lock timeout
+    // fails with CannotWrite and leaves the file as it was.
     FileError write(std::string_view section, std::string_view key, std::string_view value);
 
 private:
     std::filesystem::path path_;
+    std::chrono::milliseconds lockTimeout_;
 };
 
 } // namespace quiffle

@@ -16,7 +16,8 @@ void removeRecentFile(RecentFiles &list, std::string_view path)
 
 void addRecentFile(RecentFiles &list, std::string_view path, std::size_t capacity)
 {
-    if (path.empty())
+    // The menu shows no entry that the one-line stored list would lose.
+    if (path.empty() || holdsLineBreakOrNul(path))
         return;
     removeRecentFile(list, path);
     list.insert(list.begin(), std::string(path));

@@ -19,8 +19,9 @@ using RecentFiles = std::vector<std::string>;
 // Removes every entry equal to path (exact and case-sensitive).
 void removeRecentFile(RecentFiles &list, std::string_view path);
 
-// Puts path at the head, once, and trims the list to capacity. An empty path leaves
-// the list alone.
+// Puts path at the head, once, and trims the list to capacity. An empty path, and
+// one holding a line break or NUL (which the stored list cannot hold), leave the list
+// alone.
 void addRecentFile(RecentFiles &list, std::string_view path,
                    std::size_t capacity = recentFilesLimit);
 

@@ -1,6 +1,7 @@
 #include "core/settings/settingskeys.h"
 
 #include "core/settings/settingslocation.h"
+#include "core/text/textfile.h"
 
 namespace quiffle {
 
@@ -18,6 +19,10 @@ std::string readSetting(const ProfileFile &file, const SettingKey &key,
 
 FileError writeSetting(ProfileFile &file, const SettingKey &key, std::string_view value)
 {
+    // A file name may hold a line break; the one-line value cannot. That is no fault
+    // of the settings file, so it is not reported as one.
+    if (holdsLineBreakOrNul(value))
+        return {};
     return file.write(settingsSection, key.name, value);
 }
 

@@ -39,6 +39,8 @@ std::string defaultSettingValue(const SettingKey &key, std::string_view executab
 std::string readSetting(const ProfileFile &file, const SettingKey &key,
                         std::string_view executablePath);
 
+// A value holding a line break or NUL, which the file cannot hold, is not written:
+// the key keeps the value it had.
 FileError writeSetting(ProfileFile &file, const SettingKey &key, std::string_view value);
 
 } // namespace quiffle

@@ -113,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                "cannot open 'new\\x0Aline': No such file or directory"},
         IoCase{
             "OutputIsAFolder", {"in.txt", "-o", "folder"}, "cannot write 'folder': Is a directory"},
+        IoCase{"OutputNameEmpty", {"in.txt", "-o", ""}, "cannot write '': The file name is empty"},
         IoCase{"OutputInMissingFolder",
                {"in.txt", "-o", "nowhere/out.txt"},
                "cannot write 'nowhere/out.txt': No such file or directory"},

@@ -291,17 +291,20 @@ protected:
     std::vector<std::string> prefix_;
 };
 
-TEST_F(AsOtherUser, UnwritableFolderLeavesTheOldFile)
+// As the shell's ">" would: the folder takes no new file, so the file is written in
+// place, and nothing is left beside it.
+TEST_F(AsOtherUser, WritableFileInUnwritableFolderIsWrittenInPlace)
 {
     fs::create_directory(dir_ / "locked");
     writeFile(dir_ / "locked/out.txt", oldContents);
     giveAway(dir_ / "locked");
     giveAway(dir_ / "locked/out.txt");
     chmod((dir_ / "locked").c_str(), 0555);
-    const Result r = run({"-o", "locked/out.txt"}, "words\n");
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "quiffle-cli: cannot write 'locked/out.txt': Permission denied\n");
-    EXPECT_EQ(readFile(dir_ / "locked/out.txt"), oldContents);
+    const Result r = run({"--seed", "1", "-o", "locked/out.txt"}, "words\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readFile(dir_ / "locked/out.txt"), corePass("words\n", 1));
+    EXPECT_EQ(quiffle::testing::entriesOf(dir_ / "locked"), std::vector<std::string>{"out.txt"});
     chmod((dir_ / "locked").c_str(), 0755);
 }
 

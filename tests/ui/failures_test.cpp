@@ -106,8 +106,8 @@ TEST_F(DocumentTest, ReadOnlySettingsFileIsReportedAndClosingStillWorks)
     const QString path = put(QStringLiteral("doc.txt"), "text");
     dialogs.answer(Ok);
     openThroughDialog(path);
-    expectReport(dialogs,
-                 QStringLiteral("Unable to write to ") + program.settingsFile() + QLatin1Char('.'));
+    expectReport(dialogs, QStringLiteral("Unable to write to ") + program.settingsFile() +
+                              QStringLiteral(".\rIs a directory."));
     EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("text"));
     EXPECT_EQ(form->SourceFileName, path) << "the open is finished all the same";
     EXPECT_TRUE(form->StatusBarIn->text().endsWith(QStringLiteral("doc.txt")))
@@ -193,8 +193,9 @@ TEST_P(BlockedSettings, CommandFinishesAndTheFailureIsReportedOnce)
     const QString path = put(QStringLiteral("doc.txt"), "text");
     GetParam().run(*this, path);
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].text,
-              QStringLiteral("Unable to write to ") + program.settingsFile() + QLatin1Char('.'));
+    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Unable to write to ") +
+                                         program.settingsFile() +
+                                         QStringLiteral(".\rIs a directory."));
     EXPECT_FALSE(form->SourceModified);
     if (GetParam().documentOpen) {
         EXPECT_EQ(form->SourceFileName, path);
@@ -259,4 +260,24 @@ TEST_F(DocumentTest, UnreadableFileNamesThePermissionProblem)
     if (!outcome)
         GTEST_SKIP() << "cannot run as an unprivileged user";
     EXPECT_TRUE(*outcome);
+}
+
+// A file name with a line break is a valid Linux name that the one-line settings
+// values cannot hold: the file opens and saves without a word about the settings
+// file, and the name stays out of the recent-files list.
+TEST_F(DocumentTest, NameWithALineBreakOpensAndSavesWithoutASettingsError)
+{
+    const QString odd = put(QStringLiteral("odd\nname.txt"), "odd text");
+    const QString plain = put(QStringLiteral("plain.txt"), "plain text");
+    openThroughDialog(odd);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked[0].text.toStdString();
+    EXPECT_EQ(form->SourceFileName, odd);
+    EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("odd text"));
+    form->SaveSourceFile1->trigger();
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked[0].text.toStdString();
+    EXPECT_EQ(contents(odd), "odd text");
+    openThroughDialog(plain);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked[0].text.toStdString();
+    EXPECT_TRUE(reopenPaths().isEmpty()) << reopenPaths().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(setting("InFileName"), plain.toStdString());
 }

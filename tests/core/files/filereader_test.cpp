@@ -181,7 +181,9 @@ TEST(WriteFileAtomically, FullDiskLeavesThePreviousFileIntact)
     EXPECT_EQ(entriesOf(temp / "disk"), (std::vector<std::string>{"doc.txt", "filler"}));
 }
 
-TEST(WriteFileAtomically, ReadOnlyFolderOrFileIsNotReplaced)
+// A read-only file is refused, and so is a new file in a read-only folder; a file
+// the user may write in such a folder is written in place, as the shell's ">" would.
+TEST(WriteFileAtomically, ReadOnlyFileIsRefusedAndWritableOneInReadOnlyFolderWritten)
 {
     TempFolder temp;
     const fs::path folder = folderForUnprivileged(temp, "docs");
@@ -195,16 +197,15 @@ TEST(WriteFileAtomically, ReadOnlyFolderOrFileIsNotReplaced)
     const auto outcome = runUnprivileged([&] {
         const FileError lockedFile = writeFileAtomically(folder / "locked.txt", "new");
         fs::permissions(folder, fs::perms(0555));
-        const FileError lockedFolder = writeFileAtomically(folder / "doc.txt", "new");
+        const FileError inLockedFolder = writeFileAtomically(folder / "doc.txt", "new");
         const FileError newFile = writeFileAtomically(folder / "other.txt", "new");
-        return lockedFile.kind == FileErrorKind::CannotCreate &&
-               lockedFolder.kind == FileErrorKind::CannotCreate &&
-               newFile.kind == FileErrorKind::CannotCreate && !lockedFolder.reason.empty();
+        return lockedFile.kind == FileErrorKind::CannotCreate && inLockedFolder.ok() &&
+               newFile.kind == FileErrorKind::CannotCreate && !newFile.reason.empty();
     });
     if (!outcome)
         GTEST_SKIP() << "cannot run as an unprivileged user";
     EXPECT_TRUE(*outcome);
-    EXPECT_EQ(contentsOf(folder / "doc.txt"), "old");
+    EXPECT_EQ(contentsOf(folder / "doc.txt"), "new");
     EXPECT_EQ(contentsOf(folder / "locked.txt"), "locked");
     EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"doc.txt", "locked.txt"}));
 }

@@ -1,10 +1,15 @@
 #include "core/settings/profilefile.h"
 
+#include <chrono>
 #include <ostream>
 #include <random>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -281,4 +286,59 @@ TEST(ProfileFile, WritesThroughASymbolicLinkAndKeepsPermissions)
     EXPECT_TRUE(fs::is_symlink(temp / "link.ini"));
     EXPECT_EQ(contentsOf(temp / "real.ini"), "[Main]\nKey=new\n");
     EXPECT_EQ(fs::status(temp / "real.ini").permissions(), fs::perms(0600));
+}
+
+// Two running copies writing at once: each read-modify-write sees the other's last one.
+TEST(ProfileFile, TwoProcessesWritingAtOnceKeepEveryKey)
+{
+    TempFolder temp;
+    const fs::path file = temp / "q.ini";
+    constexpr int keysEach = 300;
+    const auto keyName = [](int copy, int i) {
+        return "Copy" + std::to_string(copy) + "Key" + std::to_string(i);
+    };
+    pid_t copies[2] = {-1, -1};
+    for (int copy = 0; copy < 2; ++copy) {
+        copies[copy] = ::fork();
+        ASSERT_GE(copies[copy], 0);
+        if (copies[copy] == 0) {
+            ProfileFile profile(file);
+            bool allWritten = true;
+            for (int i = 0; i < keysEach; ++i)
+                allWritten &= profile.write("Main", keyName(copy, i), std::to_string(i)).ok();
+            ::_exit(allWritten ? 0 : 1);
+        }
+    }
+    for (const pid_t copy : copies) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+    }
+    const ProfileFile profile(file);
+    int kept = 0;
+    for (int copy = 0; copy < 2; ++copy)
+        for (int i = 0; i < keysEach; ++i)
+            kept += profile.read("Main", keyName(copy, i), "lost") == std::to_string(i);
+    EXPECT_EQ(kept, 2 * keysEach);
+    EXPECT_EQ(entriesOf(temp.path()), std::vector<std::string>{"q.ini"});
+}
+
+// A copy that holds the lock too long (stopped, hung on a network disk) costs the
+// other a failed write, reported, never a wait without end or a lost change.
+TEST(ProfileFile, WriteGivesUpWhenAnotherCopyHoldsTheLockTooLong)
+{
+    TempFolder temp;
+    const std::string before = "[Main]\r\nKey=old\r\n";
+    writeFile(temp / "q.ini", before);
+    const int holder = ::open((temp / "q.ini").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    ProfileFile profile(temp / "q.ini", std::chrono::milliseconds(100));
+    const FileError error = profile.write("Main", "Key", "new");
+    EXPECT_EQ(error.kind, FileErrorKind::CannotWrite);
+    EXPECT_EQ(error.reason, "The file is locked by another process");
+    EXPECT_EQ(contentsOf(temp / "q.ini"), before);
+    ::close(holder);
+    EXPECT_TRUE(profile.write("Main", "Key", "new").ok());
+    EXPECT_EQ(profile.read("Main", "Key", ""), "new");
 }

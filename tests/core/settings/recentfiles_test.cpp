@@ -48,6 +48,18 @@ TEST(RecentFiles, AddingAnEmptyPathLeavesTheListAlone)
     EXPECT_EQ(list, numbered(11, 1));
 }
 
+// The stored list is one line: a path holding a line break or NUL could never be
+// stored, so it never enters the list the menu shows either.
+TEST(RecentFiles, PathsTheSettingsFileCannotHoldStayOut)
+{
+    for (const std::string &path : {std::string("/odd\nname.txt"), std::string("/odd\rname.txt"),
+                                    quiffle::testing::bytes("/odd\0name.txt")}) {
+        RecentFiles list = {"/a.txt"};
+        addRecentFile(list, path);
+        EXPECT_EQ(list, RecentFiles{"/a.txt"});
+    }
+}
+
 TEST(RecentFiles, AddingTrimsAnOverlongListReadFromSettings)
 {
     RecentFiles list = numbered(11, 1);

@@ -43,3 +43,20 @@ TEST(SettingKeys, ReadAndWriteThroughTheTable)
     EXPECT_EQ(contentsOf(temp / "q.ini"),
               "[Main]\r\nLastSourceFolder=/home/me/\r\nInFileName=\r\n");
 }
+
+// A path the one-line file cannot hold is no failure of the settings file: the key
+// keeps the value it had, and nothing is reported.
+TEST(SettingKeys, ValueTheFileCannotHoldLeavesTheKeyAsItWas)
+{
+    TempFolder temp;
+    const std::string before = "[Main]\r\nInFileName=/home/me/old.txt\r\n";
+    writeFile(temp / "q.ini", before);
+    ProfileFile file(temp / "q.ini");
+    for (const std::string &value :
+         {std::string("/home/me/odd\nname.txt"), std::string("/home/me/odd\rname.txt"),
+          bytes("/home/me/odd\0name.txt")}) {
+        const FileError error = writeSetting(file, inFileNameKey, value);
+        EXPECT_TRUE(error.ok()) << error.reason;
+        EXPECT_EQ(contentsOf(temp / "q.ini"), before);
+    }
+}

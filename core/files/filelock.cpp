@@ -1,0 +1,77 @@
+// The advisory lock on a shared file.
+#include "core/files/filelock.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quiffle {
+
+namespace {
+
+int openForLocking(const std::filesystem::path &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EACCES)
+        return fd;
+    // A file we may write but not read; flock() does not mind the mode.
+    return ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+}
+
+// Whether the path still names the file fd holds.
+bool stillNamed(int fd, const std::filesystem::path &path)
+{
+    struct ::stat held = {}, named = {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+} // namespace
+
+FileLock::FileLock(const std::filesystem::path &path, std::chrono::milliseconds timeout)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + timeout;
+    std::chrono::milliseconds pause(1);
+    for (;;) {
+        fd_ = openForLocking(path);
+        if (fd_ < 0)
+            return;
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                ::close(std::exchange(fd_, -1));
+                return; // a file system without locks: written unlocked, as before
+            }
+            if (Clock::now() >= deadline) {
+                ::close(std::exchange(fd_, -1));
+                error_ =
+                    FileError{FileErrorKind::CannotWrite, "The file is locked by another process"};
+                return;
+            }
+            // Short at first, as a holder keeps the lock for one write.
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(50));
+        }
+        if (stillNamed(fd_, path))
+            return;
+        ::close(std::exchange(fd_, -1));
+        if (Clock::now() >= deadline) {
+            error_ = FileError{FileErrorKind::CannotWrite, "The file is locked by another process"};
+            return;
+        }
+    }
+}
+
+FileLock::~FileLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+} // namespace quiffle

@@ -1,0 +1,369 @@
+// The file writer keeps who may do what with a file: its extended attributes and
+// ACL, its owner, and the user's right to write a file they may write, wherever it
+// lies.
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "core/files/filewriter.h"
+#include "tests/support/testfiles.h"
+
+using namespace quiffle;
+using namespace quiffle::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string oldText = "the previous text\n";
+const std::string newText = "the new text\n";
+
+using Attributes = std::map<std::string, std::string>;
+
+Attributes attributesOf(const fs::path &file)
+{
+    Attributes found;
+    std::string names(65536, '\0');
+    const ssize_t size = ::llistxattr(file.c_str(), names.data(), names.size());
+    for (std::size_t begin = 0; size > 0 && begin < static_cast<std::size_t>(size);) {
+        const std::string name(names.c_str() + begin);
+        std::string value(65536, '\0');
+        const ssize_t length = ::lgetxattr(file.c_str(), name.c_str(), value.data(), value.size());
+        value.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+        found[name] = value;
+        begin += name.size() + 1;
+    }
+    return found;
+}
+
+// A POSIX access ACL as the kernel keeps it in system.posix_acl_access: a version,
+// then (tag, permissions, id) entries sorted by tag and id.
+struct AclEntry
+{
+    std::uint16_t tag;
+    std::uint16_t perm;
+    std::uint32_t id;
+};
+constexpr std::uint16_t aclUserObj = 0x01, aclUser = 0x02, aclGroupObj = 0x04, aclMask = 0x10,
+                        aclOther = 0x20;
+constexpr std::uint32_t aclNoId = 0xFFFFFFFF;
+
+std::string aclValue(const std::vector<AclEntry> &entries)
+{
+    std::string value;
+    const auto put = [&value](std::uint64_t number, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            value += static_cast<char>((number >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);
+    for (const AclEntry &entry : entries) {
+        put(entry.tag, 2);
+        put(entry.perm, 2);
+        put(entry.id, 4);
+    }
+    return value;
+}
+
+// user::rw- user:nobody:rw- group::r-- mask::rw- other::r--, as in the fault report:
+// a copy that keeps only the mode widens the owning group to rw-.
+Attributes namedUserAcl()
+{
+    return {{"system.posix_acl_access", aclValue({{aclUserObj, 6, aclNoId},
+                                                  {aclUser, 6, unprivilegedUid()},
+                                                  {aclGroupObj, 4, aclNoId},
+                                                  {aclMask, 6, aclNoId},
+                                                  {aclOther, 4, aclNoId}})}};
+}
+
+Attributes userAttribute()
+{
+    return {{"user.comment", "keepme"}};
+}
+
+Attributes aclAndAttributes()
+{
+    Attributes all = namedUserAcl();
+    all.merge(userAttribute());
+    return all;
+}
+
+// Many attributes, binary values with NUL bytes, one empty.
+Attributes manyAttributes()
+{
+    Attributes all;
+    for (int i = 0; i < 12; ++i)
+        all["user.a" + std::to_string(i)] = std::string(static_cast<std::size_t>(i * 20), '\0') +
+                                            std::string(static_cast<std::size_t>(i), 'x');
+    return all;
+}
+
+// Sets the attributes, or tells why the file system refuses them.
+std::optional<std::string> give(const fs::path &file, const Attributes &attributes)
+{
+    for (const auto &[name, value] : attributes)
+        if (::lsetxattr(file.c_str(), name.c_str(), value.data(), value.size(), 0) != 0)
+            return "the file system under " + file.parent_path().string() + " refuses " + name +
+                   ": " + std::strerror(errno);
+    return std::nullopt;
+}
+
+// The real calls, except for the attribute writes a test makes fail.
+class AttributeRefusingCalls : public SystemCalls
+{
+public:
+    int refusal = 0; // errno for every attribute write; 0 lets them through
+    int setAttribute(int fd, const char *name, const void *value, std::size_t size) override
+    {
+        if (refusal != 0) {
+            errno = refusal;
+            return -1;
+        }
+        return SystemCalls::setAttribute(fd, name, value, size);
+    }
+};
+
+struct AttributeCase
+{
+    const char *name;
+    Attributes (*attributes)();
+    bool hardLinked; // written in place anyway
+    int refusal;     // the new copy cannot take attributes: written in place
+};
+
+void PrintTo(const AttributeCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class KeptAttributes : public ::testing::TestWithParam<AttributeCase>
+{
+};
+
+TEST_P(KeptAttributes, SurviveTheWriteWithModeAndContents)
+{
+    TempFolder temp;
+    const fs::path file = temp / "doc.txt";
+    writeFile(file, oldText);
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    if (GetParam().hardLinked)
+        fs::create_hard_link(file, temp / "link.txt");
+    if (const auto refused = give(file, GetParam().attributes()))
+        GTEST_SKIP() << *refused;
+    struct ::stat before = {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const Attributes attributes = attributesOf(file);
+
+    AttributeRefusingCalls calls;
+    calls.refusal = GetParam().refusal;
+    const FileError error = writeFileAtomically(file, newText, calls);
+    ASSERT_TRUE(error.ok()) << error.reason;
+
+    struct ::stat after = {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(contentsOf(file), newText);
+    EXPECT_EQ(attributesOf(file), attributes);
+    EXPECT_EQ(after.st_mode, before.st_mode) << "the group bits are the ACL's mask";
+    if (GetParam().refusal != 0 || GetParam().hardLinked) {
+        EXPECT_EQ(after.st_ino, before.st_ino) << "written in place";
+    }
+    EXPECT_EQ(entriesOf(temp.path()).size(), GetParam().hardLinked ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptAttributes,
+    ::testing::Values(AttributeCase{"UserAttribute", userAttribute, false, 0},
+                      AttributeCase{"NamedUserAcl", namedUserAcl, false, 0},
+                      AttributeCase{"AclAndUserAttribute", aclAndAttributes, false, 0},
+                      AttributeCase{"ManyBinaryAttributes", manyAttributes, false, 0},
+                      AttributeCase{"AclOfAHardLinkedFile", aclAndAttributes, true, 0},
+                      AttributeCase{"AclRefusedByTheNewCopy", aclAndAttributes, false, EPERM},
+                      AttributeCase{"AttributesUnsupportedForTheNewCopy", userAttribute, false,
+                                    ENOTSUP}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A folder ACL's default entries must not reach a file that had no ACL.
+TEST(KeptAttributes, NoAclIsGainedFromTheFolder)
+{
+    TempFolder temp;
+    const fs::path file = temp / "doc.txt";
+    writeFile(file, oldText);
+    // A named entry, so that the inherited ACL is more than the mode bits.
+    const std::string inherited = aclValue({{aclUserObj, 7, aclNoId},
+                                            {aclUser, 7, unprivilegedUid()},
+                                            {aclGroupObj, 7, aclNoId},
+                                            {aclMask, 7, aclNoId},
+                                            {aclOther, 7, aclNoId}});
+    if (::setxattr(temp.path().c_str(), "system.posix_acl_default", inherited.data(),
+                   inherited.size(), 0) != 0)
+        GTEST_SKIP() << "no default ACLs here: " << std::strerror(errno);
+    const Attributes attributes = attributesOf(file);
+    ASSERT_TRUE(writeFileAtomically(file, newText).ok());
+    EXPECT_EQ(attributesOf(file), attributes);
+}
+
+// Where the unprivileged user's save must not fail, nor give the file to them.
+struct ForeignCase
+{
+    const char *name;
+    mode_t folderMode;
+    bool rootOwnedFile; // else the user's own, in a folder of root's
+    bool rootGroup;     // the file's group is root's, which the user is not in
+};
+
+void PrintTo(const ForeignCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+// Points XDG_STATE_HOME at a folder of the test's for the life of the object.
+class StateHome
+{
+public:
+    explicit StateHome(const fs::path &folder)
+    {
+        if (const char *old = std::getenv("XDG_STATE_HOME"))
+            previous_ = old;
+        ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    }
+    ~StateHome()
+    {
+        if (previous_)
+            ::setenv("XDG_STATE_HOME", previous_->c_str(), 1);
+        else
+            ::unsetenv("XDG_STATE_HOME");
+    }
+    StateHome(const StateHome &) = delete;
+    StateHome &operator=(const StateHome &) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+class ForeignFile : public ::testing::TestWithParam<ForeignCase>
+{
+protected:
+    TempFolder temp;
+    fs::path folder = temp / "folder";
+    fs::path file = folder / "doc.txt";
+    fs::path state = temp / "state";
+
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "only root can hand files to another user";
+        fs::create_directory(folder);
+        fs::create_directory(state);
+        writeFile(file, oldText);
+        ASSERT_EQ(::chmod(file.c_str(), GetParam().rootGroup ? 0664 : 0666), 0);
+        const uid_t owner = GetParam().rootOwnedFile ? 0 : unprivilegedUid();
+        ASSERT_EQ(::chown(file.c_str(), owner, GetParam().rootGroup ? 0 : unprivilegedGid()), 0);
+        ASSERT_EQ(::chown(state.c_str(), unprivilegedUid(), unprivilegedGid()), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), GetParam().folderMode), 0);
+        // The temporary folder is root's 0700: let the user through to the file.
+        ASSERT_EQ(::chmod(temp.path().c_str(), 0755), 0);
+    }
+};
+
+TEST_P(ForeignFile, IsWrittenAndKeepsOwnerGroupAndMode)
+{
+    struct ::stat before = {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    StateHome home(state);
+    const std::optional<bool> written = runUnprivileged([this] {
+        const FileError error = writeFileAtomically(file, newText);
+        if (!error.ok())
+            std::fprintf(stderr, "write failed: %s\n", error.reason.c_str());
+        return error.ok();
+    });
+    ASSERT_TRUE(written.has_value()) << "could not become another user";
+    EXPECT_TRUE(*written);
+    struct ::stat after = {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(contentsOf(file), newText);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(entriesOf(folder), std::vector<std::string>{"doc.txt"});
+    EXPECT_TRUE(!fs::exists(state / "quiffle") || entriesOf(state / "quiffle").empty())
+        << "the copy of the old text is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForeignFile,
+    ::testing::Values(ForeignCase{"RootsFileInStickyFolder", 01777, true, false},
+                      ForeignCase{"RootsFileInReadOnlyFolder", 0555, true, false},
+                      ForeignCase{"OwnFileInReadOnlyFolder", 0555, false, false},
+                      ForeignCase{"RootsFileInWritableFolder", 0777, true, false},
+                      ForeignCase{"OwnFileOfRootsGroup", 0777, false, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Kills the process at the first write into the file itself, half-way through it.
+class CrashingCalls : public SystemCalls
+{
+public:
+    int targetFd = -1;
+    int openAt(int folder, const char *path, int flags, mode_t mode) override
+    {
+        const int fd = SystemCalls::openAt(folder, path, flags, mode);
+        if (std::string(path) == "doc.txt" && (flags & O_ACCMODE) == O_RDWR)
+            targetFd = fd;
+        return fd;
+    }
+    ssize_t pwrite(int fd, const void *data, std::size_t size, off_t offset) override
+    {
+        if (fd == targetFd) {
+            SystemCalls::pwrite(fd, data, size / 2, offset);
+            ::_exit(9);
+        }
+        return SystemCalls::pwrite(fd, data, size, offset);
+    }
+};
+
+// The copy of the previous text, wherever the writer kept it.
+std::vector<std::string> copiesOfTheOldText(const std::vector<fs::path> &folders)
+{
+    std::vector<std::string> found;
+    for (const fs::path &folder : folders)
+        for (const std::string &name : entriesOf(folder))
+            if (name.rfind(".doc.txt.quiffle-", 0) == 0 && contentsOf(folder / name) == oldText)
+                found.push_back(name);
+    return found;
+}
+
+TEST_P(ForeignFile, CrashWhileWritingInPlaceLeavesACopyOfThePreviousText)
+{
+    StateHome home(state);
+    const std::optional<bool> crashed = runUnprivileged([this] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            CrashingCalls calls;
+            writeFileAtomically(file, std::string(100000, 'n'), calls);
+            ::_exit(0); // never reached where the file is written in place
+        }
+        int status = 0;
+        return ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 9;
+    });
+    ASSERT_TRUE(crashed.has_value()) << "could not become another user";
+    ASSERT_TRUE(*crashed) << "the file was not written in place";
+    EXPECT_NE(contentsOf(file), oldText);
+    std::vector<fs::path> places{folder};
+    if (fs::exists(state / "quiffle"))
+        places.push_back(state / "quiffle");
+    EXPECT_EQ(copiesOfTheOldText(places).size(), 1u);
+}
+
+} // namespace
