@@ -191,17 +191,21 @@ Result Child::finish(const std::string &input)
     return result;
 }
 
-Result RunCommand(const std::vector<std::string> &argv, const std::string &input,
+Result runCommand(const std::vector<std::string> &argv, const std::string &input,
                   const ChildOptions &setup)
 {
     Child child(argv, setup);
     return child.finish(input);
 }
 
-Result runCli(std::vector<std::string> args, const std::string &input, const ChildOptions &setup)
+Result runCli(const std::vector<std::string> &args, const std::string &input,
+              const ChildOptions &setup)
 {
-    args.insert(args.begin(), cliPath());
-    return RunCommand(args, input, setup);
+    std::vector<std::string> command;
+    command.reserve(args.size() + 1);
+    command.push_back(cliPath());
+    command.insert(command.end(), args.begin(), args.end());
+    return runCommand(command, input, setup);
 }
 
 std::string readFile(const std::filesystem::path &path)

@@ -62,11 +62,11 @@ private:
     int err_ = -1;
 };
 
-Result RunCommand(const std::vector<std::string> &argv, const std::string &input = {},
+Result runCommand(const std::vector<std::string> &argv, const std::string &input = {},
                   const ChildOptions &setup = {});
 
 // quiffle-cli with these arguments.
-Result runCli(std::vector<std::string> args, const std::string &input = {},
+Result runCli(const std::vector<std::string> &args, const std::string &input = {},
               const ChildOptions &setup = {});
 
 // A fresh folder, removed with everything in it at the end of the test.

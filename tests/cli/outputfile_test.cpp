@@ -54,7 +54,7 @@ TEST(OutputFile, NewFileGetsTheUmaskPermissionsAndNoTemporaryFileRemains)
     TempDir dir;
     writeFile(dir / "in.txt", variedText(5000));
     // umask is set by a shell that then becomes the program.
-    const Result r = RunCommand({"sh", "-c", "umask 027; exec \"$0\" \"$@\"", cliPath(), "--seed",
+    const Result r = runCommand({"sh", "-c", "umask 027; exec \"$0\" \"$@\"", cliPath(), "--seed",
                                  "1", "in.txt", "-o", "out.txt"},
                                 {}, in(dir));
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -250,7 +250,7 @@ echo "exit $?"
 ls -A "$1/small"
 cat "$1/small/out.txt")";
     const Result r =
-        RunCommand({"unshare", "-rm", "sh", "-c", script, "sh", dir.path().string(), cliPath()});
+        runCommand({"unshare", "-rm", "sh", "-c", script, "sh", dir.path().string(), cliPath()});
     if (r.exitCode == 99 || r.exitCode == 127 || r.exitCode == 1)
         GTEST_SKIP() << "no private tmpfs here: " << r.err;
     EXPECT_EQ(r.err, "quiffle-cli: cannot write '" + (dir / "small/out.txt").string() +
@@ -277,7 +277,7 @@ protected:
     {
         args.insert(args.begin(), cliPath());
         args.insert(args.begin(), prefix_.begin(), prefix_.end());
-        return RunCommand(args, input, in(dir_));
+        return runCommand(args, input, in(dir_));
     }
 
     // Files the other user owns, as its own would be.

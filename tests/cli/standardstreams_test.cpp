@@ -46,7 +46,7 @@ TEST_P(ShellRedirections, RunAsTheShellSetsItUp)
     // Without the refusal the file would grow until the disk is full.
     setup.fileSizeLimit = 1 << 20;
     const Result r =
-        RunCommand({"sh", "-c", "exec \"$0\" " + GetParam().command, cliPath()}, {}, setup);
+        runCommand({"sh", "-c", "exec \"$0\" " + GetParam().command, cliPath()}, {}, setup);
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.exitCode, GetParam().exitCode) << r.err;
     EXPECT_EQ(r.err, GetParam().err);

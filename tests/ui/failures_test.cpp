@@ -122,9 +122,11 @@ TEST_F(DocumentTest, ReadOnlySettingsFileIsReportedAndClosingStillWorks)
 
 TEST_F(DocumentTest, CorruptSettingsFilesNeverStopTheWindow)
 {
+    std::string huge(3'000'000, 'x');
+    huge.append("\r\n[Main]\r\nReOpenList=").append(100000, '"');
     const std::string corrupt[] = {
         bytes("\x00\x01\xff\xfe garbage \x80\x81\r\n[Main\r\n=\r\n"),
-        std::string(3'000'000, 'x') + "\r\n[Main]\r\nReOpenList=" + std::string(100000, '"'),
+        huge,
         "ReOpenList=[no section]\r\n",
         "[main]\r\nreopenlist=[a.txt]\r\nREOPENLIST=[b.txt]\r\n",
         "[Main]\r\nReOpenList=[\"unterminated\r\nSourceFont=\x01\x02\r\n",
