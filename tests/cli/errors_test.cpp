@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "clirunner.h"
+#include "tests/support/rows.h"
 
 using namespace clitest;
+using quiffle::testing::rowName;
 namespace fs = std::filesystem;
 
 namespace {
@@ -15,6 +17,7 @@ const std::string hint = "; try 'quiffle-cli --help'\n";
 
 struct UsageCase
 {
+    const char *name;
     std::vector<std::string> args;
     std::string message; // between "quiffle-cli: " and the hint
 };
@@ -35,35 +38,45 @@ const std::string seedRange = " (a whole number from 0 to 4294967295)";
 
 INSTANTIATE_TEST_SUITE_P(
     BadSeeds, UsageErrors,
-    ::testing::Values(UsageCase{{"--seed", "abc"}, "invalid seed 'abc'" + seedRange},
-                      UsageCase{{"--seed", "-1"}, "invalid seed '-1'" + seedRange},
-                      UsageCase{{"--seed", "+1"}, "invalid seed '+1'" + seedRange},
-                      UsageCase{{"--seed", "4294967296"}, "invalid seed '4294967296'" + seedRange},
-                      UsageCase{{"--seed", "99999999999999999999999"},
+    ::testing::Values(UsageCase{"Letters", {"--seed", "abc"}, "invalid seed 'abc'" + seedRange},
+                      UsageCase{"Negative", {"--seed", "-1"}, "invalid seed '-1'" + seedRange},
+                      UsageCase{"PlusSign", {"--seed", "+1"}, "invalid seed '+1'" + seedRange},
+                      UsageCase{"OnePastThirtyTwoBits",
+                                {"--seed", "4294967296"},
+                                "invalid seed '4294967296'" + seedRange},
+                      UsageCase{"FarPastThirtyTwoBits",
+                                {"--seed", "99999999999999999999999"},
                                 "invalid seed '99999999999999999999999'" + seedRange},
-                      UsageCase{{"--seed", " 1"}, "invalid seed ' 1'" + seedRange},
-                      UsageCase{{"--seed", "1 "}, "invalid seed '1 '" + seedRange},
-                      UsageCase{{"--seed", "0x10"}, "invalid seed '0x10'" + seedRange},
-                      UsageCase{{"--seed", "1.5"}, "invalid seed '1.5'" + seedRange},
-                      UsageCase{{"--seed", "1e3"}, "invalid seed '1e3'" + seedRange},
-                      UsageCase{{"--seed="}, "invalid seed ''" + seedRange},
-                      UsageCase{{"-s", ""}, "invalid seed ''" + seedRange},
-                      UsageCase{{"-s\xEF\xBC\x91"}, "invalid seed '\xEF\xBC\x91'" + seedRange}));
+                      UsageCase{"LeadingSpace", {"--seed", " 1"}, "invalid seed ' 1'" + seedRange},
+                      UsageCase{"TrailingSpace", {"--seed", "1 "}, "invalid seed '1 '" + seedRange},
+                      UsageCase{
+                          "Hexadecimal", {"--seed", "0x10"}, "invalid seed '0x10'" + seedRange},
+                      UsageCase{"Fraction", {"--seed", "1.5"}, "invalid seed '1.5'" + seedRange},
+                      UsageCase{"Exponent", {"--seed", "1e3"}, "invalid seed '1e3'" + seedRange},
+                      UsageCase{"EmptyAfterEquals", {"--seed="}, "invalid seed ''" + seedRange},
+                      UsageCase{"EmptyShortOption", {"-s", ""}, "invalid seed ''" + seedRange},
+                      UsageCase{"FullwidthDigitJoinedToShortOption",
+                                {"-s\xEF\xBC\x91"},
+                                "invalid seed '\xEF\xBC\x91'" + seedRange}),
+    rowName);
 
 INSTANTIATE_TEST_SUITE_P(
     BadOptions, UsageErrors,
-    ::testing::Values(UsageCase{{"--bogus"}, "unknown option '--bogus'"},
-                      UsageCase{{"--bogus=1"}, "unknown option '--bogus'"},
-                      UsageCase{{"--see", "1"}, "unknown option '--see'"},
-                      UsageCase{{"-x"}, "unknown option '-x'"},
-                      UsageCase{{"-vx"}, "unknown option '-x'"},
-                      UsageCase{{"--bad\nname"}, "unknown option '--bad\\x0Aname'"},
-                      UsageCase{{"--seed"}, "missing value for option '--seed'"},
-                      UsageCase{{"-o"}, "missing value for option '-o'"},
-                      UsageCase{{"-vs"}, "missing value for option '-s'"},
-                      UsageCase{{"--quiet=yes"}, "option '--quiet' takes no value"},
-                      UsageCase{{"a.txt", "b.txt"},
-                                "extra operand 'b.txt' (only one FILE can be given)"}));
+    ::testing::Values(
+        UsageCase{"UnknownLongOption", {"--bogus"}, "unknown option '--bogus'"},
+        UsageCase{"UnknownLongOptionWithValue", {"--bogus=1"}, "unknown option '--bogus'"},
+        UsageCase{"MisspeltLongOption", {"--see", "1"}, "unknown option '--see'"},
+        UsageCase{"UnknownShortOption", {"-x"}, "unknown option '-x'"},
+        UsageCase{"UnknownShortOptionAfterAKnownOne", {"-vx"}, "unknown option '-x'"},
+        UsageCase{"ControlCharacterIsEscaped", {"--bad\nname"}, "unknown option '--bad\\x0Aname'"},
+        UsageCase{"SeedWithoutValue", {"--seed"}, "missing value for option '--seed'"},
+        UsageCase{"OutputWithoutValue", {"-o"}, "missing value for option '-o'"},
+        UsageCase{"ShortSeedWithoutValueAfterAKnownOne", {"-vs"}, "missing value for option '-s'"},
+        UsageCase{"FlagWithAValue", {"--quiet=yes"}, "option '--quiet' takes no value"},
+        UsageCase{"SecondFile",
+                  {"a.txt", "b.txt"},
+                  "extra operand 'b.txt' (only one FILE can be given)"}),
+    rowName);
 
 TEST(UsageErrors, AreFoundBeforeAnyFileIsTouched)
 {
@@ -123,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         IoCase{"OutputUnderAFile",
                {"in.txt", "-o", "in.txt/out.txt"},
                "cannot write 'in.txt/out.txt': Not a directory"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(IoErrors, StdinThatIsAFolder)
 {

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "clirunner.h"
+#include "tests/support/rows.h"
 
 using namespace clitest;
+using quiffle::testing::rowName;
 namespace fs = std::filesystem;
 
 // AddressSanitizer reserves terabytes of shadow address space at start-up, so a
@@ -152,14 +154,10 @@ void expectUntouched(const TempDir &dir, const fs::path &out, const std::vector<
 
 struct LongName
 {
+    const char *name;
     std::size_t bytes;
     bool exists;
 };
-
-void PrintTo(const LongName &row, std::ostream *out)
-{
-    *out << row.bytes << "-byte name, " << (row.exists ? "replaced" : "new");
-}
 
 class LongOutputName : public ::testing::TestWithParam<LongName>
 {
@@ -178,13 +176,12 @@ TEST_P(LongOutputName, IsWrittenAndLeavesNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(UpToTheLimit, LongOutputName,
-                         ::testing::Values(LongName{239, false}, LongName{240, false},
-                                           LongName{255, false}, LongName{240, true},
-                                           LongName{255, true}),
-                         [](const auto &info) {
-                             return std::to_string(info.param.bytes) + "Bytes" +
-                                    (info.param.exists ? "Replaced" : "New");
-                         });
+                         ::testing::Values(LongName{"239BytesNew", 239, false},
+                                           LongName{"240BytesNew", 240, false},
+                                           LongName{"255BytesNew", 255, false},
+                                           LongName{"240BytesReplaced", 240, true},
+                                           LongName{"255BytesReplaced", 255, true}),
+                         rowName);
 
 TEST(OutputFileFailure, WriteErrorLeavesTheOldFile)
 {

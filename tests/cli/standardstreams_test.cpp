@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "clirunner.h"
+#include "tests/support/rows.h"
 
 using namespace clitest;
+using quiffle::testing::rowName;
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,11 +27,6 @@ struct ShellCase
     std::string appAfter; // what app.txt holds afterwards
     std::string newTxt;   // what new.txt holds afterwards; "-" when it must not exist
 };
-
-void PrintTo(const ShellCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ShellRedirections : public ::testing::TestWithParam<ShellCase>
 {
@@ -74,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // -o replaces the file only once the whole input has been read.
                       ShellCase{"ReplacedThroughTheOutputOption", "--seed 3 app.txt -o app.txt", 0,
                                 "", corePass(appText, 3), "-"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 INSTANTIATE_TEST_SUITE_P(
     ClosedAtStart, ShellRedirections,
@@ -89,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "quiffle-cli: cannot write standard output: Bad file descriptor\n", appText, "-"},
         ShellCase{"InputClosed", "-o new.txt <&-", 1,
                   "quiffle-cli: cannot read standard input: Bad file descriptor\n", appText, "-"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 } // namespace

@@ -1,6 +1,5 @@
 // The hidden word typed on the keyboard while the About box is up, through real key
 // events (whose native codes are 0, as under any synthetic input).
-#include <ostream>
 #include <vector>
 
 #include <QKeyEvent>
@@ -9,6 +8,7 @@
 
 #include "core/windows/aboutrules.h"
 #include "platform/keycodes.h"
+#include "tests/support/rows.h"
 #include "tests/ui/aboutfixture.h"
 
 using namespace quiffle;
@@ -28,11 +28,6 @@ struct KeyRow
     std::vector<Key> keys;
     int quotations;
 };
-
-void PrintTo(const KeyRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 std::vector<Key> word(const char *letters, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -101,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyRow{"F1BetweenBlocks", brWith({Qt::Key_F1}), 0},
                       KeyRow{"F11BetweenBlocks", brWith({Qt::Key_F11}), 0},
                       KeyRow{"F12BetweenDoesNotBlock", brWith({Qt::Key_F12}), 1}),
-    [](const ::testing::TestParamInfo<KeyRow> &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST_F(AboutBoxTest, TwentyFiveKeysKeepTheLastTwentyEachCountedOnce)
 {
@@ -150,11 +145,6 @@ struct CodeRow
     std::uint16_t code;
 };
 
-void PrintTo(const CodeRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class KeyCodes : public ::testing::TestWithParam<CodeRow>
 {
 };
@@ -187,6 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeRow{"ShiftedDigitGivesItsKey", {Qt::Key_Exclam, Qt::ShiftModifier}, 0x31},
                       CodeRow{"LeftArrow", {Qt::Key_Left}, 0x25},
                       CodeRow{"UnknownKeyHasNoCode", {Qt::Key_VolumeUp}, 0}),
-    [](const ::testing::TestParamInfo<CodeRow> &info) { return std::string(info.param.name); });
+    rowName);
 
 } // namespace

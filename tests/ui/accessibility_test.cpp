@@ -1,7 +1,6 @@
 // What a screen reader learns of the main window: every control has a name, and the
 // lines that show a text (status, file names) give it as their name or text.
 #include <functional>
-#include <ostream>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QSplitterHandle>
 
+#include "tests/support/rows.h"
 #include "tests/ui/documentfixture.h"
 #include "ui/panels.h"
 
@@ -26,16 +26,6 @@ struct ReadRow
     QString accessibleName;
     QAccessible::Role role;
 };
-
-void PrintTo(const ReadRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string rowName(const ::testing::TestParamInfo<ReadRow> &info)
-{
-    return info.param.name;
-}
 
 QString shownText(QWidget *control)
 {

@@ -2,7 +2,6 @@
 // rotation timer's holds, centring, hovering and clicks.
 #include <algorithm>
 #include <array>
-#include <ostream>
 #include <string>
 
 #include <QAccessible>
@@ -16,6 +15,7 @@
 
 #include "core/scramble/random.h"
 #include "core/windows/bannerrules.h"
+#include "tests/support/rows.h"
 #include "tests/ui/mainfixture.h"
 #include "ui/bannerstrip.h"
 
@@ -201,11 +201,6 @@ struct PointerRow
     bool changes;
 };
 
-void PrintTo(const PointerRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class IconHold : public BannerTest, public ::testing::WithParamInterface<PointerRow>
 {
 };
@@ -230,9 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Points, IconHold,
                                            PointerRow{"RightOfTheSquareChanges", {32, 5}, true},
                                            PointerRow{"BelowTheSquareChanges", {5, 32}, true},
                                            PointerRow{"LeftOfTheSquareChanges", {-1, 5}, true}),
-                         [](const ::testing::TestParamInfo<PointerRow> &info) {
-                             return std::string(info.param.name);
-                         });
+                         rowName);
 
 namespace {
 
@@ -241,11 +234,6 @@ struct BannerRow
     const char *name;
     std::size_t number;
 };
-
-void PrintTo(const BannerRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class EachBanner : public BannerTest, public ::testing::WithParamInterface<BannerRow>
 {
@@ -347,6 +335,4 @@ INSTANTIATE_TEST_SUITE_P(Banners, EachBanner,
                          ::testing::Values(BannerRow{"Ad1Korrin", 0}, BannerRow{"Ad1Dravo", 1},
                                            BannerRow{"Ad1Fennoch", 2}, BannerRow{"Ad2Korrin", 3},
                                            BannerRow{"Ad2Dravo", 4}, BannerRow{"Ad2Fennoch", 5}),
-                         [](const ::testing::TestParamInfo<BannerRow> &info) {
-                             return std::string(info.param.name);
-                         });
+                         rowName);

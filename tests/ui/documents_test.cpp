@@ -6,6 +6,7 @@
 #include <QTextCursor>
 
 #include "platform/panetext.h"
+#include "tests/support/rows.h"
 #include "tests/ui/documentfixture.h"
 #include "ui/panels.h"
 
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PromptCase{"yes_then_cancelled_dialog_stops", Yes, std::nullopt, false,
                                  false},
                       PromptCase{"yes_saves_then_opens", Yes, QString(), true, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST_F(DocumentTest, YesAtThePromptSavesWhereTheDialogSays)
 {

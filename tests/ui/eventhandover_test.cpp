@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <thread>
 
 #include <fcntl.h>
@@ -22,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
 using namespace quiffle;
+using namespace quiffle::testing;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -96,11 +97,6 @@ struct Arrival
                         std::function<void()> started)>
         make;
 };
-
-void PrintTo(const Arrival &a, std::ostream *os)
-{
-    *os << a.name;
-}
 
 gboolean callOnce(gpointer data)
 {
@@ -257,7 +253,7 @@ TEST_P(ArrivalBetweenSteps, IsHandledBeforeTheNextStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(EventHandover, ArrivalBetweenSteps, ::testing::ValuesIn(arrivals),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         rowName);
 
 // Steps with nothing arriving run the loop only to learn that it can be watched,
 // and when a timer falls due; running it every time is the cost the hand-over

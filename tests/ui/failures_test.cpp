@@ -5,6 +5,7 @@
 #include "platform/failure.h"
 #include "platform/panetext.h"
 #include "platform/textfiles.h"
+#include "tests/support/rows.h"
 #include "tests/ui/documentfixture.h"
 #include "ui/panels.h"
 
@@ -169,11 +170,6 @@ struct BlockedSettingsCase
     bool documentOpen; // whether the document is tied to path afterwards
 };
 
-void PrintTo(const BlockedSettingsCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class BlockedSettings : public DocumentTest,
                         public ::testing::WithParamInterface<BlockedSettingsCase>
 {
@@ -241,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                                               t.window().CloseSourceFile1->trigger();
                                           },
                                           false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST_F(DocumentTest, UnreadableFileNamesThePermissionProblem)
 {

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/fonts.h"
+#include "tests/support/rows.h"
 
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace {
 
@@ -112,11 +114,6 @@ struct HeightRow
     int pixelSize; // -1: Qt's default size is kept
 };
 
-void PrintTo(const HeightRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class HeightToPixels : public ::testing::TestWithParam<HeightRow>
 {
 };
@@ -133,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeightRow{"ZeroKeepsTheUsualSize", 0, -1},
                       HeightRow{"HugeHeightDrawnAtTheLargestSize", -2000000000, 2184},
                       HeightRow{"HugeCellHeightDrawnAtTheLargestSize", 2000000000, 2184}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(HeightToPixels, PositiveIsACellHeight)
 {
@@ -159,11 +156,6 @@ struct ColourRow
     QColor expected; // invalid: the palette's text colour
     QPalette::ColorRole role = QPalette::Text;
 };
-
-void PrintTo(const ColourRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ColourOnScreen : public ::testing::TestWithParam<ColourRow>
 {
@@ -192,4 +184,4 @@ INSTANTIATE_TEST_SUITE_P(
                           "UnknownSystemColourIsText", static_cast<std::int32_t>(0x800000FFu), {}},
                       ColourRow{"NoneIsText", 0x1FFFFFFF, {}},
                       ColourRow{"DefaultIsText", 0x20000000, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);

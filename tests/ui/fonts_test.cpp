@@ -9,6 +9,7 @@
 
 #include "core/font/fontdescriptor.h"
 #include "platform/fontchooser.h"
+#include "tests/support/rows.h"
 #include "tests/ui/documentfixture.h"
 
 using namespace quiffle;
@@ -141,11 +142,6 @@ struct BrokenRow
     bool sourceRead; // the source pane took its stored font before the failure
 };
 
-void PrintTo(const BrokenRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class BrokenStoredFont : public FontStartTest, public ::testing::WithParamInterface<BrokenRow>
 {
 };
@@ -185,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         BrokenRow{"BrokenProcessedOnly", workedExample, "\"object TFontWrapper\",\"  Font.Name",
                   QStringLiteral("'=' expected on line 3."), true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 // The font commands.
 class FontCommandTest : public DocumentTest
@@ -251,11 +247,6 @@ struct ConfirmRow
     Font after;
 };
 
-void PrintTo(const ConfirmRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class ConfirmedChoice : public FontCommandTest, public ::testing::WithParamInterface<ConfirmRow>
 {
 };
@@ -317,4 +308,4 @@ INSTANTIATE_TEST_SUITE_P(
         ConfirmRow{
             "NewFaceTakesItsScript", fixedGreekBlue(), arialTwelveBoldItalicRed(),
             Font{ANSI_CHARSET, 0x0000FF, -16, "Arial", FontPitch::Fixed, fsBold | fsItalic}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);

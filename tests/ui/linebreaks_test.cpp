@@ -1,11 +1,11 @@
 // Documents keep the line-break form of their files, and a save asks before it
 // writes line breaks where the pane changed the file's characters.
 #include <algorithm>
-#include <ostream>
 #include <string>
 
 #include "core/text/textfile.h"
 #include "platform/panetext.h"
+#include "tests/support/rows.h"
 #include "tests/ui/documentfixture.h"
 
 using namespace quiffle;
@@ -19,16 +19,6 @@ struct BreakFile
     std::string bytes; // the file as it is on disk
     std::string saved; // the file after open and save
 };
-
-void PrintTo(const BreakFile &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string breakFileName(const ::testing::TestParamInfo<BreakFile> &info)
-{
-    return info.param.name;
-}
 
 bool hasCr(const std::string &s)
 {
@@ -73,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakFile{"MixedUtf8TakesTheFirstBreak", "a\nb\r\nc\rd\n", "a\nb\nc\nd\n"},
         BreakFile{"MixedWindows1252TakesTheFirstBreak", "\xe9\r\nb\nc\r", "\xe9\r\nb\r\nc\r\n"},
         BreakFile{"MixedStartingWithCr", "a\rb\nc\r\n", "a\rb\rc\r"}),
-    breakFileName);
+    rowName);
 
 TEST_F(DocumentTest, EditedLfFileStaysLf)
 {
@@ -101,11 +91,6 @@ struct ProcessedCase
     bool westernBytes; // the saved copy holds Windows-1252 bytes
     const char *lineBreak;
 };
-
-void PrintTo(const ProcessedCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ProcessedCopy : public DocumentTest, public ::testing::WithParamInterface<ProcessedCase>
 {
@@ -137,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessedCase{"LfUtf8", "Scrambling caf\xc3\xa9 words\nagain and again\n", false, "\n"},
         ProcessedCase{"CrWindows1252", "Scrambling caf\xe9 words\ragain and again\r", true, "\r"},
         ProcessedCase{"CrLfUtf8", "Scrambling words\r\nagain and again\r\n", false, "\r\n"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST_F(DocumentTest, NewDocumentsWriteCrLf)
 {
@@ -187,11 +172,6 @@ struct PaneChangeCase
     std::string savedOnYes;
 };
 
-void PrintTo(const PaneChangeCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class CharactersThePaneBreaks : public DocumentTest,
                                 public ::testing::WithParamInterface<PaneChangeCase>
 {
@@ -232,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "c",
                        "U+FDD0, U+FDD1", "a\r\nb\r\nc"},
         PaneChangeCase{"ParagraphSeparatorInACrFile", "x\ry\xe2\x80\xa9z", "U+2029", "x\ry\rz"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST_F(DocumentTest, CancellingThePaneChangeWarningKeepsThePromptsCallerWaiting)
 {

@@ -1,4 +1,3 @@
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include <QTest>
 
 #include "platform/failure.h"
+#include "tests/support/rows.h"
 #include "tests/ui/mainfixture.h"
 #include "ui/panels.h"
 
@@ -102,14 +102,9 @@ enum class SplashEvent { UserHidesSplash, MainTimerFires, AboutTimerFires };
 
 struct SplashOrder
 {
-    const char *behaviour;
+    const char *name;
     std::vector<SplashEvent> events;
 };
-
-void PrintTo(const SplashOrder &row, std::ostream *out)
-{
-    *out << row.behaviour;
-}
 
 class SplashCloseOrder : public SplashClose, public ::testing::WithParamInterface<SplashOrder>
 {
@@ -151,9 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplashOrder{"splash_closed_by_the_user_still_waits_for_both",
                                   {SplashEvent::UserHidesSplash, SplashEvent::MainTimerFires,
                                    SplashEvent::AboutTimerFires}}),
-    [](const ::testing::TestParamInfo<SplashOrder> &info) {
-        return std::string(info.param.behaviour);
-    });
+    rowName);
 
 TEST(SplashTimers, RealTimersCloseTheSplashAfterTheLongerOne)
 {
@@ -263,11 +256,6 @@ struct BoxCase
     Button expected;
 };
 
-void PrintTo(const BoxCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class RealMessageBox : public ::testing::TestWithParam<BoxCase>
 {
 };
@@ -302,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"escape_no_of_yes_no", Yes | No, Qt::Key_Escape, No},
                       BoxCase{"enter_ok_of_ok", Ok, Qt::Key_Return, Ok},
                       BoxCase{"escape_ok_of_ok", Ok, Qt::Key_Escape, Ok}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(MessageText, CarriageReturnsBreakLines)
 {

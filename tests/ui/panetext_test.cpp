@@ -1,13 +1,15 @@
 #include "platform/panetext.h"
 
-#include <ostream>
 #include <string>
 
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
+
 using namespace quiffle;
+using namespace quiffle::testing;
 
 TEST(PaneText, LinesJoinWithCrLfAndCharactersStayExact)
 {
@@ -60,11 +62,6 @@ struct Utf8FillCase
     std::size_t chunkBytes;
 };
 
-void PrintTo(const Utf8FillCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class PaneFillFromUtf8 : public ::testing::TestWithParam<Utf8FillCase>
 {
 };
@@ -106,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "a\xc2\xa0"
                                    "b",
                                    2}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(PaneText, CharactersPaneBreaksAreFoundInUtf8AsInText)
 {

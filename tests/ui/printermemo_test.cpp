@@ -1,7 +1,6 @@
 // The print layout control: its lines, wrapped at its width in its font.
 #include "ui/printermemo.h"
 
-#include <ostream>
 #include <random>
 #include <string>
 
@@ -10,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace {
 
@@ -47,46 +48,47 @@ QString randomWords(int count, unsigned seed)
     return text;
 }
 
+// The paragraph is made by the test that lays it out, not by every test process
+// at start-up.
 struct MemoCase
 {
     std::string name;
-    QString text;
+    QString (*text)();
     int width;
 };
-
-void PrintTo(const MemoCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class PrinterMemoTest : public ::testing::TestWithParam<MemoCase>
 {
 protected:
     TPrinterMemo memo{nullptr};
+    const QString text = GetParam().text();
     void SetUp() override
     {
         memo.setFont(QFont(QStringLiteral("Liberation Serif"), 11));
         memo.resize(GetParam().width, 100);
-        memo.setPlainText(GetParam().text);
+        memo.setPlainText(text);
     }
 };
 
 TEST_P(PrinterMemoTest, LinesAreThoseOfOneLayoutOfTheWholeParagraph)
 {
-    EXPECT_EQ(memo.lines(), wrappedAtOnce(memo, GetParam().text));
+    EXPECT_EQ(memo.lines(), wrappedAtOnce(memo, text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paragraphs, PrinterMemoTest,
-    ::testing::Values(MemoCase{"shortSentence", QStringLiteral("The quick brown fox."), 300},
-                      MemoCase{"manyWindowsOfWords", randomWords(6000, 1), 400},
-                      MemoCase{"narrowControl", randomWords(3000, 2), 60},
-                      MemoCase{"wideControl", randomWords(3000, 3), 3000},
+    ::testing::Values(MemoCase{"shortSentence",
+                               [] { return QStringLiteral("The quick brown fox."); }, 300},
+                      MemoCase{"manyWindowsOfWords", [] { return randomWords(6000, 1); }, 400},
+                      MemoCase{"narrowControl", [] { return randomWords(3000, 2); }, 60},
+                      MemoCase{"wideControl", [] { return randomWords(3000, 3); }, 3000},
                       MemoCase{"longWordsAmongShortOnes",
-                               randomWords(500, 4) + QString(20000, QLatin1Char('y')) +
-                                   randomWords(500, 5),
+                               [] {
+                                   return randomWords(500, 4) + QString(20000, QLatin1Char('y')) +
+                                          randomWords(500, 5);
+                               },
                                400}),
-    [](const auto &info) { return info.param.name; });
+    rowName);
 
 TEST(PrinterMemo, MegabyteLineWithoutSpacesIsBrokenWithinTheWidthAndKeptWhole)
 {

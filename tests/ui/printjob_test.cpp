@@ -1,6 +1,5 @@
 // The print job on a stand-in printer: which pane, in which font, where each line
 // stands, pagination, the abort question and failures of the printer.
-#include <ostream>
 #include <string>
 
 #include <QAction>
@@ -12,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
 #include "tests/ui/mainfixture.h"
 #include "ui/printermemo.h"
 
@@ -72,11 +72,6 @@ struct PaneCase
     bool source;
 };
 
-void PrintTo(const PaneCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class PrintedPaneTest : public PrintJobTest, public ::testing::WithParamInterface<PaneCase>
 {
 };
@@ -110,7 +105,7 @@ TEST_P(PrintedPaneTest, ItemPrintsItsPaneInThatPanesFont)
 INSTANTIATE_TEST_SUITE_P(Panes, PrintedPaneTest,
                          ::testing::Values(PaneCase{"sourceItemPrintsSourcePane", true},
                                            PaneCase{"processedItemPrintsProcessedPane", false}),
-                         [](const auto &info) { return info.param.name; });
+                         rowName);
 
 struct PagesCase
 {
@@ -119,11 +114,6 @@ struct PagesCase
     int lines;
     int pages;
 };
-
-void PrintTo(const PagesCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class PrintedPagesTest : public PrintJobTest, public ::testing::WithParamInterface<PagesCase>
 {
@@ -155,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PagesCase{"oneLineMoreStartsSecondPage", numberedLines(49), 49, 2},
                       PagesCase{"singleLineBreakIsOneEmptyLine", QStringLiteral("\n"), 1, 1},
                       PagesCase{"emptyLinesInsideAreKept", QStringLiteral("a\n\nb"), 3, 1}),
-    [](const auto &info) { return info.param.name; });
+    rowName);
 
 TEST_F(PrintJobTest, LongParagraphIsWrappedIntoLinesThatEachStartAtTheLeftMargin)
 {
@@ -198,11 +188,6 @@ struct AbortCase
     int afterLine;
 };
 
-void PrintTo(const AbortCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class PrintAbortTest : public PrintJobTest, public ::testing::WithParamInterface<AbortCase>
 {
 };
@@ -233,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, PrintAbortTest,
                                            AbortCase{"afterLastLineOfFirstPage", 47},
                                            AbortCase{"afterFirstLineOfSecondPage", 48},
                                            AbortCase{"afterVeryLastLine", 99}),
-                         [](const auto &info) { return info.param.name; });
+                         rowName);
 
 TEST_F(PrintJobTest, NoAtTheQuestionLetsTheJobPrintToTheEnd)
 {
@@ -358,11 +343,6 @@ struct BadTextCase
     QString text;
 };
 
-void PrintTo(const BadTextCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class PrintBadTextTest : public PrintJobTest, public ::testing::WithParamInterface<BadTextCase>
 {
 };
@@ -392,6 +372,6 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD and "
                                    "\u0645\u0631\u062D\u0628\u0627")},
         BadTextCase{"combiningMarks", QStringLiteral("e\u0301e\u0301 a\u0308\u0323 n\u0303")}),
-    [](const auto &info) { return info.param.name; });
+    rowName);
 
 } // namespace

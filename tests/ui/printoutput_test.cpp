@@ -1,7 +1,6 @@
 // Real output: jobs printed through Qt into PDF files and through a private CUPS
 // server's queue, read back with pdfinfo and pdftotext.
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include <QAction>
@@ -14,6 +13,7 @@
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "tests/support/cupsserver.h"
+#include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
 #include "tests/ui/mainfixture.h"
 #include "ui/printermemo.h"
@@ -150,14 +150,8 @@ struct PaneCase
     bool source;
 };
 
-void PrintTo(const PaneCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 const auto bothPanes =
     ::testing::Values(PaneCase{"sourcePane", true}, PaneCase{"processedPane", false});
-const auto paneName = [](const auto &info) { return info.param.name; };
 
 class PdfFilePrintTest : public RealPrintTest, public ::testing::WithParamInterface<PaneCase>
 {
@@ -188,7 +182,7 @@ TEST_P(PdfFilePrintTest, LongTextFillsPagesWithNoEmptyOne)
     EXPECT_EQ(emptyPages(read, pages), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Panes, PdfFilePrintTest, bothPanes, paneName);
+INSTANTIATE_TEST_SUITE_P(Panes, PdfFilePrintTest, bothPanes, rowName);
 
 // The panes' fonts are sized in screen pixels. On paper they keep their point
 // size: as many pages at 300 as at 1200 dots per inch, and as many as the same
@@ -219,11 +213,6 @@ struct AbortFileCase
     bool fileExisted;
 };
 
-void PrintTo(const AbortFileCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class PdfFileAbortTest : public RealPrintTest, public ::testing::WithParamInterface<AbortFileCase>
 {
 };
@@ -249,7 +238,7 @@ TEST_P(PdfFileAbortTest, AbortedJobLeavesTheFolderAsItWas)
 INSTANTIATE_TEST_SUITE_P(Targets, PdfFileAbortTest,
                          ::testing::Values(AbortFileCase{"newFileIsNeverCreated", false},
                                            AbortFileCase{"existingFileIsUntouched", true}),
-                         [](const auto &info) { return info.param.name; });
+                         rowName);
 
 TEST_F(RealPrintTest, UnwritablePdfTargetIsReportedAndTheNextJobRuns)
 {
@@ -316,7 +305,7 @@ TEST_P(QueuePaneTest, PaneIsPrintedOnTheQueue)
     EXPECT_TRUE(linesInOrder(pdfText(server.output()), text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Panes, QueuePaneTest, bothPanes, paneName);
+INSTANTIATE_TEST_SUITE_P(Panes, QueuePaneTest, bothPanes, rowName);
 
 TEST_F(QueuePrintTest, QueueGetsAsManyPagesAsAPdfFile)
 {

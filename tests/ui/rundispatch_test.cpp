@@ -3,7 +3,6 @@
 // requests, repaints and due timers.
 #include <functional>
 #include <optional>
-#include <ostream>
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
@@ -14,6 +13,7 @@
 #include <QTimer>
 
 #include "platform/panetext.h"
+#include "tests/support/rows.h"
 #include "tests/ui/mainfixture.h"
 #include "ui/panels.h"
 
@@ -50,11 +50,6 @@ struct Arrival
     // from inside whatever handles it.
     std::function<void(TFormMain &, std::function<void()> handled)> send;
 };
-
-void PrintTo(const Arrival &a, std::ostream *os)
-{
-    *os << a.name;
-}
 
 void postTo(QObject *receiver, QEvent *event)
 {
@@ -157,8 +152,7 @@ TEST_P(ArrivalDuringRun, IsHandledWithinOneStep)
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
 }
 
-INSTANTIATE_TEST_SUITE_P(RunDispatch, ArrivalDuringRun, ::testing::ValuesIn(arrivals),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RunDispatch, ArrivalDuringRun, ::testing::ValuesIn(arrivals), rowName);
 
 // A close request that arrives through the queue, not called directly: the stop
 // it asks for ends the pass within one step of its arrival.

@@ -1,4 +1,3 @@
-#include <ostream>
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -6,6 +5,7 @@
 
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
+#include "tests/support/rows.h"
 #include "tests/ui/mainfixture.h"
 #include "ui/panels.h"
 
@@ -138,11 +138,6 @@ struct StopCase
     Button answer;
 };
 
-void PrintTo(const StopCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class StopByCloseRequest : public MainWindowTest, public ::testing::WithParamInterface<StopCase>
 {
 };
@@ -202,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"yes_at_the_last_report", QStringLiteral("Wonderful!"), 2, Yes},
                       StopCase{"yes_after_first_word", QStringLiteral("Scrambling texts works"), 1,
                                Yes}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST_F(MainWindowTest, StopBetweenCarriageReturnAndLineFeedShowsWholeLines)
 {

@@ -1,5 +1,4 @@
 // The windows open within the screen they are on, at display scale 2.
-#include <ostream>
 #include <string>
 
 #include <QGuiApplication>
@@ -11,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/recordingopener.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/ui/mainfixture.h"
 #include "ui/About.h"
@@ -29,11 +29,6 @@ struct ScreenCase
     const char *screen; // as the test main names it
     bool keepsDesign;   // the design size fits there
 };
-
-void PrintTo(const ScreenCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 QScreen *screenNamed(const char *name)
 {
@@ -100,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     ScaleTwo, WindowOnScreen,
     ::testing::Values(ScreenCase{"ScreenOf1280x1024ShrinksTheWindow", "small", false},
                       ScreenCase{"ScreenOf2560x2048KeepsTheDesignSize", "large", true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 // The About box and the Instructions window: a screen with room keeps their design
 // size; on one smaller than they are they shrink, and open centred within it.
@@ -148,4 +143,4 @@ INSTANTIATE_TEST_SUITE_P(
     ScaleTwo, SmallWindowOnScreen,
     ::testing::Values(ScreenCase{"ScreenOf1280x1024KeepsTheDesignSize", "small", true},
                       ScreenCase{"ScreenOf640x600ShrinksTheWindow", "tiny", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);

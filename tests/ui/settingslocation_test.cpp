@@ -2,7 +2,6 @@
 // in the user's configuration folder for an installed one.
 #include <cstdlib>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include <sys/stat.h>
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/settingsfile.h"
+#include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
 
 using namespace quiffle;
@@ -34,16 +34,6 @@ struct LocationRow
     // configuration base ($XDG_CONFIG_HOME, or $HOME/.config when unset).
     bool besideProgram;
 };
-
-void PrintTo(const LocationRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string rowName(const ::testing::TestParamInfo<LocationRow> &info)
-{
-    return info.param.name;
-}
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedVariable

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
 
 using namespace quiffle;
@@ -120,16 +121,6 @@ struct WriterCase
     Target target;
     bool unnamedFiles;
 };
-
-void PrintTo(const WriterCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string caseName(const ::testing::TestParamInfo<WriterCase> &info)
-{
-    return info.param.name;
-}
 
 const WriterCase writerCases[] = {
     {"NewFile", Target::New, true},
@@ -289,11 +280,6 @@ struct KillCase
     int signal;
 };
 
-void PrintTo(const KillCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class KilledWriter : public ::testing::TestWithParam<KillCase>
 {
 };
@@ -330,9 +316,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"ExistingFileKilled", Target::Existing, true, SIGKILL},
                       KillCase{"HardLinkedFileKilled", Target::HardLinked, true, SIGKILL},
                       KillCase{"NamedTemporaryFileTerminated", Target::Existing, false, SIGTERM}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
-INSTANTIATE_TEST_SUITE_P(Cases, WriterTest, ::testing::ValuesIn(writerCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, WriterTest, ::testing::ValuesIn(writerCases), rowName);
 
 TEST(HardLinkedFile, EveryLinkSeesTheNewText)
 {
@@ -353,11 +339,6 @@ struct InPlaceFault
     int failingWrites; // writes into the file that fail: the first, or every one
     bool previousKept; // whether the file itself still holds the previous text
 };
-
-void PrintTo(const InPlaceFault &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class InPlaceWriteFails : public ::testing::TestWithParam<InPlaceFault>
 {
@@ -389,7 +370,7 @@ TEST_P(InPlaceWriteFails, ThePreviousTextSurvives)
 INSTANTIATE_TEST_SUITE_P(Cases, InPlaceWriteFails,
                          ::testing::Values(InPlaceFault{"OnceAndRestored", 1, true},
                                            InPlaceFault{"AlsoWhileRestoring", 1000, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         rowName);
 
 struct FullDiskCase
 {
@@ -397,11 +378,6 @@ struct FullDiskCase
     Target target;
     std::size_t newSize;
 };
-
-void PrintTo(const FullDiskCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class FullDisk : public ::testing::TestWithParam<FullDiskCase>
 {
@@ -429,6 +405,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FullDiskCase{"NewTextTooLarge", Target::Existing, 100000},
                       FullDiskCase{"HardLinkedNewTextTooLarge", Target::HardLinked, 100000},
                       FullDiskCase{"HardLinkedNoRoomForTheCopy", Target::HardLinked, 30000}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files/filewriter.h"
+#include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
 
 using namespace quiffle;
@@ -143,11 +144,6 @@ struct AttributeCase
     int refusal;     // the new copy cannot take attributes: written in place
 };
 
-void PrintTo(const AttributeCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class KeptAttributes : public ::testing::TestWithParam<AttributeCase>
 {
 };
@@ -192,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AttributeCase{"AclRefusedByTheNewCopy", aclAndAttributes, false, EPERM},
                       AttributeCase{"AttributesUnsupportedForTheNewCopy", userAttribute, false,
                                     ENOTSUP}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 // A folder ACL's default entries must not reach a file that had no ACL.
 TEST(KeptAttributes, NoAclIsGainedFromTheFolder)
@@ -222,11 +218,6 @@ struct ForeignCase
     bool rootOwnedFile; // else the user's own, in a folder of root's
     bool rootGroup;     // the file's group is root's, which the user is not in
 };
-
-void PrintTo(const ForeignCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 // Points XDG_STATE_HOME at a folder of the test's for the life of the object.
 class StateHome
@@ -308,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignCase{"OwnFileInReadOnlyFolder", 0555, false, false},
                       ForeignCase{"RootsFileInWritableFolder", 0777, true, false},
                       ForeignCase{"OwnFileOfRootsGroup", 0777, false, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 // Kills the process at the first write into the file itself, half-way through it.
 class CrashingCalls : public SystemCalls

@@ -1,12 +1,14 @@
 // The font value's derived size, its face-name rule and the font dialog's answer.
 #include "core/font/font.h"
 
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
+
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace {
 
@@ -17,11 +19,6 @@ struct SizeRow
     int ppi;
     std::optional<std::int32_t> size;
 };
-
-void PrintTo(const SizeRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class SizeFromHeight : public ::testing::TestWithParam<SizeRow>
 {
@@ -40,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeRow{"HalfRoundsAwayFromZero", -2, 96, 2}, // 1.5 points
                       SizeRow{"LargerResolutionGivesFewerPoints", -16, 120, 10},
                       SizeRow{"ZeroResolutionHasNoSize", -11, 0, std::nullopt}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 class HeightFromSize : public ::testing::TestWithParam<SizeRow>
 {
@@ -60,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, HeightFromSize,
                                            SizeRow{"FractionRoundsToNearest", -15, 96, 11}, // 14.67
                                            SizeRow{"TwelvePointsAtOneTwentyAreTwenty", -20, 120,
                                                    12}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST(HeightFromSize, RefusesAHeightBeyondThirtyTwoBits)
 {
@@ -83,11 +80,6 @@ struct NameRow
     std::string kept;
 };
 
-void PrintTo(const NameRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class FaceName : public ::testing::TestWithParam<NameRow>
 {
 };
@@ -106,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameRow{"LongNameCutToThirtyOne", std::string(40, 'x'), std::string(31, 'x')},
                       NameRow{"CutNeverSplitsACharacter", std::string(30, 'x') + "\xC3\xA9\xC3\xA9",
                               std::string(30, 'x') + "\xC3\xA9"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 struct AnswerRow
 {
@@ -114,11 +106,6 @@ struct AnswerRow
     FontDialogAnswer answer;
     Font expected;
 };
-
-void PrintTo(const AnswerRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 Font startFont()
 {
@@ -173,6 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
                   changed([](Font &f) { f.Charset = 161; })},
         AnswerRow{"ChangedColourTaken", answer([](auto &a) { a.colorChanged = true; }),
                   changed([](Font &f) { f.Color = 0xFF; })}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 } // namespace

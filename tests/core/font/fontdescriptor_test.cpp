@@ -3,15 +3,16 @@
 #include "core/font/fontdescriptor.h"
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/text/commatext.h"
+#include "tests/support/rows.h"
 
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace {
 
@@ -39,11 +40,6 @@ Font font(const std::function<void(Font &)> &change = {})
     return f;
 }
 
-std::string rowName(const char *name)
-{
-    return name;
-}
-
 // Writing.
 
 struct WriteRow
@@ -52,11 +48,6 @@ struct WriteRow
     Font font;
     std::vector<std::string> lines;
 };
-
-void PrintTo(const WriteRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class FontToTextTable : public ::testing::TestWithParam<WriteRow>
 {
@@ -121,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"object TFontWrapper", "  Font.Charset = DEFAULT_CHARSET",
                   "  Font.Color = 1193046", "  Font.Height = -11", "  Font.Name = 'MS Sans Serif'",
                   "  Font.Style = []", "end"}}),
-    [](const auto &info) { return rowName(info.param.name); });
+    rowName);
 
 TEST(FontToText, WorkedExampleByteForByte)
 {
@@ -139,11 +130,6 @@ struct ReadRow
     std::string text;
     Font expected;
 };
-
-void PrintTo(const ReadRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class TextToFontReads : public ::testing::TestWithParam<ReadRow>
 {
@@ -210,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                 font([](Font &f) { f.Height = -20; })},
         ReadRow{"TokensNeedNoLineBreaks", "\"object TFontWrapper Font.Height=-20 end\"",
                 font([](Font &f) { f.Height = -20; })}),
-    [](const auto &info) { return rowName(info.param.name); });
+    rowName);
 
 // Refusals, with the message the user is shown.
 
@@ -220,11 +206,6 @@ struct ErrorRow
     std::string text;
     std::string message;
 };
-
-void PrintTo(const ErrorRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class TextToFontRefuses : public ::testing::TestWithParam<ErrorRow>
 {
@@ -271,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Line too long on line 2"},
         ErrorRow{"TextErrorBeforeComponentError", carrier({"  Font.Bogus = 1", "  Font.Name = 'x"}),
                  "Invalid string constant on line 3"}),
-    [](const auto &info) { return rowName(info.param.name); });
+    rowName);
 
 INSTANTIATE_TEST_SUITE_P(
     ComponentReader, TextToFontRefuses,
@@ -335,6 +316,6 @@ INSTANTIATE_TEST_SUITE_P(
                                descriptor({"object TFontWrapper", "  inherited Gone: TPrinterMemo",
                                            "  end", "end"}),
                                "Ancestor for 'Gone' not found"}),
-    [](const auto &info) { return rowName(info.param.name); });
+    rowName);
 
 } // namespace

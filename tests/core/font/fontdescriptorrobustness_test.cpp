@@ -1,6 +1,5 @@
 // The descriptor reader against inputs nobody would write by hand, and the round trip
 // of every kind of font the dialog gives.
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -9,8 +8,10 @@
 
 #include "core/font/fontdescriptor.h"
 #include "core/text/commatext.h"
+#include "tests/support/rows.h"
 
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace {
 
@@ -33,17 +34,14 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
+// Each row makes its text when its own test runs: every test is a process of its
+// own, and none should pay for the megabytes of the others.
 struct HostileRow
 {
     const char *name;
-    std::string text;
+    std::string (*text)();
     std::string message;
 };
-
-void PrintTo(const HostileRow &row, std::ostream *out)
-{
-    *out << row.name << " (" << row.text.size() << " bytes)";
-}
 
 class HostileDescriptor : public ::testing::TestWithParam<HostileRow>
 {
@@ -51,7 +49,7 @@ class HostileDescriptor : public ::testing::TestWithParam<HostileRow>
 
 TEST_P(HostileDescriptor, GivesThisAnswer)
 {
-    const FontReading read = TextToFont(GetParam().text, ppi);
+    const FontReading read = TextToFont(GetParam().text(), ppi);
     EXPECT_EQ(read.error, GetParam().message);
     EXPECT_EQ(read.font.has_value(), GetParam().message.empty());
 }
@@ -62,48 +60,69 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, HostileDescriptor,
     ::testing::Values(
         HostileRow{"DeeplyNestedLists",
-                   lines(head + std::vector<std::string>{"  Tag = "} +
-                         repeated(std::string(1000, '('), 300) +
-                         repeated(std::string(1000, ')'), 300) + std::vector<std::string>{"end"}),
+                   [] {
+                       return lines(head + std::vector<std::string>{"  Tag = "} +
+                                    repeated(std::string(1000, '('), 300) +
+                                    repeated(std::string(1000, ')'), 300) +
+                                    std::vector<std::string>{"end"});
+                   },
                    "Error reading TFontWrapper.Tag: Invalid property value"},
         HostileRow{"DeeplyNestedListsWithoutEnd",
-                   lines(head + std::vector<std::string>{"  Tag = "} +
-                         repeated(std::string(1000, '('), 300)),
+                   [] {
+                       return lines(head + std::vector<std::string>{"  Tag = "} +
+                                    repeated(std::string(1000, '('), 300));
+                   },
                    "Invalid property value on line 303"},
-        HostileRow{"DeeplyNestedCollections", lines(head + repeated("  Tag = < item", 100000)),
+        HostileRow{"DeeplyNestedCollections",
+                   [] { return lines(head + repeated("  Tag = < item", 100000)); },
                    "Identifier expected on line 100002"},
         HostileRow{"DeeplyNestedObjects",
-                   lines(head + repeated("object TFontWrapper", 100000) + repeated("end", 100001)),
+                   [] {
+                       return lines(head + repeated("object TFontWrapper", 100000) +
+                                    repeated("end", 100001));
+                   },
                    ""},
-        HostileRow{
-            "HugeNumber",
-            lines(head +
-                  std::vector<std::string>{"  Font.Height = " + std::string(4000, '9'), "end"}),
-            "Error reading TFontWrapper.Font.Height: Invalid property value"},
-        HostileRow{
-            "EndlessString",
-            lines(head + std::vector<std::string>{"  Font.Name = '" + std::string(3000, 'x')}),
-            "Invalid string constant on line 2"},
+        HostileRow{"HugeNumber",
+                   [] {
+                       return lines(head + std::vector<std::string>{
+                                               "  Font.Height = " + std::string(4000, '9'), "end"});
+                   },
+                   "Error reading TFontWrapper.Font.Height: Invalid property value"},
+        HostileRow{"EndlessString",
+                   [] {
+                       return lines(head + std::vector<std::string>{"  Font.Name = '" +
+                                                                    std::string(3000, 'x')});
+                   },
+                   "Invalid string constant on line 2"},
         HostileRow{"StringContinuedOverManyLines",
-                   lines(head + std::vector<std::string>{"  Font.Name = 'a'"} +
-                         repeated("  + #66#67#68", 50000) + std::vector<std::string>{"end"}),
+                   [] {
+                       return lines(head + std::vector<std::string>{"  Font.Name = 'a'"} +
+                                    repeated("  + #66#67#68", 50000) +
+                                    std::vector<std::string>{"end"});
+                   },
                    ""},
         HostileRow{"HugeSet",
-                   lines(head + std::vector<std::string>{"  Font.Style = [fsBold"} +
-                         repeated(", fsItalic", 100000) + std::vector<std::string>{"]", "end"}),
+                   [] {
+                       return lines(head + std::vector<std::string>{"  Font.Style = [fsBold"} +
+                                    repeated(", fsItalic", 100000) +
+                                    std::vector<std::string>{"]", "end"});
+                   },
                    ""},
-        HostileRow{"OneLineWithoutEnd", "\"object TFontWrapper Font.Height = -20\"",
+        HostileRow{"OneLineWithoutEnd",
+                   [] { return std::string("\"object TFontWrapper Font.Height = -20\""); },
                    "Identifier expected on line 2"},
         HostileRow{"LongLineWithoutEnd",
-                   lines({"object TFontWrapper " + std::string(10000, ' ') + "x"}),
+                   [] { return lines({"object TFontWrapper " + std::string(10000, ' ') + "x"}); },
                    "Line too long on line 1"},
         HostileRow{"ManyEmptyLinesCounted",
-                   lines(repeated("", 70000) + std::vector<std::string>{"Quiffle"}),
+                   [] { return lines(repeated("", 70000) + std::vector<std::string>{"Quiffle"}); },
                    "OBJECT expected on line 70001"},
-        HostileRow{"NulEndsTheText", std::string("\"object TFontWrapper\0 end\"", 26),
+        HostileRow{"NulEndsTheText",
+                   [] { return std::string("\"object TFontWrapper\0 end\"", 26); },
                    "Identifier expected on line 2"},
-        HostileRow{"BytesAboveAscii", "\xFF\xFE object", "OBJECT expected on line 1"}),
-    [](const auto &info) { return std::string(info.param.name); });
+        HostileRow{"BytesAboveAscii", [] { return std::string("\xFF\xFE object"); },
+                   "OBJECT expected on line 1"}),
+    rowName);
 
 TEST(HostileDescriptor, LongestStoredValueIsRead)
 {
@@ -141,11 +160,6 @@ struct FaceRow
     const char *name;
     std::string face;
 };
-
-void PrintTo(const FaceRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class DialogFontRoundTrip : public ::testing::TestWithParam<FaceRow>
 {
@@ -219,6 +233,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceRow{"OutsideTheBasicPlane", "Emoji \xF0\x9F\x98\x80"},
                       FaceRow{"QuotesAndCommas", "A \"quoted\", 'face'"},
                       FaceRow{"ThirtyOneCharacters", std::string(31, 'W')}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "core/scramble/blockpass.h"
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,10 @@
 #include "core/scramble/random.h"
 #include "tests/support/licencetexts.h"
 #include "tests/support/literalscrambler.h"
+#include "tests/support/rows.h"
 
 using namespace quiffle;
+using namespace quiffle::testing;
 using detail::BlockLevel;
 using reference::literalText;
 
@@ -77,32 +78,27 @@ std::vector<std::string> everyWordLength()
 }
 
 // Equal texts, or where they first differ (whole texts would flood the log).
-testing::AssertionResult sameText(const std::string &actual, const std::string &expected)
+::testing::AssertionResult sameText(const std::string &actual, const std::string &expected)
 {
     if (actual == expected)
-        return testing::AssertionSuccess();
+        return ::testing::AssertionSuccess();
     std::size_t at = 0;
     while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
         ++at;
     const std::size_t from = at < 20 ? 0 : at - 20;
-    return testing::AssertionFailure()
+    return ::testing::AssertionFailure()
            << "first difference at byte " << at << ": got \"" << actual.substr(from, 40)
            << "\", expected \"" << expected.substr(from, 40) << "\"";
 }
 
 struct LevelCase
 {
-    const char *behaviour;
+    const char *name;
     BlockLevel level;
     std::vector<std::string> (*texts)();
 };
 
-void PrintTo(const LevelCase &row, std::ostream *out)
-{
-    *out << row.behaviour;
-}
-
-class BlockLevelMatchesTheLiteralAlgorithm : public testing::TestWithParam<LevelCase>
+class BlockLevelMatchesTheLiteralAlgorithm : public ::testing::TestWithParam<LevelCase>
 {
 };
 
@@ -138,7 +134,7 @@ TEST_P(BlockLevelMatchesTheLiteralAlgorithm, SameBytesAndSameDraws)
 
 INSTANTIATE_TEST_SUITE_P(
     LevelsAndTexts, BlockLevelMatchesTheLiteralAlgorithm,
-    testing::Values(
+    ::testing::Values(
         LevelCase{"baseline_on_real_text", BlockLevel::baseline, realText},
         LevelCase{"baseline_on_random_bytes", BlockLevel::baseline, randomBytes},
         LevelCase{"baseline_on_repetitive_words", BlockLevel::baseline, repetitiveWords},
@@ -147,9 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"byte_shuffle_on_random_bytes", BlockLevel::byteShuffle, randomBytes},
         LevelCase{"byte_shuffle_on_repetitive_words", BlockLevel::byteShuffle, repetitiveWords},
         LevelCase{"byte_shuffle_on_every_word_length", BlockLevel::byteShuffle, everyWordLength}),
-    [](const testing::TestParamInfo<LevelCase> &info) {
-        return std::string(info.param.behaviour);
-    });
+    rowName);
 
 // The draws worked out ahead are the generator's own, across block ends, whatever
 // each one is asked for.

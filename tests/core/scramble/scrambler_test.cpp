@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,10 @@
 
 #include "core/scramble/random.h"
 #include "tests/support/literalscrambler.h"
+#include "tests/support/rows.h"
 
 using namespace quiffle;
+using namespace quiffle::testing;
 using quiffle::reference::literalText;
 
 namespace {
@@ -125,17 +126,12 @@ std::vector<std::string> aVeryLongWord()
 
 struct LiteralCase
 {
-    const char *behaviour;
+    const char *name;
     std::vector<std::string> (*texts)();
     std::vector<std::uint32_t> seeds;
 };
 
-void PrintTo(const LiteralCase &row, std::ostream *out)
-{
-    *out << row.behaviour;
-}
-
-class MatchesTheLiteralAlgorithm : public testing::TestWithParam<LiteralCase>
+class MatchesTheLiteralAlgorithm : public ::testing::TestWithParam<LiteralCase>
 {
 };
 
@@ -175,16 +171,14 @@ TEST_P(MatchesTheLiteralAlgorithm, SameBytesAndSameDraws)
 
 INSTANTIATE_TEST_SUITE_P(
     WordsAndTexts, MatchesTheLiteralAlgorithm,
-    testing::Values(LiteralCase{"listed_words_at_extreme_seeds",
-                                listedWords,
-                                {0u, 1u, 77u, 123456u, 86399999u, 0xFFFFFFFFu}},
-                    LiteralCase{
-                        "every_word_length_up_to_forty", everyLengthUpToForty, {3u, 4u, 5u}},
-                    LiteralCase{"mixed_text_with_long_words", mixedTexts, {7u, 14u, 21u, 29694u}},
-                    LiteralCase{"a_twenty_thousand_letter_word", aVeryLongWord, {6u}}),
-    [](const testing::TestParamInfo<LiteralCase> &info) {
-        return std::string(info.param.behaviour);
-    });
+    ::testing::Values(LiteralCase{"listed_words_at_extreme_seeds",
+                                  listedWords,
+                                  {0u, 1u, 77u, 123456u, 86399999u, 0xFFFFFFFFu}},
+                      LiteralCase{
+                          "every_word_length_up_to_forty", everyLengthUpToForty, {3u, 4u, 5u}},
+                      LiteralCase{"mixed_text_with_long_words", mixedTexts, {7u, 14u, 21u, 29694u}},
+                      LiteralCase{"a_twenty_thousand_letter_word", aVeryLongWord, {6u}}),
+    rowName);
 
 TEST(ScrambleWord, ShortWordsNeverChangeAndDrawNothing)
 {

@@ -116,7 +116,11 @@ TEST_P(StreamEqualsWholePass, SameBytesAndSameDraws)
 
 INSTANTIATE_TEST_SUITE_P(BufferAndReadSizes, StreamEqualsWholePass,
                          ::testing::Combine(::testing::Values(1, 2, 3, 5, 16, 257, 4096),
-                                            ::testing::Values(1, 3, 64, 100000)));
+                                            ::testing::Values(1, 3, 64, 100000)),
+                         [](const auto &info) {
+                             return "Buffer" + std::to_string(std::get<0>(info.param)) + "ReadsOf" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(StreamScrambler, GrowsForAWordLongerThanTheBufferAndShrinksBackAfterIt)
 {

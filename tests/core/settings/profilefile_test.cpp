@@ -1,7 +1,6 @@
 #include "core/settings/profilefile.h"
 
 #include <chrono>
-#include <ostream>
 #include <random>
 #include <string>
 
@@ -13,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
 
 using namespace quiffle;
@@ -27,17 +27,6 @@ struct ReadRow
     std::string file;
     std::string expected; // read("Main", "Key", "default")
 };
-
-// gtest names a failing row by this instead of dumping its bytes.
-void PrintTo(const ReadRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string readRowName(const ::testing::TestParamInfo<ReadRow> &info)
-{
-    return info.param.name;
-}
 
 std::string readFrom(const TempFolder &temp, std::string_view content, std::string_view section,
                      std::string_view key)
@@ -54,17 +43,6 @@ struct WriteRow
     std::string value;
     std::string after;
 };
-
-// gtest names a failing row by this instead of dumping its bytes.
-void PrintTo(const WriteRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string writeRowName(const ::testing::TestParamInfo<WriteRow> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 
@@ -112,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "default"},
         ReadRow{"BinaryGarbageAround",
                 bytes("\xff\xfe\0\0[\x01]\n\x80=\x81\n[Main]\nKey=v\n\0\0\xff"), "v"}),
-    readRowName);
+    rowName);
 
 TEST(ProfileFile, MissingOrUnreadableFileGivesTheDefault)
 {
@@ -197,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteRow{"KeepsUnknownKeysAndOddLines",
                  "[Main]\r\nUnknown = \"x\" \r\n; note\r\nno equals\r\nKey=1\r\n", "Key", "2",
                  "[Main]\r\nUnknown = \"x\" \r\n; note\r\nno equals\r\nKey=2\r\n"}),
-    writeRowName);
+    rowName);
 
 TEST(ProfileFile, WriteKeepsBinaryGarbageByteForByte)
 {

@@ -1,6 +1,5 @@
 #include "core/settings/recentfiles.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 
 #include "core/settings/settingskeys.h"
 #include "core/text/commatext.h"
+#include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
 
 using namespace quiffle;
@@ -95,7 +95,7 @@ TEST(RecentFiles, TrimKeepsTheHead)
     EXPECT_EQ(list.size(), 2u);
 }
 
-namespace stored {
+namespace {
 
 using List = std::vector<std::string>;
 
@@ -106,17 +106,6 @@ struct ListRow
     List list;
 };
 
-// gtest names a failing row by this instead of dumping its bytes.
-void PrintTo(const ListRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string listRowName(const ::testing::TestParamInfo<ListRow> &info)
-{
-    return info.param.name;
-}
-
 List numberedPaths(int count, const std::string &folder)
 {
     List paths;
@@ -125,9 +114,8 @@ List numberedPaths(int count, const std::string &folder)
     return paths;
 }
 
-} // namespace stored
+} // namespace
 
-using namespace stored;
 using namespace quiffle::testing;
 
 class StoredReopenList : public ::testing::TestWithParam<ListRow>
@@ -155,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "[/d/file1.txt,/d/file2.txt,/d/file3.txt,/d/file4.txt,/d/file5.txt,/d/file6.txt,"
                 "/d/file7.txt,/d/file8.txt,/d/file9.txt,/d/file10.txt,/d/file11.txt]",
                 numberedPaths(11, "/d/")}),
-    listRowName);
+    rowName);
 
 TEST(StoredReopenList, IsWrittenInBracketsAsCommaText)
 {

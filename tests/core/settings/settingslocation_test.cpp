@@ -1,11 +1,13 @@
 #include "core/settings/settingslocation.h"
 
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
+
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace {
 
@@ -16,16 +18,6 @@ struct LocationRow
     bool folderWritable;
     const char *settings;
 };
-
-void PrintTo(const LocationRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string locationRowName(const ::testing::TestParamInfo<LocationRow> &info)
-{
-    return info.param.name;
-}
 
 constexpr const char *config = "/home/me/.config";
 
@@ -66,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "/home/me/.config/quiffle/quiffle.ini"},
                       LocationRow{"FolderMerelyStartingLikeUsrIsNot", "/usrdata/quiffle", true,
                                   "/usrdata/quiffle.ini"}),
-    locationRowName);
+    rowName);
 
 struct ConfigHomeRow
 {
@@ -75,16 +67,6 @@ struct ConfigHomeRow
     const char *home;
     const char *folder;
 };
-
-void PrintTo(const ConfigHomeRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string configHomeRowName(const ::testing::TestParamInfo<ConfigHomeRow> &info)
-{
-    return info.param.name;
-}
 
 class ConfigHome : public ::testing::TestWithParam<ConfigHomeRow>
 {
@@ -104,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigHomeRow{"FinalSlashIsDropped", "/tmp/cfg/", "/home/me", "/tmp/cfg"},
         ConfigHomeRow{"RelativeValueIsIgnored", "cfg", "/home/me", "/home/me/.config"},
         ConfigHomeRow{"RootFolderStaysRoot", "/", "/home/me", "/"}),
-    configHomeRowName);
+    rowName);
 
 TEST(SettingKeys, SettingsFileLiesBesideTheExecutable)
 {

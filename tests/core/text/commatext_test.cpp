@@ -1,13 +1,15 @@
 #include "core/text/commatext.h"
 
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
+
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace {
 
@@ -19,17 +21,6 @@ struct CommaRow
     List list;
     std::string text;
 };
-
-// gtest names a failing row by this instead of dumping its bytes.
-void PrintTo(const CommaRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string rowName(const ::testing::TestParamInfo<CommaRow> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "core/text/textfile.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 
 #include "core/files/filereader.h"
 #include "core/files/filewriter.h"
+#include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
 
 using namespace quiffle;
@@ -20,17 +20,6 @@ struct BytesRow
     const char *name;
     std::string bytes;
 };
-
-// gtest names a failing row by this instead of dumping its bytes.
-void PrintTo(const BytesRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string bytesRowName(const ::testing::TestParamInfo<BytesRow> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 
@@ -55,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BytesRow{"FourBytes", "\xf0\x9f\x98\x80"},
                       BytesRow{"HighestCodePoint", "\xf4\x8f\xbf\xbf"},
                       BytesRow{"ByteOrderMark", "\xef\xbb\xbftext"}),
-    bytesRowName);
+    rowName);
 
 class InvalidUtf8 : public ::testing::TestWithParam<BytesRow>
 {
@@ -81,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BytesRow{"TruncatedThreeByte", "\xe2\x82"},
                       BytesRow{"TruncatedFourByteBeforeAscii", "\xf0\x9f\x98x"},
                       BytesRow{"Windows1252Text", "caf\xe9"}),
-    bytesRowName);
+    rowName);
 
 TEST(Windows1252, MapsEveryByteToItsCharacter)
 {
@@ -237,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BytesRow{"LfWindows1252", "caf\xe9\nline\n"},
                       BytesRow{"CrUtf8", "caf\xc3\xa9\rline\r"},
                       BytesRow{"CrWindows1252", "caf\xe9\rline\r"}, BytesRow{"Empty", ""}),
-    bytesRowName);
+    rowName);
 
 namespace {
 
@@ -248,16 +237,6 @@ struct BreakRow
     LineBreak form;
     std::string saved;
 };
-
-void PrintTo(const BreakRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string breakRowName(const ::testing::TestParamInfo<BreakRow> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 
@@ -292,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakRow{"MixedWindows1252", "caf\xe9\nx\r\ny", LineBreak::Lf, "caf\xe9\nx\ny"},
         BreakRow{"NoBreakKeepsCrLf", "one line", LineBreak::CrLf, "one line"},
         BreakRow{"EmptyKeepsCrLf", "", LineBreak::CrLf, ""}),
-    breakRowName);
+    rowName);
 
 TEST(LineBreaks, TextNeverReadFromAFileIsWrittenWithCrLf)
 {

@@ -1,14 +1,15 @@
 #include "core/windows/aboutrules.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/scramble/random.h"
+#include "tests/support/rows.h"
 
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace {
 
@@ -34,11 +35,6 @@ struct KeyRow
     int quotations;
     std::string typedAfter;
 };
-
-void PrintTo(const KeyRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class TypedKeys : public ::testing::TestWithParam<KeyRow>
 {
@@ -77,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"TriggerAfterManyLettersStillCounts",
                letters("QWERTYUIOPASDFGHJKLZXCVBNMQWERTYBRISK"), 1, ""},
         KeyRow{"OnlyTheLowByteIsTaken", {0x142, 'R', 'I', 'S', 'K'}, 1, ""}),
-    [](const ::testing::TestParamInfo<KeyRow> &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(Blink, PhaseTogglesAndTheFirstTickRaisesWhatIsAlreadyOnTop)
 {

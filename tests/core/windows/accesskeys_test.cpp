@@ -1,12 +1,14 @@
 #include "core/windows/accesskeys.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
+
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace {
 
@@ -14,17 +16,12 @@ using Captions = std::vector<std::string>;
 
 struct AccessKeyCase
 {
-    const char *behaviour;
+    const char *name;
     Captions captions;
     Captions marked;
 };
 
-void PrintTo(const AccessKeyCase &row, std::ostream *out)
-{
-    *out << row.behaviour;
-}
-
-class AccessKeysTest : public testing::TestWithParam<AccessKeyCase>
+class AccessKeysTest : public ::testing::TestWithParam<AccessKeyCase>
 {
 };
 
@@ -57,7 +54,7 @@ TEST_P(AccessKeysTest, MenusStillShowTheCaptionsAsWritten)
 
 INSTANTIATE_TEST_SUITE_P(
     MenuLevels, AccessKeysTest,
-    testing::Values(
+    ::testing::Values(
         AccessKeyCase{
             "first_letters_when_free", {"File", "Options", "Help"}, {"&File", "&Options", "&Help"}},
         AccessKeyCase{"taken_letters_pass_to_the_next_free_one",
@@ -73,6 +70,4 @@ INSTANTIATE_TEST_SUITE_P(
         AccessKeyCase{"paths_in_a_reopen_list",
                       {"/x/R&D.txt", "/x/plain.txt"},
                       {"/&x/R&&D.txt", "/x/&plain.txt"}}),
-    [](const testing::TestParamInfo<AccessKeyCase> &info) {
-        return std::string(info.param.behaviour);
-    });
+    rowName);

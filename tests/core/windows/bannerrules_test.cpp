@@ -1,15 +1,16 @@
 #include "core/windows/bannerrules.h"
 
 #include <optional>
-#include <ostream>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/windows/aboutrules.h"
+#include "tests/support/rows.h"
 
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace {
 
@@ -26,11 +27,6 @@ struct TickRow
     int drawsMade;
     bool pointerAsked;
 };
-
-void PrintTo(const TickRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class BannerTimer : public ::testing::TestWithParam<TickRow>
 {
@@ -83,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                               PointerOnBanner{false, -1, 5}, State::Resting, true, 1, true},
                       TickRow{"Draw42BeforeAnyBannerIsInViewDoesNothing", State::Watching, 42,
                               std::nullopt, State::Watching, false, 1, true}),
-    [](const ::testing::TestParamInfo<TickRow> &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(BannerTimerState, TheIntervalIsTheState)
 {
@@ -103,11 +99,6 @@ struct BoxRow
     bool inside;
 };
 
-void PrintTo(const BoxRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class IconBox : public ::testing::TestWithParam<BoxRow>
 {
 };
@@ -126,9 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Corners, IconBox,
                                            BoxRow{"FirstRowBelowIt", 5, 32, false},
                                            BoxRow{"LastColumnLeftOfIt", -1, 5, false},
                                            BoxRow{"LastRowAboveIt", 5, -1, false}),
-                         [](const ::testing::TestParamInfo<BoxRow> &info) {
-                             return std::string(info.param.name);
-                         });
+                         rowName);
 
 namespace {
 
@@ -140,11 +129,6 @@ struct CentreRow
     int link;
     BannerPlaces expected;
 };
-
-void PrintTo(const CentreRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class BannerCentring : public ::testing::TestWithParam<CentreRow>
 {
@@ -167,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CentreRow{
                           "PanelNarrowerThanTheTaglineGoesNegative", 101, 200, 150, {-49, -52, 4}},
                       CentreRow{"OddRemaindersTruncateTowardZero", 100, 203, 47, {-51, -1, 55}}),
-    [](const ::testing::TestParamInfo<CentreRow> &info) { return std::string(info.param.name); });
+    rowName);
 
 namespace {
 
@@ -177,11 +161,6 @@ struct LinkRow
     const char *address;
     const char *shown;
 };
-
-void PrintTo(const LinkRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class LinkTexts : public ::testing::TestWithParam<LinkRow>
 {
@@ -203,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkRow{"FolderPageKeepsItsSlash", "http://quiffle.example.org/tools/",
                               "quiffle.example.org/tools/"},
                       LinkRow{"HostWithoutSlashStaysAsItIs", "https://example.com", "example.com"}),
-    [](const ::testing::TestParamInfo<LinkRow> &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(BannerContents, TaglinesLeadOnToReservedAddressesWithTheSharedIcons)
 {

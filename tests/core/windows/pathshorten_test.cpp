@@ -1,12 +1,14 @@
 #include "core/windows/pathshorten.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
+
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace {
 
@@ -22,17 +24,6 @@ struct ShorteningRow
     std::vector<std::string> forms; // longest first, each shorter form used once the
                                     // longer one no longer fits
 };
-
-// gtest names a failing row by this instead of dumping its bytes.
-void PrintTo(const ShorteningRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string rowName(const ::testing::TestParamInfo<ShorteningRow> &info)
-{
-    return info.param.name;
-}
 
 // What the shortening must give at a width, from the row's forms.
 std::string expectedAt(const ShorteningRow &row, int width)

@@ -1,12 +1,14 @@
 #include "core/windows/printpage.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
+
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace {
 
@@ -16,11 +18,6 @@ struct GeometryCase
     PrinterDevice device;
     PageGeometry expected;
 };
-
-void PrintTo(const GeometryCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class PageGeometryTest : public ::testing::TestWithParam<GeometryCase>
 {
@@ -54,18 +51,14 @@ INSTANTIATE_TEST_SUITE_P(Printers, PageGeometryTest,
                                            GeometryCase{"noOffsets",
                                                         {72, 72, 0, 0, 595, 842},
                                                         {36, 36, 36, 36, 559, 806}}),
-                         [](const auto &info) { return info.param.name; });
+                         rowName);
 
 struct StepCase
 {
+    const char *name;
     int h;
     int step;
 };
-
-void PrintTo(const StepCase &c, std::ostream *os)
-{
-    *os << "h=" << c.h;
-}
 
 class LineStepTest : public ::testing::TestWithParam<StepCase>
 {
@@ -77,10 +70,13 @@ TEST_P(LineStepTest, IsTheNearestWholeNumberToOnePointTwoTimesTheHeight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, LineStepTest,
-                         ::testing::Values(StepCase{100, 120}, StepCase{1, 1}, StepCase{2, 2},
-                                           StepCase{3, 4}, StepCase{4, 5}, StepCase{0, 0},
-                                           StepCase{137, 164}, StepCase{1000000, 1200000}),
-                         [](const auto &info) { return "height" + std::to_string(info.param.h); });
+                         ::testing::Values(StepCase{"height100", 100, 120},
+                                           StepCase{"height1", 1, 1}, StepCase{"height2", 2, 2},
+                                           StepCase{"height3", 3, 4}, StepCase{"height4", 4, 5},
+                                           StepCase{"height0", 0, 0},
+                                           StepCase{"height137", 137, 164},
+                                           StepCase{"height1000000", 1000000, 1200000}),
+                         rowName);
 
 const PageGeometry laser = computePageGeometry({600, 600, 100, 100, 4800, 6600});
 
@@ -114,11 +110,6 @@ struct PagesCase
     long long pages;
 };
 
-void PrintTo(const PagesCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class PageCountTest : public ::testing::TestWithParam<PagesCase>
 {
 };
@@ -144,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, PageCountTest,
                                            PagesCase{"oneLineMoreStartsASecondPage", 49, 2},
                                            PagesCase{"twoFullPagesNoEmptyThird", 96, 2},
                                            PagesCase{"severalHundredPages", 48 * 300 + 7, 301}),
-                         [](const auto &info) { return info.param.name; });
+                         rowName);
 
 TEST(Pagination, PageTooShortForALineStillTakesOneLineAtTheTop)
 {
@@ -166,11 +157,6 @@ struct WidthCase
     int width;
 };
 
-void PrintTo(const WidthCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class LayoutWidthTest : public ::testing::TestWithParam<WidthCase>
 {
 };
@@ -188,6 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{"samePixelsOnBoth", laser, 100, 100, 4000},
                       WidthCase{"noRoomOnThePageStillOnePixel", {0, 0, 500, 0, 400, 0}, 1, 1, 1},
                       WidthCase{"emptyPrinterSampleStillOnePixel", laser, 300, 0, 1}),
-    [](const auto &info) { return info.param.name; });
+    rowName);
 
 } // namespace

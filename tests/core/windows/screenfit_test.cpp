@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rows.h"
+
 using namespace quiffle;
+using namespace quiffle::testing;
 
 namespace quiffle {
 
@@ -28,11 +31,6 @@ struct FitRow
     ScreenRect area;
     ScreenRect client; // where the client area ends up
 };
-
-void PrintTo(const FitRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 constexpr ClientSize design{693, 679};
 constexpr ClientSize small{300, 200};
@@ -87,4 +85,4 @@ INSTANTIATE_TEST_SUITE_P(
                openboxFrame,
                {10, 10, 640, 512},
                {11, 30, 700, 600}}),
-    [](const ::testing::TestParamInfo<FitRow> &info) { return std::string(info.param.name); });
+    rowName);
