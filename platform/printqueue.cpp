@@ -85,7 +85,7 @@ void sendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, nullptr, CUPS_FORMAT_PDF, 1) !=
         HTTP_STATUS_CONTINUE)
         refused(queue, job);
-    constexpr qsizetype chunk = 64 * 1024;
+    constexpr qsizetype chunk = qsizetype{64} * 1024;
     for (qsizetype at = 0; at < pdf.size(); at += chunk) {
         const auto size = static_cast<size_t>(std::min(chunk, pdf.size() - at));
         if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, size) !=

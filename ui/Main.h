@@ -258,7 +258,7 @@ private:
     void createMenus();
     void createFileMenu();
     void connectHandlers();
-    QAction *addItem(QMenu *menu, const QString &caption, void (TFormMain::*handler)() = nullptr);
+    QAction *addItem(QMenu *menu, const QString &text, void (TFormMain::*handler)() = nullptr);
     // Shows the pass's progress; true if the gauge or the status line changed.
     bool showProgress(double percent);
     QPlainTextEdit *paneOfPrintItem(QObject *Sender) const;
@@ -284,14 +284,14 @@ private:
     };
     Document sourceDocument();
     Document processedDocument();
-    bool saveDocument(Document doc, const QString &path);
+    bool saveDocument(const Document &doc, const QString &path);
     std::optional<std::string> bytesToSave(Document doc);
     void writeDocumentTo(Document doc, const QString &path, const std::string &bytes);
     void markDocumentSaved(Document doc);
     bool saveDocumentAs(Document doc);
     bool confirmUtf8(const QString &unencodable);
     bool confirmPaneChanges(const QString &changed);
-    bool confirmSaved(Document doc);
+    bool confirmSaved(const Document &doc);
     bool closeDocument(Document doc);
     struct SettingWrite
     {

@@ -101,7 +101,7 @@ void TFormMain::Open1Click()
         OpenSourceFile(*path);
 }
 
-bool TFormMain::saveDocument(Document doc, const QString &path)
+bool TFormMain::saveDocument(const Document &doc, const QString &path)
 {
     const std::optional<std::string> bytes = bytesToSave(doc);
     if (!bytes)
@@ -222,7 +222,7 @@ bool TFormMain::SaveProcessedFileAs()
     return saveDocumentAs(processedDocument());
 }
 
-bool TFormMain::confirmSaved(Document doc)
+bool TFormMain::confirmSaved(const Document &doc)
 {
     if (!doc.modified)
         return true;

@@ -21,7 +21,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const QString shown = line()->text();
+        QString shown = line()->text();
         if (t == QAccessible::Name && line()->accessibleName().isEmpty())
             return shown;
         if (t == QAccessible::Value)
@@ -51,7 +51,7 @@ public:
     QRect characterRect(int offset) const override
     {
         const QFontMetrics metrics(line()->font());
-        const QString shown = line()->text();
+        QString shown = line()->text();
         const int left = metrics.horizontalAdvance(shown.left(offset));
         const QRect local(left, 0, metrics.horizontalAdvance(shown.mid(offset, 1)),
                           line()->height());

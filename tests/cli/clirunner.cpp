@@ -42,13 +42,14 @@ std::vector<std::string> environment(const ChildOptions &setup)
     for (char **e = environ; *e; ++e)
         env.emplace_back(*e);
     for (const auto &[name, value] : setup.env)
-        env.push_back(name + "=" + value);
+        env.push_back(std::string(name).append("=").append(value));
     return env;
 }
 
 std::vector<char *> pointers(std::vector<std::string> &strings)
 {
     std::vector<char *> result;
+    result.reserve(strings.size() + 1);
     for (std::string &s : strings)
         result.push_back(s.data());
     result.push_back(nullptr);

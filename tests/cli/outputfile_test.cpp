@@ -212,6 +212,7 @@ TEST(OutputFileFailure, WordTooLongForMemoryLeavesTheOldFile)
     if (addressSanitizer)
         GTEST_SKIP() << "a limit on address space cannot hold an AddressSanitizer build";
     TempDir dir;
+    // NOLINTNEXTLINE(bugprone-string-constructor): a word past the address-space limit is the point
     writeFile(dir / "in.txt", "one " + std::string(20'000'000, 'w') + "ord\n");
     writeFile(dir / "out.txt", oldContents);
     ChildOptions options = in(dir);

@@ -46,7 +46,7 @@ private:
 
 // Runs a program with its arguments (no shell) and returns what it wrote to its
 // standard output; empty when it could not run.
-std::string runAndRead(const std::vector<std::string> &argv, int *status = nullptr);
+std::string runAndRead(const std::vector<std::string> &args, int *status = nullptr);
 
 // The number of pages pdfinfo finds in a PDF file, or -1.
 int pdfPages(const std::filesystem::path &pdf);

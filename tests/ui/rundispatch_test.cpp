@@ -66,18 +66,20 @@ void watch(QObject *target, QEvent::Type type, std::function<void()> handled)
 
 const Arrival arrivals[] = {
     {"posted_event",
-     [](TFormMain &form, std::function<void()> handled) {
+     [](TFormMain &form, const std::function<void()> &handled) {
          watch(&form, QEvent::User, handled);
          postTo(&form, new QEvent(QEvent::User));
      }},
     {"queued_signal",
-     [](TFormMain &form, std::function<void()> handled) {
+     [](TFormMain &form, const std::function<void()> &handled) {
          QMetaObject::invokeMethod(&form, handled, Qt::QueuedConnection);
      }},
     {"zero_timer",
-     [](TFormMain &form, std::function<void()> handled) { QTimer::singleShot(0, &form, handled); }},
+     [](TFormMain &form, const std::function<void()> &handled) {
+         QTimer::singleShot(0, &form, handled);
+     }},
     {"mouse_click_on_the_processed_pane",
-     [](TFormMain &form, std::function<void()> handled) {
+     [](TFormMain &form, const std::function<void()> &handled) {
          QWidget *viewport = form.MemoOut->viewport();
          watch(viewport, QEvent::MouseButtonRelease, handled);
          const QPointF at(5, 5);
@@ -87,20 +89,20 @@ const Arrival arrivals[] = {
                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
      }},
     {"key_typed_into_the_source_pane",
-     [](TFormMain &form, std::function<void()> handled) {
+     [](TFormMain &form, const std::function<void()> &handled) {
          QObject::connect(form.MemoIn, &QPlainTextEdit::textChanged, &form, handled);
          form.MemoIn->setFocus();
          postTo(form.MemoIn,
                 new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
      }},
     {"repaint_of_the_processed_pane",
-     [](TFormMain &form, std::function<void()> handled) {
+     [](TFormMain &form, const std::function<void()> &handled) {
          QWidget *viewport = form.MemoOut->viewport();
          watch(viewport, QEvent::Paint, handled);
          viewport->update();
      }},
     {"deferred_delete",
-     [](TFormMain &form, std::function<void()> handled) {
+     [](TFormMain &form, const std::function<void()> &handled) {
          auto *doomed = new QObject(&form);
          QObject::connect(doomed, &QObject::destroyed, &form, handled);
          doomed->deleteLater();

@@ -1,4 +1,6 @@
 
+#include <cmath>
+
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -155,7 +157,7 @@ TEST_P(StopByCloseRequest, LeavesExactlyTheProcessedPrefixOrRunsOn)
     ScrambleText(
         snapshot,
         [&](double p) {
-            ends.push_back(static_cast<std::size_t>(p * snapshot.size() / 100 + 0.5));
+            ends.push_back(static_cast<std::size_t>(std::lround(p * snapshot.size() / 100)));
         },
         [] { return false; });
 

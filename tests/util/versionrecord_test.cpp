@@ -45,7 +45,7 @@ std::string quoted(const fs::path &p)
 fs::path probeCopy(const TempFolder &folder, const std::string &name,
                    const std::string &objcopyArguments = {})
 {
-    const fs::path copy = folder / name;
+    fs::path copy = folder / name;
     fs::copy_file(QUIFFLE_VERSION_PROBE, copy);
     if (!objcopyArguments.empty()) {
         EXPECT_EQ(run("objcopy " + objcopyArguments + " " + quoted(copy) + " 2>&1"), 0);

@@ -22,7 +22,7 @@ fs::path folderForUnprivileged(const TempFolder &temp, const std::string &name)
 {
     fs::permissions(temp.path(),
                     fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    const fs::path folder = temp / name;
+    fs::path folder = temp / name;
     fs::create_directory(folder);
     if (::chown(folder.c_str(), unprivilegedUid(), unprivilegedGid()) != 0)
         throw std::runtime_error("chown failed");
@@ -40,7 +40,8 @@ void giveToUnprivileged(const fs::path &file)
 TEST(ReadWholeFile, ReturnsEveryByteOfAFile)
 {
     TempFolder temp;
-    std::string bytes = "binary\0with NUL\r\n\xff\xfe";
+    const char start[] = "binary\0with NUL\r\n\xff\xfe";
+    std::string bytes(start, sizeof start - 1);
     bytes.append(300000, 'x'); // past any single read chunk
     bytes.push_back('\0');
     writeFile(temp / "a.bin", bytes);

@@ -131,7 +131,7 @@ TEST(TitleSwap, AboutOneTickInFortyTwoSetsATitle)
     for (int i = 0; i < ticks; ++i)
         if (const auto title = titleAfterTick())
             ++(*title == ApplicationTitle ? normal : swapped);
-    EXPECT_NEAR(normal + swapped, ticks / 42, 150);
+    EXPECT_NEAR(normal + swapped, ticks / 42.0, 150);
     EXPECT_NEAR(normal, swapped, 150);
 }
 
