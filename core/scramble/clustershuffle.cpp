@@ -1,0 +1,106 @@
+#include "core/scramble/clustershuffle.h"
+
+#include <bit>
+#include <cstring>
+
+#include "core/scramble/random.h"
+#include "core/scramble/scrambler.h"
+
+namespace quiffle::unicode {
+
+namespace {
+
+constexpr std::size_t shortestScrambled = 4;
+constexpr std::size_t shortestForTrailingS = 5;
+constexpr int mostAttempts = 10;
+
+// Up to this many inner letters, taking a drawn letter out of the pool by shifting
+// the rest is cheap; beyond it a Fenwick tree finds it, so a word of millions of
+// letters is not quadratic.
+constexpr std::size_t shiftLimit = 256;
+
+} // namespace
+
+void ClusterShuffle::scramble(char *word, const std::uint32_t *ends, std::size_t count)
+{
+    const std::size_t length = ends[count - 1];
+    if (length == count) {
+        // Letters of one byte each: the byte shuffle makes the very same draws.
+        scrambleWordInPlace(word, length);
+        return;
+    }
+    if (count >= shortestForTrailingS && length - ends[count - 2] == 1 && word[length - 1] == 's' &&
+        RandomInt(4) > 0)
+        --count; // the "s" stays where it is, after the shuffled part
+    if (count < shortestScrambled)
+        return;
+
+    const std::size_t m = count - 2;
+    const std::size_t innerStart = ends[0];
+    const std::size_t innerLength = ends[count - 2] - innerStart;
+    original_.assign(word + innerStart, word + innerStart + innerLength);
+    for (int attempt = 0; attempt < mostAttempts; ++attempt) {
+        drawOrder(m);
+        if (placeInner(word, ends, m))
+            break;
+    }
+}
+
+// order_[k] is the inner letter drawn k-th: RandomInt(m), RandomInt(m - 1), ...,
+// RandomInt(2), each an index among the letters not yet drawn.
+void ClusterShuffle::drawOrder(std::size_t m)
+{
+    order_.resize(m);
+    if (m <= shiftLimit) {
+        pool_.resize(m);
+        for (std::size_t i = 0; i < m; ++i)
+            pool_[i] = static_cast<std::uint32_t>(i);
+        std::size_t left = m;
+        for (std::size_t k = 0; left >= 2; ++k, --left) {
+            const std::uint32_t r = RandomInt(static_cast<std::uint32_t>(left));
+            order_[k] = pool_[r];
+            std::memmove(&pool_[r], &pool_[r + 1], (left - r - 1) * sizeof pool_[0]);
+        }
+        order_[m - 1] = pool_[0];
+        return;
+    }
+    // tree_ is a Fenwick tree (1-based) over which letters are still in the pool.
+    tree_.assign(m + 1, 0);
+    for (std::size_t i = 1; i <= m; ++i) {
+        tree_[i] += 1;
+        const std::size_t parent = i + (i & (~i + 1));
+        if (parent <= m)
+            tree_[parent] += tree_[i];
+    }
+    const std::size_t top = std::bit_floor(m);
+    for (std::size_t k = 0, left = m; k < m; ++k, --left) {
+        std::uint32_t rank = left >= 2 ? RandomInt(static_cast<std::uint32_t>(left)) : 0;
+        std::size_t at = 0; // the letter is the first whose count of letters up to it exceeds rank
+        for (std::size_t step = top; step != 0; step >>= 1) {
+            if (at + step <= m && tree_[at + step] <= rank) {
+                at += step;
+                rank -= tree_[at];
+            }
+        }
+        order_[k] = static_cast<std::uint32_t>(at);
+        for (std::size_t i = at + 1; i <= m; i += i & (~i + 1))
+            --tree_[i];
+    }
+}
+
+// Writes the inner letters in the drawn order; true when that changed the word.
+bool ClusterShuffle::placeInner(char *word, const std::uint32_t *ends, std::size_t m)
+{
+    const std::size_t innerStart = ends[0];
+    char *out = word + innerStart;
+    for (std::size_t k = 0; k < m; ++k) {
+        const std::uint32_t letter = order_[k] + 1; // inner letters start at the second
+        const std::size_t from = ends[letter - 1] - innerStart;
+        const std::size_t size = ends[letter] - ends[letter - 1];
+        std::memcpy(out, original_.data() + from, size);
+        out += size;
+    }
+    return std::memcmp(word + innerStart, original_.data(), original_.size()) != 0;
+}
+
+} // namespace quiffle::unicode
