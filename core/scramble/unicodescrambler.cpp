@@ -14,8 +14,9 @@ namespace {
 // bytes, between two ASCII characters, where a cluster always ends.
 constexpr std::size_t stretchLimit = 4096;
 
-// Below this many bytes of ASCII ahead, the block pass is not worth starting.
-constexpr std::size_t asciiBlockMinimum = 64;
+// The block pass works out thousands of draws ahead each time it starts: below
+// this many bytes of ASCII ahead, the words are shuffled one by one instead.
+constexpr std::size_t asciiBlockMinimum = 1 << 15;
 
 bool isAsciiLetter(unsigned char b)
 {
