@@ -7,7 +7,7 @@
 # The prose comes from Debian packages: the translated manual pages of manpages-ru,
 # manpages-de and manpages-zh (their roff requests left out), and the Thai message
 # catalogues under /usr/share/locale/th (glib, gtk, apt, dpkg...). Each is repeated
-# to 40 MB. Needs python3 and GNU time.
+# to 40 MB. Needs python3 and GNU time. TIME=cpu measures by processor time.
 set -euo pipefail
 
 build=${1:-build}
@@ -58,13 +58,16 @@ for language in russian german chinese thai; do
     fi
 done
 
-# The best wall time of three runs after a warm-up, in seconds.
+# The best of three runs after a warm-up, in seconds: wall time, or with TIME=cpu
+# user + system time, which other work sharing the processor does not inflate.
 best() {
-    local bestTime=""
+    local bestTime="" format=%e
+    [[ ${TIME:-wall} == cpu ]] && format='%U %S'
     "$@" >/dev/null
     for _ in 1 2 3; do
         local t
-        t=$({ /usr/bin/time -f %e "$@" >/dev/null; } 2>&1 | tail -n 1)
+        t=$({ /usr/bin/time -f "$format" "$@" >/dev/null; } 2>&1 | tail -n 1)
+        t=$(python3 -c "print(sum(map(float, '$t'.split())))")
         if [[ -z $bestTime ]] || python3 -c "import sys; sys.exit(not $t < $bestTime)"; then
             bestTime=$t
         fi
@@ -72,6 +75,7 @@ best() {
     echo "$bestTime"
 }
 
+echo "MB/s by ${TIME:-wall} time"
 printf '%-8s %8s %14s %12s\n' text MB unicode_MB/s ascii_MB/s
 for language in russian german chinese thai; do
     file=$work/$language.txt

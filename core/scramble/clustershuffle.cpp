@@ -5,6 +5,7 @@
 
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
+#include "core/scramble/wordshuffle.h"
 
 namespace quiffle::unicode {
 
@@ -39,6 +40,10 @@ void ClusterShuffle::scramble(char *word, const std::uint32_t *ends, std::size_t
     const std::size_t innerStart = ends[0];
     const std::size_t innerLength = ends[count - 2] - innerStart;
     original_.assign(word + innerStart, word + innerStart + innerLength);
+    uniform_ = innerLength % m == 0 ? innerLength / m : 0;
+    for (std::size_t i = 1; uniform_ != 0 && i <= m; ++i)
+        if (ends[i] - ends[i - 1] != uniform_)
+            uniform_ = 0;
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
         drawOrder(m);
         if (placeInner(word, ends, m))
@@ -51,6 +56,18 @@ void ClusterShuffle::scramble(char *word, const std::uint32_t *ends, std::size_t
 void ClusterShuffle::drawOrder(std::size_t m)
 {
     order_.resize(m);
+    if (m <= 16) {
+        // The indices as bytes of one register, taken out as the byte shuffle does.
+        detail::Packed16 pool = 0;
+        for (std::size_t i = 0; i < m; ++i)
+            pool |= static_cast<detail::Packed16>(i) << (8 * i);
+        std::size_t k = 0;
+        for (std::size_t left = m; left >= 2; --left, ++k)
+            order_[k] = static_cast<std::uint32_t>(
+                detail::takeByte(pool, RandomInt(static_cast<std::uint32_t>(left))));
+        order_[k] = static_cast<std::uint32_t>(pool & 0xFF);
+        return;
+    }
     if (m <= shiftLimit) {
         pool_.resize(m);
         for (std::size_t i = 0; i < m; ++i)
@@ -93,6 +110,16 @@ bool ClusterShuffle::placeInner(char *word, const std::uint32_t *ends, std::size
 {
     const std::size_t innerStart = ends[0];
     char *out = word + innerStart;
+    if (uniform_ == 2) { // Cyrillic, Greek, Hebrew, Arabic...: letters of two bytes
+        for (std::size_t k = 0; k < m; ++k)
+            std::memcpy(out + 2 * k, original_.data() + 2 * order_[k], 2);
+        return std::memcmp(out, original_.data(), original_.size()) != 0;
+    }
+    if (uniform_ == 3) { // most of the basic plane's other scripts
+        for (std::size_t k = 0; k < m; ++k)
+            std::memcpy(out + 3 * k, original_.data() + 3 * order_[k], 3);
+        return std::memcmp(out, original_.data(), original_.size()) != 0;
+    }
     for (std::size_t k = 0; k < m; ++k) {
         const std::uint32_t letter = order_[k] + 1; // inner letters start at the second
         const std::size_t from = ends[letter - 1] - innerStart;

@@ -21,6 +21,7 @@ private:
     bool placeInner(char *word, const std::uint32_t *ends, std::size_t m);
 
     std::vector<char> original_;
+    std::size_t uniform_ = 0; // the size of every inner letter, when they share one
     std::vector<std::uint32_t> order_;
     std::vector<std::uint32_t> pool_;
     std::vector<std::uint32_t> tree_;

@@ -52,7 +52,8 @@ UnicodeWalk::UnicodeWalk(char *data, std::size_t length, bool more)
 UnicodeWalk::~UnicodeWalk() = default;
 
 // Most characters of a text are ASCII or two bytes long: those are read here.
-int UnicodeWalk::decode(std::size_t pos, char32_t &c, CodeClass &k) const
+[[gnu::always_inline]] inline int UnicodeWalk::decode(std::size_t pos, char32_t &c,
+                                                      CodeClass &k) const
 {
     const auto lead = static_cast<unsigned char>(data_[pos]);
     int n = 0;
