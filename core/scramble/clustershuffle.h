@@ -24,6 +24,7 @@ private:
     std::size_t uniform_ = 0; // the size of every inner letter, when they share one
     std::vector<std::uint32_t> order_;
     std::vector<std::uint32_t> pool_;
+    std::vector<std::uint64_t> present_;
     std::vector<std::uint32_t> tree_;
 };
 

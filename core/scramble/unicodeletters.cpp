@@ -84,7 +84,7 @@ int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char
     const std::size_t length = utf8Sequence({data + pos, end - pos}, 0, c);
     if (length != 0)
         return static_cast<int>(length);
-    const std::size_t needs = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const std::size_t needs = utf8LengthFromLead(lead);
     if (more && lead >= 0xC2 && lead <= 0xF4 && pos + needs > end)
         return -1;
     return 0;
