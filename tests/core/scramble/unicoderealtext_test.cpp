@@ -2,7 +2,6 @@
 // packages (manpages-ru, -de, -fr, -zh).
 #include <cstdio>
 #include <filesystem>
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include "core/text/utf8.h"
 #include "tests/core/scramble/unicodecheck.h"
 #include "tests/support/literalunicodescrambler.h"
+#include "tests/support/rows.h"
 
 using namespace quiffle;
 
@@ -19,14 +19,10 @@ namespace {
 
 struct Language
 {
+    const char *name;
     const char *package;
     const char *folder; // under /usr/share/man
 };
-
-void PrintTo(const Language &l, std::ostream *os)
-{
-    *os << l.package;
-}
 
 std::string gunzip(const std::filesystem::path &file)
 {
@@ -86,14 +82,10 @@ TEST_P(TranslatedManualPages, EveryWordKeepsItsLettersAndNearlyAllChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Packages, TranslatedManualPages,
-                         ::testing::Values(Language{"manpages-ru", "ru"},
-                                           Language{"manpages-de", "de"},
-                                           Language{"manpages-fr", "fr"},
-                                           Language{"manpages-zh", "zh_CN"}),
-                         [](const auto &info) {
-                             std::string name = info.param.package;
-                             name.erase(name.find('-'), 1);
-                             return name;
-                         });
+                         ::testing::Values(Language{"Russian", "manpages-ru", "ru"},
+                                           Language{"German", "manpages-de", "de"},
+                                           Language{"French", "manpages-fr", "fr"},
+                                           Language{"Chinese", "manpages-zh", "zh_CN"}),
+                         quiffle::testing::rowName);
 
 } // namespace

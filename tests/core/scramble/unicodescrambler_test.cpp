@@ -14,6 +14,7 @@
 #include "tests/core/scramble/unicodecheck.h"
 #include "tests/support/literalscrambler.h"
 #include "tests/support/literalunicodescrambler.h"
+#include "tests/support/rows.h"
 
 using namespace quiffle;
 using quiffle::reference::literalUnicodeText;
@@ -29,11 +30,6 @@ struct EdgeCase
     // which never change.
     bool changes = true;
 };
-
-void PrintTo(const EdgeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 std::size_t wordCount(std::string_view text)
 {
@@ -176,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "a an the cat; don't re-enter 0123456789 words words words words words words "
                  "words words words words words words words",
                  27}),
-    [](const auto &info) { return std::string(info.param.name); });
+    quiffle::testing::rowName);
 
 // Text of ASCII only gives the same output and the same draws under both rules.
 TEST(UnicodeRule, AsciiTextComesOutAsUnderTheAsciiRule)
