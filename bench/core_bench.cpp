@@ -7,6 +7,7 @@
 #include "core/scramble/blockpass.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
+#include "core/scramble/unicodescrambler.h"
 #include "tests/support/literalscrambler.h"
 
 namespace {
@@ -81,6 +82,20 @@ void scrambleEnglishInPlace(benchmark::State &state)
 BENCHMARK(scrambleEnglishInPlace)->Unit(benchmark::kMillisecond);
 
 // A base64 blob without line breaks is one word of millions of letters.
+// The same English text under the rule of every alphabet: its ASCII stretches go
+// through the block pass.
+void scrambleEnglishAllAlphabets(benchmark::State &state)
+{
+    const std::string text = quiffle::bench::licenceText(10'000'000);
+    for (auto _ : state) {
+        quiffle::setRandomSeed(1);
+        std::string out = quiffle::scrambleUnicodeText(text);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(scrambleEnglishAllAlphabets)->Unit(benchmark::kMillisecond);
+
 void scrambleHugeWord(benchmark::State &state)
 {
     std::string word(static_cast<std::size_t>(state.range(0)), 'a');

@@ -9,7 +9,7 @@ namespace quiffle::cli {
 
 namespace {
 
-enum class Option { Seed, Output, Verbose, Quiet, Help, Version };
+enum class Option { Seed, Output, Letters, Verbose, Quiet, Help, Version };
 
 struct OptionName
 {
@@ -23,12 +23,13 @@ constexpr OptionName optionNames[] = {
     {'s', "seed", Option::Seed, true},        {'o', "output", Option::Output, true},
     {'v', "verbose", Option::Verbose, false}, {'q', "quiet", Option::Quiet, false},
     {'h', "help", Option::Help, false},       {'V', "version", Option::Version, false},
+    {'\0', "letters", Option::Letters, true}, // long form only
 };
 
 const OptionName *findShort(char c)
 {
     for (const OptionName &name : optionNames)
-        if (name.shortName == c)
+        if (name.shortName == c && c != '\0')
             return &name;
     return nullptr;
 }
@@ -59,6 +60,12 @@ bool apply(CommandLine &line, const OptionName &name, std::string_view value)
         break;
     case Option::Output:
         line.output = std::string(value);
+        break;
+    case Option::Letters:
+        if (const std::optional<LetterRule> rule = letterRuleNamed(value))
+            line.letters = *rule;
+        else
+            usage("invalid letter rule", value, " (ascii or unicode)");
         break;
     case Option::Verbose:
         line.verbose = true;

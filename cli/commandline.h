@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/scramble/letterrule.h"
+
 namespace quiffle::cli {
 
 struct CommandLine
@@ -14,6 +16,7 @@ struct CommandLine
     std::string input = "-";           // "-" is standard input
     std::optional<std::string> output; // none or "-" is standard output
     std::optional<std::uint32_t> seed;
+    LetterRule letters = LetterRule::ascii;
     bool verbose = false;
     bool quiet = false;
     bool help = false;    // print the help and stop; the rest is not checked

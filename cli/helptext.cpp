@@ -9,14 +9,23 @@ std::string helpText()
 Shuffle the inner letters of every word of FILE, or of standard input when FILE
 is absent or '-', and write the result to standard output.
 
-A word is a run of the ASCII letters A-Z and a-z. Its first and last letters
-stay in place and the letters between them are shuffled; words of one to three
-letters never change, and a small 's' ending a word of five or more letters
-usually stays at the end. Every other byte is copied unchanged where it stands:
+By default a word is a run of the ASCII letters A-Z and a-z. Its first and
+last letters stay in place and the letters between them are shuffled; words of
+one to three letters never change, and a small 's' ending a word of five or
+more letters usually stays at the end. Every other byte is copied unchanged where it stands:
 digits, punctuation, spaces, tabs, line breaks and every byte from 0x80 up, so
 accented letters and other UTF-8 characters pass through whole and split words
 ("don't" holds "don" and "t"). The output has exactly as many bytes as the
 input; no encoding or line break is converted.
+
+With --letters=unicode a letter is a letter of any alphabet, read as UTF-8: a
+character of Unicode's category Letter together with the accents and joiners
+that follow it (an extended grapheme cluster), which moves as one. A word is a
+run of such letters, cut where ICU finds a word boundary; Thai, Lao, Khmer,
+Burmese, Chinese and Japanese are cut into words with ICU's dictionaries.
+Digits, punctuation, the apostrophe, spaces, emoji, symbols and every byte
+that is not well-formed UTF-8 stay where they are. ASCII text comes out the
+same under both rules for the same seed.
 
 Options:
   -o, --output=OUT  write to OUT instead of standard output ('-' is standard
@@ -36,6 +45,9 @@ Options:
                     same output, whatever the input's size or how it arrives.
                     Without this option the seed is the time of day in
                     milliseconds (UTC).
+      --letters=RULE  what counts as a letter: 'ascii' (the default), the 52
+                    ASCII letters, or 'unicode', the letters of every
+                    alphabet (see above).
   -v, --verbose     print the seed on standard error ("quiffle-cli: seed N"),
                     so that the run can be repeated with --seed.
   -q, --quiet       draw no progress bar.
@@ -56,7 +68,10 @@ Memory:
   whole into the next one. A single word longer than a block (letters with no
   other byte between them) has to be held whole: memory then grows to up to
   about three times that word's length while it is handled, and shrinks back
-  after it. The output is the same either way. When memory runs out, the run
+  after it. Under --letters=unicode, what is held whole is a run of letters
+  with nothing else between them; in Thai, Chinese or Japanese that can be a
+  phrase of several words, and such a run needs up to about eight times its
+  length. The output is the same either way. When memory runs out, the run
   ends with status 1 and a message, and OUT is left as it was.
 
 Exit status:
@@ -70,6 +85,7 @@ Examples:
   quiffle-cli story.txt                      print a scrambled story.txt
   quiffle-cli -v story.txt -o out.txt        write out.txt, tell the seed
   quiffle-cli --seed 42 < in.txt > out.txt   the same out.txt on every run
+  quiffle-cli --letters=unicode roman.txt    scramble Russian, Greek, Hindi...
   zcat book.txt.gz | quiffle-cli | less      scramble a stream
 )";
 }

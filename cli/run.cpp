@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include <unistd.h>
@@ -33,9 +34,9 @@ std::size_t bufferBytes()
     return *bytes;
 }
 
-void scramble(InputFile &input, OutputFile &output, ProgressBar &bar)
+void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, LetterRule letters)
 {
-    StreamScrambler scrambler(bufferBytes());
+    StreamScrambler scrambler(bufferBytes(), letters);
     std::uint64_t done = 0;
     try {
         for (;;) {
@@ -104,7 +105,7 @@ int run(const CommandLine &line)
             !line.quiet && input.size() && isatty(STDERR_FILENO) && !output.isTerminal();
         ProgressBar bar(showBar, input.size().value_or(0));
         try {
-            scramble(input, output, bar);
+            scramble(input, output, bar, line.letters);
         } catch (...) {
             bar.abandon();
             throw;
@@ -117,6 +118,10 @@ int run(const CommandLine &line)
         return exitIoFailure;
     } catch (const OutputClosed &) {
         return exitSuccess;
+    } catch (const std::runtime_error &error) {
+        // ICU without its break rules: nothing is written, OUT stays as it was.
+        report(error.what());
+        return exitIoFailure;
     }
     return exitSuccess;
 }

@@ -1,6 +1,6 @@
-// The stream scrambler on any bytes cut into any pieces: its output and its draws
-// are those of one pass over the whole input, and its buffer shrinks back once a
-// long word has gone.
+// The stream scrambler on any bytes cut into any pieces, under either letter rule:
+// its output and its draws are those of one pass over the whole input, and its
+// buffer shrinks back once a long word has gone.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
 #include "core/scramble/streamscrambler.h"
+#include "core/scramble/unicodescrambler.h"
 #include "fuzz/check.h"
 #include "fuzz/scramblecheck.h"
 
@@ -22,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     const auto seed = input.ConsumeIntegral<std::uint32_t>();
+    const LetterRule rule = input.ConsumeBool() ? LetterRule::unicode : LetterRule::ascii;
     const std::size_t bufferSize = input.ConsumeIntegralInRange<std::size_t>(1, 64);
     std::vector<std::size_t> pieces(input.ConsumeIntegralInRange<std::size_t>(1, 8));
     for (std::size_t &piece : pieces)
@@ -29,11 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string text = input.ConsumeRemainingBytesAsString();
 
     setRandomSeed(seed);
-    const std::string whole = ScrambleText(text);
+    const std::string whole =
+        rule == LetterRule::ascii ? ScrambleText(text) : scrambleUnicodeText(text);
     const std::uint32_t seedAfterWhole = randomSeed();
 
     setRandomSeed(seed);
-    StreamScrambler stream(bufferSize);
+    StreamScrambler stream(bufferSize, rule);
     std::string out;
     for (std::size_t pos = 0, i = 0; pos < text.size(); ++i) {
         const auto room = stream.room();
@@ -47,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto rest = stream.finish();
     out.append(rest.data(), rest.size());
 
-    checkScrambled(text, out);
+    if (rule == LetterRule::ascii)
+        checkScrambled(text, out);
     FUZZ_CHECK(out == whole);
     FUZZ_CHECK(randomSeed() == seedAfterWhole);
     stream.room();

@@ -14,6 +14,9 @@ apt=(apt-get -o DPkg::Lock::Timeout=600 -y --no-install-recommends)
 package=$(ls "$PWD/$build"/quiffle_*.deb)
 echo "== $package"
 dpkg-deb --info "$package" | grep -E '^ (Package|Version|Depends):'
+# The letter rule of every alphabet breaks words with ICU's data at run time.
+dpkg-deb -f "$package" Depends | grep -q 'libicu' ||
+  { echo "package_check: the package does not depend on ICU" >&2; exit 1; }
 
 look=$(mktemp -d)
 installed=0

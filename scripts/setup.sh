@@ -6,7 +6,7 @@ set -euo pipefail
 
 program=(
   cmake g++ make pkg-config binutils
-  qt6-base-dev qt6-base-dev-tools libgl-dev libglib2.0-dev libcups2-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libglib2.0-dev libcups2-dev libicu-dev
   fonts-liberation2 fonts-comic-neue
 )
 everything=(
@@ -17,6 +17,7 @@ everything=(
   clang libclang-rt-14-dev clang-tidy
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
+  manpages-ru manpages-de manpages-fr manpages-zh
 )
 if [ "${1:-}" = program ]; then
   packages=("${program[@]}")

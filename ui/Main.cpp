@@ -120,6 +120,7 @@ void TFormMain::FormCreate()
     Settings = std::make_unique<SettingsFile>(executablePath_);
     ReopenList = Settings->readReopenList(static_cast<std::size_t>(ReopenMax));
     RebuildReopenMenu();
+    readLetterRule(); // before the fonts, whose failure ends the handler
     readPaneFonts();
     Processing = false;
     StopRequested = false;
@@ -288,6 +289,10 @@ void TFormMain::createMenus()
         addItem(Options1, QStringLiteral("Source File Font..."), &TFormMain::SourceFileFont1Click);
     ProcessedFileFont1 = addItem(Options1, QStringLiteral("Processed File Font..."),
                                  &TFormMain::ProcessedFileFont1Click);
+    Options1->addSeparator();
+    lettersOfAllAlphabets = addItem(Options1, QStringLiteral("Letters of All Alphabets"),
+                                    &TFormMain::lettersOfAllAlphabetsClick);
+    lettersOfAllAlphabets->setCheckable(true);
     Help1 = new QMenu(this);
     setPlainCaption(Help1->menuAction(), QStringLiteral("Help"));
     Instructions1 = addItem(Help1, QStringLiteral("Instructions"), &TFormMain::Instructions1Click);

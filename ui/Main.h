@@ -115,6 +115,7 @@ public:
     QMenu *Options1 = nullptr;
     QAction *SourceFileFont1 = nullptr;
     QAction *ProcessedFileFont1 = nullptr;
+    QAction *lettersOfAllAlphabets = nullptr; // checkable: the rule of every alphabet
     QMenu *Help1 = nullptr;
     QAction *Instructions1 = nullptr;
     QAction *About1 = nullptr;
@@ -230,6 +231,8 @@ public:
     void ApplyProcessedFont(const QString &Text);
     void SourceFileFont1Click();
     void ProcessedFileFont1Click();
+    // Stores the letter rule the item now shows.
+    void lettersOfAllAlphabetsClick();
 
     // The decimal separator of the percentage text (the user's locale by default).
     void setDecimalSeparator(const QString &separator)
@@ -244,6 +247,7 @@ protected:
 private:
     void FormCreate();
     void readPaneFonts();
+    void readLetterRule();
     void FormShow();
     void createControls();
     void createBanners();

@@ -8,9 +8,11 @@
 
 #include "core/scramble/runresult.h"
 #include "core/scramble/scrambler.h"
+#include "core/scramble/unicodescrambler.h"
 #include "core/windows/progress.h"
 #include "platform/eventhandover.h"
 #include "platform/panetext.h"
+#include "platform/settingsfile.h"
 #include "ui/panels.h"
 
 namespace quiffle {
@@ -35,15 +37,29 @@ void TFormMain::ButtonQuiffleClick()
     shownGauge_ = Gauge1->value();
     shownHundredths_ = -1;
     EventHandover handover;
-    const std::string result = ScrambleText(
-        snapshot, [this, &handover](double p) { handover.afterStep(showProgress(p)); },
-        [this] { return StopRequested; });
+    const auto onProgress = [this, &handover](double p) { handover.afterStep(showProgress(p)); };
+    const auto shouldStop = [this] { return StopRequested; };
+    const std::string result = lettersOfAllAlphabets->isChecked()
+                                   ? scrambleUnicodeText(snapshot, onProgress, shouldStop)
+                                   : ScrambleText(snapshot, onProgress, shouldStop);
     setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
     ProcessedModified = true;
     // The scrambled copy is saved in the source's encoding and line-break form.
     ProcessedEncoding = SourceEncoding;
     ProcessedLineBreak = SourceLineBreak;
     SetProcessing(false);
+}
+
+void TFormMain::readLetterRule()
+{
+    lettersOfAllAlphabets->setChecked(Settings->read(lettersOfAllAlphabetsKey).trimmed() ==
+                                      QStringLiteral("1"));
+}
+
+void TFormMain::lettersOfAllAlphabetsClick()
+{
+    Settings->write(lettersOfAllAlphabetsKey,
+                    lettersOfAllAlphabets->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool TFormMain::showProgress(double percent)

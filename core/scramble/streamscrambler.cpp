@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/scramble/scrambler.h"
+#include "core/scramble/unicodescrambler.h"
 
 namespace quiffle {
 
@@ -22,8 +23,8 @@ std::size_t scrambleCompleteWords(char *data, std::size_t length)
     return end;
 }
 
-StreamScrambler::StreamScrambler(std::size_t bufferSize)
-    : bufferSize_(std::max<std::size_t>(bufferSize, 1)), capacity_(bufferSize_),
+StreamScrambler::StreamScrambler(std::size_t bufferSize, LetterRule rule)
+    : bufferSize_(std::max<std::size_t>(bufferSize, 1)), rule_(rule), capacity_(bufferSize_),
       buffer_(new char[capacity_])
 {
 }
@@ -48,7 +49,8 @@ std::span<char> StreamScrambler::room()
 std::span<const char> StreamScrambler::push(std::size_t count)
 {
     end_ += count;
-    carryStart_ = scrambleCompleteWords(buffer_.get(), end_);
+    carryStart_ = rule_ == LetterRule::ascii ? scrambleCompleteWords(buffer_.get(), end_)
+                                             : scrambleUnicodeComplete(buffer_.get(), end_);
     return {buffer_.get(), carryStart_};
 }
 
@@ -56,7 +58,10 @@ std::span<const char> StreamScrambler::finish()
 {
     char *carried = buffer_.get() + carryStart_;
     const std::size_t length = end_ - carryStart_;
-    scrambleBytesInPlace(carried, length);
+    if (rule_ == LetterRule::ascii)
+        scrambleBytesInPlace(carried, length);
+    else
+        scrambleUnicodeInPlace(carried, length);
     carryStart_ = end_ = 0;
     return {carried, length};
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <span>
 
+#include "core/scramble/letterrule.h"
+
 namespace quiffle {
 
 // Where the trailing run of letters of data[0, length) starts (length when the
@@ -27,7 +29,7 @@ std::size_t scrambleCompleteWords(char *data, std::size_t length);
 class StreamScrambler
 {
 public:
-    explicit StreamScrambler(std::size_t bufferSize);
+    explicit StreamScrambler(std::size_t bufferSize, LetterRule rule = LetterRule::ascii);
 
     // Free space after the carried letters, where the next input goes; never empty.
     std::span<char> room();
@@ -46,6 +48,7 @@ private:
     void resize(std::size_t newCapacity);
 
     std::size_t bufferSize_;
+    LetterRule rule_;
     std::size_t capacity_;
     std::unique_ptr<char[]> buffer_;
     std::size_t carryStart_ = 0; // carried letters, not yet final, at [carryStart_, end_)

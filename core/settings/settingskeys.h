@@ -27,10 +27,12 @@ inline constexpr SettingKey lastProcessedFolderKey{"LastProcessedFolder", "", tr
 inline constexpr SettingKey reopenListKey{"ReOpenList", "[]"};
 inline constexpr SettingKey sourceFontKey{"SourceFont", ""};
 inline constexpr SettingKey processedFontKey{"ProcessedFont", ""};
+// "1" when letters of every alphabet count as letters; older copies ignore the key.
+inline constexpr SettingKey lettersOfAllAlphabetsKey{"LettersOfAllAlphabets", "0"};
 
-inline constexpr std::array<SettingKey, 7> allSettingKeys{
+inline constexpr std::array<SettingKey, 8> allSettingKeys{
     inFileNameKey, outFileNameKey, lastSourceFolderKey, lastProcessedFolderKey,
-    reopenListKey, sourceFontKey,  processedFontKey,
+    reopenListKey, sourceFontKey,  processedFontKey,    lettersOfAllAlphabetsKey,
 };
 
 std::string defaultSettingValue(const SettingKey &key, std::string_view executablePath);

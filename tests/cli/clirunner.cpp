@@ -16,6 +16,7 @@
 
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
+#include "core/scramble/unicodescrambler.h"
 
 extern char **environ;
 
@@ -221,6 +222,12 @@ std::string corePass(const std::string &text, std::uint32_t seed)
     quiffle::setRandomSeed(seed);
     return quiffle::ScrambleText(
         text, [](double) {}, [] { return false; });
+}
+
+std::string coreUnicodePass(const std::string &text, std::uint32_t seed)
+{
+    quiffle::setRandomSeed(seed);
+    return quiffle::scrambleUnicodeText(text);
 }
 
 std::string variedText(std::size_t size)

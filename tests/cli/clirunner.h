@@ -81,6 +81,8 @@ using quiffle::testing::writeFile;
 
 // The core pass over the whole text with this seed: what the CLI must print.
 std::string corePass(const std::string &text, std::uint32_t seed);
+// The same under the letter rule of every alphabet.
+std::string coreUnicodePass(const std::string &text, std::uint32_t seed);
 
 // A text of about `size` bytes with words of many lengths, some longer than the
 // small buffers the streaming tests use.

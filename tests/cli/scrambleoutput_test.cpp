@@ -140,3 +140,54 @@ TEST(Seed, WithoutVerboseNothingIsPrintedOnStderr)
 }
 
 } // namespace
+
+namespace {
+
+// Russian, German, Thai and emoji, with a long Cyrillic word and a text that ends
+// inside a word.
+std::string manyScripts()
+{
+    std::string text;
+    const std::string lines[] = {
+        "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\xD1\x81\xD1\x82\xD0\xB2\xD1\x83\xD1"
+        "\x8E \xD0\xB2\xD0\xB0\xD1\x81, \xD0\xB4\xD1\x80\xD1\x83\xD0\xB7\xD1\x8C\xD1\x8F!\r\n",
+        "M\xC3\xA4"
+        "dchen \xC3\xBC"
+        "ber Stra\xC3\x9F"
+        "en, Cafe\xCC\x81 cards\n",
+        "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2 "
+        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9 \xFF\n"};
+    for (int i = 0; text.size() < 30000; ++i)
+        text += lines[i % 3];
+    for (int i = 0; i < 3000; ++i)
+        text += "\xD0\xB6\xD1\x91";
+    return text + " \xD0\xBA\xD0\xBE\xD0\xBD\xD0\xB5\xD1\x86";
+}
+
+// Under --letters=unicode the output is the core's pass of that rule, whatever the
+// buffer; --letters=ascii is the default rule.
+TEST(LetterRule, EachRuleGivesItsCorePassInAnyBuffer)
+{
+    const std::string text = manyScripts();
+    const std::string unicode = coreUnicodePass(text, 11);
+    EXPECT_NE(unicode, corePass(text, 11));
+    for (const char *buffer : {"1", "5", "64", "65536"}) {
+        ChildOptions setup;
+        setup.env = {{"QUIFFLE_CLI_BUFFER_BYTES", buffer}};
+        const Result r = runCli({"--letters=unicode", "--seed", "11"}, text, setup);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, unicode) << "buffer " << buffer;
+        EXPECT_EQ(runCli({"--letters", "ascii", "-s11"}, text, setup).out, corePass(text, 11));
+    }
+}
+
+TEST(LetterRule, AsciiTextIsTheSameUnderBothRules)
+{
+    std::string text = variedText(20000);
+    for (char &c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            c = '.';
+    EXPECT_EQ(runCli({"--letters=unicode", "--seed=5"}, text).out, corePass(text, 5));
+}
+
+} // namespace

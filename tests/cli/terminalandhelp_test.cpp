@@ -104,8 +104,9 @@ TEST(Help, DescribesEveryOptionAndExitsZero)
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
         EXPECT_TRUE(r.out.starts_with("Usage: quiffle-cli [OPTION]... [FILE]\n"));
-        for (const char *documented : {"--output=OUT", "--seed=N", "--verbose", "--quiet", "--help",
-                                       "--version", "Exit status:", "Examples:"})
+        for (const char *documented :
+             {"--output=OUT", "--seed=N", "--letters=RULE", "--verbose", "--quiet", "--help",
+              "--version", "Exit status:", "Examples:"})
             EXPECT_NE(r.out.find(documented), std::string::npos) << documented;
     }
 }

@@ -67,7 +67,7 @@ TEST(CompleteWordsEnd, StopsBeforeTheTrailingRunOfLetters)
         EXPECT_EQ(completeWordsEnd(c.text, std::strlen(c.text)), c.end) << c.text;
 }
 
-TEST(ScrambleCompleteWords, LeavesTheTrailingLettersAndTheirDrawsForLater)
+TEST(scrambleCompleteWords, LeavesTheTrailingLettersAndTheirDrawsForLater)
 {
     std::string piece = "shuffle these words and keep the tail";
     setRandomSeed(7);

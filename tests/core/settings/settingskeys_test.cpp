@@ -20,7 +20,7 @@ TEST(SettingKeys, TableNamesEveryKeyOnceWithItsDefault)
         names.insert(key.name);
     EXPECT_EQ(names, (std::set<std::string_view>{"InFileName", "OutFileName", "LastSourceFolder",
                                                  "LastProcessedFolder", "ReOpenList", "SourceFont",
-                                                 "ProcessedFont"}));
+                                                 "ProcessedFont", "LettersOfAllAlphabets"}));
     EXPECT_EQ(settingsSection, "Main");
     const std::string exe = "/opt/flarb/quiffle";
     EXPECT_EQ(defaultSettingValue(reopenListKey, exe), "[]");
@@ -28,6 +28,7 @@ TEST(SettingKeys, TableNamesEveryKeyOnceWithItsDefault)
     EXPECT_EQ(defaultSettingValue(lastProcessedFolderKey, exe), "/opt/flarb/");
     for (const SettingKey &key : {inFileNameKey, outFileNameKey, sourceFontKey, processedFontKey})
         EXPECT_EQ(defaultSettingValue(key, exe), "") << key.name;
+    EXPECT_EQ(defaultSettingValue(lettersOfAllAlphabetsKey, exe), "0");
 }
 
 TEST(SettingKeys, ReadAndWriteThroughTheTable)

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Whole-process throughput of quiffle-cli under --letters=unicode (and, beside it,
+# the default ASCII rule) on about 40 MB each of Russian, German, Chinese and Thai.
+#
+#   bench/unicode_bench.sh [BUILD_DIR] [WORK_DIR]
+#
+# The prose comes from Debian packages: the translated manual pages of manpages-ru,
+# manpages-de and manpages-zh (their roff requests left out), and the Thai message
+# catalogues under /usr/share/locale/th (glib, gtk, apt, dpkg...). Each is repeated
+# to 40 MB. Needs python3 and GNU time. TIME=cpu measures by processor time.
+set -euo pipefail
+
+build=${1:-build}
+work=${2:-}
+cli=$build/cli/quiffle-cli
+[[ -x $cli ]] || { echo "unicode_bench.sh: $cli not built" >&2; exit 2; }
+if [[ -z $work ]]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+fi
+size=40000000
+
+manPages() { # language folder
+    find "/usr/share/man/$1" -name '*.gz' -print0 | sort -z | xargs -0 zcat | grep -av '^\.' || true
+}
+
+thaiMessages() {
+    python3 - <<'PY'
+import glob, struct, sys
+out = sys.stdout.buffer
+for path in sorted(glob.glob('/usr/share/locale/th/LC_MESSAGES/*.mo')):
+    data = open(path, 'rb').read()
+    magic = struct.unpack('<I', data[:4])[0]
+    end = '<' if magic == 0x950412de else '>'
+    count, _, translations = struct.unpack(end + 'III', data[8:20])
+    for i in range(count):
+        length, offset = struct.unpack(end + 'II', data[translations + 8 * i:translations + 8 * i + 8])
+        out.write(data[offset:offset + length].replace(b'\0', b'\n') + b'\n')
+PY
+}
+
+repeatTo() { # file
+    local seed=$1.seed
+    mv "$1" "$seed"
+    [[ -s $seed ]] || { echo "unicode_bench.sh: no text for $1" >&2; exit 2; }
+    : >"$1"
+    while (($(stat -c %s "$1") < size)); do cat "$seed" >>"$1"; done
+    rm "$seed"
+}
+
+declare -A source=([russian]="manPages ru" [german]="manPages de" [chinese]="manPages zh_CN"
+                   [thai]="thaiMessages")
+for language in russian german chinese thai; do
+    file=$work/$language.txt
+    if [[ ! -s $file ]]; then
+        ${source[$language]} >"$file"
+        repeatTo "$file"
+    fi
+done
+
+# The best of three runs after a warm-up, in seconds: wall time, or with TIME=cpu
+# user + system time, which other work sharing the processor does not inflate.
+best() {
+    local bestTime="" format=%e
+    [[ ${TIME:-wall} == cpu ]] && format='%U %S'
+    "$@" >/dev/null
+    for _ in 1 2 3; do
+        local t
+        t=$({ /usr/bin/time -f "$format" "$@" >/dev/null; } 2>&1 | tail -n 1)
+        t=$(python3 -c "print(sum(map(float, '$t'.split())))")
+        if [[ -z $bestTime ]] || python3 -c "import sys; sys.exit(not $t < $bestTime)"; then
+            bestTime=$t
+        fi
+    done
+    echo "$bestTime"
+}
+
+echo "MB/s by ${TIME:-wall} time"
+printf '%-8s %8s %14s %12s\n' text MB unicode_MB/s ascii_MB/s
+for language in russian german chinese thai; do
+    file=$work/$language.txt
+    bytes=$(stat -c %s "$file")
+    u=$(best "$cli" -q --seed 1 --letters=unicode "$file" -o /dev/null)
+    a=$(best "$cli" -q --seed 1 "$file" -o /dev/null)
+    python3 -c "b=$bytes/1e6; print(f'%-8s %8.1f %14.0f %12.0f' % ('$language', b, b/max($u,0.01), b/max($a,0.01)))"
+done

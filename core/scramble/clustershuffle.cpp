@@ -1,0 +1,145 @@
+#include "core/scramble/clustershuffle.h"
+
+#include <bit>
+#include <cstring>
+
+#include "core/scramble/random.h"
+#include "core/scramble/scrambler.h"
+#include "core/scramble/wordshuffle.h"
+
+namespace quiffle::unicode {
+
+namespace {
+
+constexpr std::size_t shortestScrambled = 4;
+constexpr std::size_t shortestForTrailingS = 5;
+constexpr int mostAttempts = 10;
+
+// Up to this many inner letters, taking a drawn letter out of the pool by shifting
+// the rest is cheap; beyond it a Fenwick tree finds it, so a word of millions of
+// letters is not quadratic.
+constexpr std::size_t shiftLimit = 256;
+
+} // namespace
+
+void ClusterShuffle::scramble(char *word, const std::uint32_t *ends, std::size_t count)
+{
+    const std::size_t length = ends[count - 1];
+    if (length == count) {
+        // Letters of one byte each: the byte shuffle makes the very same draws.
+        scrambleWordInPlace(word, length);
+        return;
+    }
+    if (count >= shortestForTrailingS && length - ends[count - 2] == 1 && word[length - 1] == 's' &&
+        RandomInt(4) > 0)
+        --count; // the "s" stays where it is, after the shuffled part
+    if (count < shortestScrambled)
+        return;
+
+    const std::size_t m = count - 2;
+    const std::size_t innerStart = ends[0];
+    const std::size_t innerLength = ends[count - 2] - innerStart;
+    original_.assign(word + innerStart, word + innerStart + innerLength);
+    uniform_ = innerLength % m == 0 ? innerLength / m : 0;
+    for (std::size_t i = 1; uniform_ != 0 && i <= m; ++i)
+        if (ends[i] - ends[i - 1] != uniform_)
+            uniform_ = 0;
+    for (int attempt = 0; attempt < mostAttempts; ++attempt) {
+        drawOrder(m);
+        if (placeInner(word, ends, m))
+            break;
+    }
+}
+
+// order_[k] is the inner letter drawn k-th: RandomInt(m), RandomInt(m - 1), ...,
+// RandomInt(2), each an index among the letters not yet drawn.
+void ClusterShuffle::drawOrder(std::size_t m)
+{
+    order_.resize(m);
+    if (m <= 16) {
+        // The indices as bytes of one register, taken out as the byte shuffle does.
+        detail::Packed16 pool = 0;
+        for (std::size_t i = 0; i < m; ++i)
+            pool |= static_cast<detail::Packed16>(i) << (8 * i);
+        std::size_t k = 0;
+        for (std::size_t left = m; left >= 2; --left, ++k)
+            order_[k] = static_cast<std::uint32_t>(
+                detail::takeByte(pool, RandomInt(static_cast<std::uint32_t>(left))));
+        order_[k] = static_cast<std::uint32_t>(pool & 0xFF);
+        return;
+    }
+    if (m <= shiftLimit) {
+        pool_.resize(m);
+        for (std::size_t i = 0; i < m; ++i)
+            pool_[i] = static_cast<std::uint32_t>(i);
+        std::size_t left = m;
+        for (std::size_t k = 0; left >= 2; ++k, --left) {
+            const std::uint32_t r = RandomInt(static_cast<std::uint32_t>(left));
+            order_[k] = pool_[r];
+            std::memmove(&pool_[r], &pool_[r + 1], (left - r - 1) * sizeof pool_[0]);
+        }
+        order_[m - 1] = pool_[0];
+        return;
+    }
+    // The letters still in the pool are the set bits of present_, 64 to a block;
+    // tree_ is a Fenwick tree (1-based) over the blocks' counts. Finding the r-th
+    // remaining letter walks the small tree, then the bits of one block, so a word
+    // of millions of letters stays in the cache.
+    const std::size_t blocks = (m + 63) / 64;
+    present_.assign(blocks, ~std::uint64_t{0});
+    if (m % 64 != 0)
+        present_.back() = (std::uint64_t{1} << (m % 64)) - 1;
+    tree_.assign(blocks + 1, 0);
+    for (std::size_t i = 1; i <= blocks; ++i) {
+        tree_[i] += static_cast<std::uint32_t>(std::popcount(present_[i - 1]));
+        const std::size_t parent = i + (i & (~i + 1));
+        if (parent <= blocks)
+            tree_[parent] += tree_[i];
+    }
+    const std::size_t top = std::bit_floor(blocks);
+    for (std::size_t k = 0, left = m; k < m; ++k, --left) {
+        std::uint32_t rank = left >= 2 ? RandomInt(static_cast<std::uint32_t>(left)) : 0;
+        std::size_t block = 0;
+        for (std::size_t step = top; step != 0; step >>= 1) {
+            if (block + step <= blocks && tree_[block + step] <= rank) {
+                block += step;
+                rank -= tree_[block];
+            }
+        }
+        std::uint64_t bits = present_[block];
+        for (; rank != 0; --rank)
+            bits &= bits - 1; // drop the remaining letters before the one wanted
+        const unsigned bit = static_cast<unsigned>(std::countr_zero(bits));
+        present_[block] &= ~(std::uint64_t{1} << bit);
+        for (std::size_t i = block + 1; i <= blocks; i += i & (~i + 1))
+            --tree_[i];
+        order_[k] = static_cast<std::uint32_t>(block * 64 + bit);
+    }
+}
+
+// Writes the inner letters in the drawn order; true when that changed the word.
+bool ClusterShuffle::placeInner(char *word, const std::uint32_t *ends, std::size_t m)
+{
+    const std::size_t innerStart = ends[0];
+    char *out = word + innerStart;
+    if (uniform_ == 2) { // Cyrillic, Greek, Hebrew, Arabic...: letters of two bytes
+        for (std::size_t k = 0; k < m; ++k)
+            std::memcpy(out + 2 * k, original_.data() + 2 * order_[k], 2);
+        return std::memcmp(out, original_.data(), original_.size()) != 0;
+    }
+    if (uniform_ == 3) { // most of the basic plane's other scripts
+        for (std::size_t k = 0; k < m; ++k)
+            std::memcpy(out + 3 * k, original_.data() + 3 * order_[k], 3);
+        return std::memcmp(out, original_.data(), original_.size()) != 0;
+    }
+    for (std::size_t k = 0; k < m; ++k) {
+        const std::uint32_t letter = order_[k] + 1; // inner letters start at the second
+        const std::size_t from = ends[letter - 1] - innerStart;
+        const std::size_t size = ends[letter] - ends[letter - 1];
+        std::memcpy(out, original_.data() + from, size);
+        out += size;
+    }
+    return std::memcmp(word + innerStart, original_.data(), original_.size()) != 0;
+}
+
+} // namespace quiffle::unicode

@@ -1,0 +1,31 @@
+// The word shuffle over letters of more than one byte: the same draws from the same
+// generator as the byte shuffle, with a whole extended grapheme cluster in the
+// place of each letter.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace quiffle::unicode {
+
+class ClusterShuffle
+{
+public:
+    // Scrambles the word at `word` where it stands. ends[i] is the offset after its
+    // i-th letter (cluster); the last is the word's length.
+    void scramble(char *word, const std::uint32_t *ends, std::size_t count);
+
+private:
+    void drawOrder(std::size_t m);
+    bool placeInner(char *word, const std::uint32_t *ends, std::size_t m);
+
+    std::vector<char> original_;
+    std::size_t uniform_ = 0; // the size of every inner letter, when they share one
+    std::vector<std::uint32_t> order_;
+    std::vector<std::uint32_t> pool_;
+    std::vector<std::uint64_t> present_;
+    std::vector<std::uint32_t> tree_;
+};
+
+} // namespace quiffle::unicode

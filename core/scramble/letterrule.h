@@ -1,0 +1,22 @@
+// Which characters count as letters: the 52 ASCII letters (the default), or the
+// letters of every alphabet, found with ICU.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace quiffle {
+
+enum class LetterRule { ascii, unicode };
+
+// "ascii" or "unicode", as the command line and the settings file write them.
+inline std::optional<LetterRule> letterRuleNamed(std::string_view name)
+{
+    if (name == "ascii")
+        return LetterRule::ascii;
+    if (name == "unicode")
+        return LetterRule::unicode;
+    return std::nullopt;
+}
+
+} // namespace quiffle

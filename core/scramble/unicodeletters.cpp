@@ -1,0 +1,159 @@
+#include "core/scramble/unicodeletters.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+
+#include "core/text/utf8.h"
+
+namespace quiffle::unicode {
+
+namespace {
+
+CodeClass classify(char32_t c)
+{
+    const auto cp = static_cast<UChar32>(c);
+    const auto cluster = u_getIntPropertyValue(cp, UCHAR_GRAPHEME_CLUSTER_BREAK);
+    if (cluster == U_GCB_PREPEND)
+        return CodeClass::prepend;
+    // A letter that extends a cluster (Thai SARA AM, halfwidth sound marks) never
+    // starts one, so it counts with the marks.
+    if (cluster == U_GCB_EXTEND || cluster == U_GCB_ZWJ || cluster == U_GCB_SPACING_MARK)
+        return CodeClass::extender;
+    if (!isLetterCategory(c))
+        return CodeClass::nonLetter;
+    const auto word = u_getIntPropertyValue(cp, UCHAR_WORD_BREAK);
+    const bool joins = word == U_WB_ALETTER || word == U_WB_HEBREW_LETTER;
+    return joins && cluster == U_GCB_OTHER ? CodeClass::plainLetter : CodeClass::otherLetter;
+}
+
+// Asked for nearly every character of a text: the basic plane's answers are worked
+// out from ICU once, on first use.
+const std::array<CodeClass, 0x10000> &basicPlane()
+{
+    static const auto table = [] {
+        auto t = std::make_unique<std::array<CodeClass, 0x10000>>();
+        for (char32_t c = 0; c < 0x10000; ++c)
+            (*t)[c] = classify(c);
+        return t;
+    }();
+    return *table;
+}
+
+UText *openRun(UText *text, const char *data, std::size_t length)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UText *opened = utext_openUTF8(text, data, static_cast<int64_t>(length), &status);
+    if (U_FAILURE(status))
+        throw std::runtime_error("ICU cannot read the text");
+    return opened;
+}
+
+} // namespace
+
+CodeClass codeClass(char32_t c)
+{
+    return c < 0x10000 ? basicPlane()[c] : classify(c);
+}
+
+const CodeClass *basicPlaneClasses()
+{
+    return basicPlane().data();
+}
+
+bool isLetterCategory(char32_t c)
+{
+    return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0;
+}
+
+int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c)
+{
+    const auto lead = static_cast<unsigned char>(data[pos]);
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < end &&
+        (static_cast<unsigned char>(data[pos + 1]) & 0xC0) == 0x80) {
+        c = (char32_t{lead & 0x1Fu} << 6) | (static_cast<unsigned char>(data[pos + 1]) & 0x3Fu);
+        return 2;
+    }
+    const std::size_t length = utf8Sequence({data + pos, end - pos}, 0, c);
+    if (length != 0)
+        return static_cast<int>(length);
+    const std::size_t needs = utf8LengthFromLead(lead);
+    if (more && lead >= 0xC2 && lead <= 0xF4 && pos + needs > end)
+        return -1;
+    return 0;
+}
+
+struct RunBreaker::Iterators
+{
+    std::unique_ptr<icu::BreakIterator> characters;
+    std::unique_ptr<icu::BreakIterator> words;
+    UText text = UTEXT_INITIALIZER;
+    std::vector<std::size_t> wordBounds;
+
+    ~Iterators() { utext_close(&text); }
+};
+
+RunBreaker::RunBreaker() : iterators_(std::make_unique<Iterators>())
+{
+    UErrorCode status = U_ZERO_ERROR;
+    iterators_->characters.reset(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    iterators_->words.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !iterators_->characters || !iterators_->words)
+        throw std::runtime_error("ICU's break rules are missing (is libicu installed whole?)");
+}
+
+RunBreaker::~RunBreaker() = default;
+
+void RunBreaker::clusters(const char *data, std::size_t length, std::vector<Segment> &out)
+{
+    Iterators &it = *iterators_;
+    UText *text = openRun(&it.text, data, length);
+    UErrorCode status = U_ZERO_ERROR;
+    it.words->setText(text, status);
+    it.characters->setText(text, status);
+    if (U_FAILURE(status))
+        throw std::runtime_error("ICU cannot break the text");
+    it.wordBounds.clear();
+    for (int32_t b = it.words->first(); b != icu::BreakIterator::DONE; b = it.words->next())
+        it.wordBounds.push_back(static_cast<std::size_t>(b));
+    out.clear();
+    std::size_t nextWordBound = 0;
+    std::size_t start = 0;
+    it.characters->first();
+    for (int32_t b = it.characters->next(); b != icu::BreakIterator::DONE;
+         b = it.characters->next()) {
+        while (nextWordBound < it.wordBounds.size() && it.wordBounds[nextWordBound] < start)
+            ++nextWordBound;
+        const bool wordStart =
+            nextWordBound < it.wordBounds.size() && it.wordBounds[nextWordBound] == start;
+        char32_t first = 0;
+        decodeAt(data, start, length, false, first);
+        out.push_back({static_cast<std::size_t>(b), wordStart, isLetterCategory(first)});
+        start = static_cast<std::size_t>(b);
+    }
+}
+
+void RunBreaker::clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends)
+{
+    Iterators &it = *iterators_;
+    UText *text = openRun(&it.text, data, length);
+    UErrorCode status = U_ZERO_ERROR;
+    it.characters->setText(text, status);
+    if (U_FAILURE(status))
+        throw std::runtime_error("ICU cannot break the text");
+    ends.clear();
+    it.characters->first();
+    for (int32_t b = it.characters->next(); b != icu::BreakIterator::DONE;
+         b = it.characters->next())
+        ends.push_back(static_cast<std::size_t>(b));
+}
+
+} // namespace quiffle::unicode

@@ -1,0 +1,305 @@
+#include "core/scramble/unicodescrambler.h"
+
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/scramble/random.h"
+#include "core/scramble/scrambler.h"
+#include "core/scramble/streamscrambler.h"
+#include "core/text/utf8.h"
+#include "tests/core/scramble/unicodecheck.h"
+#include "tests/support/literalscrambler.h"
+#include "tests/support/literalunicodescrambler.h"
+#include "tests/support/rows.h"
+
+using namespace quiffle;
+using quiffle::reference::literalUnicodeText;
+
+namespace {
+
+struct EdgeCase
+{
+    const char *name;
+    const char *text;
+    std::size_t words; // words the rule finds in it
+    // Some seed changes it: ICU cuts Chinese into words of one to three characters,
+    // which never change.
+    bool changes = true;
+};
+
+std::size_t wordCount(std::string_view text)
+{
+    std::size_t n = 0;
+    for (const reference::Piece &piece : reference::pieces(text))
+        n += piece.word;
+    return n;
+}
+
+std::string wholePass(std::string_view text, std::uint32_t seed)
+{
+    setRandomSeed(seed);
+    return scrambleUnicodeText(text);
+}
+
+std::string literalPass(std::string_view text, std::uint32_t seed)
+{
+    setRandomSeed(seed);
+    return literalUnicodeText(text);
+}
+
+std::string steppedPass(std::string_view text, std::uint32_t seed, std::vector<double> *reports)
+{
+    setRandomSeed(seed);
+    return scrambleUnicodeText(
+        text, [reports](double p) { reports->push_back(p); }, [] { return false; });
+}
+
+std::string streamedPass(std::string_view text, std::uint32_t seed, std::size_t bufferSize,
+                         std::size_t readSize)
+{
+    setRandomSeed(seed);
+    StreamScrambler scrambler(bufferSize, LetterRule::unicode);
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::span<char> room = scrambler.room();
+        const std::size_t n = std::min({room.size(), readSize, text.size() - at});
+        std::memcpy(room.data(), text.data() + at, n);
+        at += n;
+        const std::span<const char> done = scrambler.push(n);
+        out.append(done.data(), done.size());
+    }
+    const std::span<const char> rest = scrambler.finish();
+    return out.append(rest.data(), rest.size());
+}
+
+class UnicodeEdgeCase : public ::testing::TestWithParam<EdgeCase>
+{
+};
+
+// Every row: the fast pass makes exactly the literal rule's output and draws, keeps
+// what the rule keeps, and gives valid UTF-8 for valid UTF-8; step by step and
+// streamed in small pieces it gives the same text.
+TEST_P(UnicodeEdgeCase, ScramblesAsTheLiteralRuleDoes)
+{
+    const std::string text = GetParam().text;
+    EXPECT_EQ(wordCount(text), GetParam().words);
+    bool changed = false;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        const std::string result = wholePass(text, seed);
+        const std::uint32_t seedAfter = randomSeed();
+        ASSERT_EQ(result, literalPass(text, seed)) << "seed " << seed;
+        EXPECT_EQ(randomSeed(), seedAfter) << "the draws differ";
+        unicodecheck::expectKeeps(text, result);
+        EXPECT_EQ(isValidUtf8(result), isValidUtf8(text));
+        changed = changed || result != text;
+
+        std::vector<double> reports;
+        EXPECT_EQ(steppedPass(text, seed, &reports), result);
+        EXPECT_EQ(randomSeed(), seedAfter);
+        for (std::size_t piece : {1u, 2u, 3u, 7u})
+            EXPECT_EQ(streamedPass(text, seed, 4, piece), result) << "pieces of " << piece;
+    }
+    EXPECT_EQ(changed, GetParam().changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UnicodeEdgeCase,
+    ::testing::Values(
+        EdgeCase{"CombiningMarksMoveWithTheirLetter",
+                 "Cafe\xCC\x81 de\xCC\x81ja\xCC\x80 vu, e\xCC\x81\xCC\x81tude\xCC\x88 "
+                 "re\xCC\x81sume\xCC\x81",
+                 5},
+        EdgeCase{"AccentedLettersJoinTheirWord",
+                 "M\xC3\xA4"
+                 "dchen und Stra\xC3\x9F"
+                 "enbahn fa\xC3\xA7"
+                 "ade",
+                 4},
+        EdgeCase{"EmojiFamilyStaysWhereItIs",
+                 "family \xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"
+                 "\xE2\x80\x8D\xF0\x9F\x91\xA6 together",
+                 2},
+        EdgeCase{"FlagsStayWhereTheyAre",
+                 "Flaggen\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA\xF0\x9F\x87\xAB"
+                 "\xF0\x9F\x87\xB7zeigen",
+                 2},
+        EdgeCase{"DevanagariConjunctsStayWhole",
+                 "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\xA8\xE0\xA5\x8D\xE0\xA4\xA6\xE0\xA5\x80 "
+                 "\xE0\xA4\xB5\xE0\xA4\xBF\xE0\xA4\x95\xE0\xA4\xBF\xE0\xA4\xAA\xE0\xA5\x80"
+                 "\xE0\xA4\xA1\xE0\xA4\xBF\xE0\xA4\xAF\xE0\xA4\xBE \xE0\xA4\xAD\xE0\xA4\xBE"
+                 "\xE0\xA4\xB7\xE0\xA4\xBE",
+                 3},
+        EdgeCase{"HangulSyllablesAndJamo",
+                 "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4 \xEC\x9C\x84\xED\x82\xA4\xEB\xB0\xB1"
+                 "\xEA\xB3\xBC\xEC\x97\x90 \xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\xE1\x84\x80"
+                 "\xE1\x85\xB3\xE1\x86\xAF\xE1\x84\x8B\xE1\x85\xA1\xE1\x84\x85\xE1\x85\xB5",
+                 3},
+        EdgeCase{"HebrewAndArabicRightToLeft",
+                 "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D "
+                 "\xD8\xA7\xD9\x84\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A\xD8\xA9 \xD9\x85\xD8\xB1\xD8\xAD"
+                 "\xD8\xA8\xD8\xA7\xD9\x8B",
+                 4},
+        EdgeCase{"GreekAndCyrillic",
+                 "\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7\xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1 \xD0\x9F\xD1\x80"
+                 "\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\xD1\x81\xD1\x82\xD0\xB2\xD0\xB8\xD0\xB5",
+                 2},
+        EdgeCase{
+            "ThaiSentenceIsCutIntoWords",
+            "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8"
+            "\xA2\xE0\xB9\x80\xE0\xB8\x9B\xE0\xB9\x87\xE0\xB8\x99\xE0\xB8\xA0\xE0\xB8\xB2\xE0"
+            "\xB8\xA9\xE0\xB8\xB2\xE0\xB8\x97\xE0\xB8\xB5\xE0\xB9\x88\xE0\xB8\xAA\xE0\xB8\xA7"
+            "\xE0\xB8\xA2\xE0\xB8\x87\xE0\xB8\xB2\xE0\xB8\xA1\xE0\xB8\xA1\xE0\xB8\xB2\xE0\xB8\x81",
+            7},
+        EdgeCase{"ChineseSentenceIsCutIntoWords",
+                 "\xE4\xB8\xAD\xE6\x96\x87\xE7\xBB\xB4\xE5\x9F\xBA\xE7\x99\xBE\xE7\xA7\x91\xE6\x98"
+                 "\xAF\xE7\xBB\xB4\xE5\x9F\xBA\xE7\x99\xBE\xE7\xA7\x91\xE7\x9A\x84\xE4\xB8\xAD\xE6"
+                 "\x96\x87\xE7\x89\x88\xE6\x9C\xAC\xE3\x80\x82\xE6\x88\x91\xE5\x80\x91\xE7\x9A\x84"
+                 "\xE5\x9C\x96\xE6\x9B\xB8\xE9\xA4\xA8\xE6\x9C\x89\xE5\xBE\x88\xE5\xA4\x9A\xE6\x9B"
+                 "\xB8\xE3\x80\x82\xE4\xB8\xAD\xE5\x8D\x8E\xE4\xBA\xBA\xE6\xB0\x91\xE5\x85\xB1\xE5"
+                 "\x92\x8C"
+                 "\xE5\x9B\xBD",
+                 18, false},
+        EdgeCase{"InvalidBytesMidWordStayAndCut",
+                 "Verkehrs\xFFschild Stra\xC3 \xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\x80\xD0\xB5\xD1"
+                 "\x82\xD1\x81\xD1\x82\xD0\xB2\xD0\xB8\xD0\xB5 \xE0\xA4 Ende\xF0\x9F\x98",
+                 6},
+        EdgeCase{"AsciiBesideOtherScripts",
+                 "Internationalization \xD0\xB8 localization: naive\xCC\x88 cards, bears\r\n"
+                 "a an the cat; don't re-enter 0123456789 words words words words words words "
+                 "words words words words words words words",
+                 27}),
+    quiffle::testing::rowName);
+
+// Text of ASCII only gives the same output and the same draws under both rules.
+TEST(UnicodeRule, AsciiTextComesOutAsUnderTheAsciiRule)
+{
+    const std::string alphabet = "aaaeeiiouBCDssstnrzq, .-'\r\n\t0";
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        setRandomSeed(seed * 7919);
+        std::string text;
+        const std::size_t length = 1 + RandomInt(20000);
+        while (text.size() < length) {
+            if (RandomInt(500) == 0)
+                for (std::uint32_t i = 0, n = 200 + RandomInt(900); i < n; ++i)
+                    text += static_cast<char>('a' + RandomInt(26));
+            text += alphabet[RandomInt(static_cast<std::uint32_t>(alphabet.size()))];
+        }
+        setRandomSeed(seed);
+        const std::string ascii = ScrambleText(text);
+        const std::uint32_t seedAfter = randomSeed();
+        EXPECT_EQ(wholePass(text, seed), ascii) << "seed " << seed;
+        EXPECT_EQ(randomSeed(), seedAfter);
+        std::vector<double> reports;
+        EXPECT_EQ(steppedPass(text, seed, &reports), ascii);
+    }
+}
+
+// Long words of letters of two bytes take the tree of remaining letters instead of
+// shifting; both make the literal draws.
+TEST(UnicodeRule, LongWordsOfEveryLengthDrawAsTheLiteralRule)
+{
+    for (std::size_t letters : {4u, 17u, 255u, 256u, 257u, 258u, 600u, 2000u}) {
+        setRandomSeed(static_cast<std::uint32_t>(letters));
+        std::string text = "\xD0\x94";
+        for (std::size_t i = 2; i < letters; ++i)
+            appendUtf8(text, U'\u0430' + RandomInt(i % 3 == 0 ? 32 : 3));
+        text += "\xD1\x8F s\xC3\xA4tze";
+        EXPECT_EQ(wholePass(text, 5), literalPass(text, 5)) << letters << " letters";
+    }
+}
+
+TEST(UnicodeRule, AMillionLetterCyrillicWordKeepsItsLetters)
+{
+    setRandomSeed(99);
+    std::string word = "\xD0\x94"; // Д
+    for (int i = 0; i < 1'000'000; ++i)
+        appendUtf8(word, U'\u0430' + RandomInt(32));
+    word += "\xD1\x8F"; // я
+    const std::string text = "<" + word + ">";
+    const std::string result = wholePass(text, 3);
+    ASSERT_EQ(result.size(), text.size());
+    EXPECT_NE(result, text);
+    EXPECT_TRUE(isValidUtf8(result));
+    EXPECT_EQ(result.substr(0, 3), "<\xD0\x94");
+    EXPECT_EQ(result.substr(result.size() - 3), "\xD1\x8F>");
+    std::string sortedBefore = text, sortedAfter = result;
+    std::sort(sortedBefore.begin(), sortedBefore.end());
+    std::sort(sortedAfter.begin(), sortedAfter.end());
+    EXPECT_EQ(sortedAfter, sortedBefore);
+    EXPECT_EQ(streamedPass(text, 3, 1 << 16, 1 << 16), result);
+}
+
+// A step is a word or one non-letter cluster: CR LF, a letter with its marks, an
+// emoji family. A stop leaves exactly the steps done so far.
+TEST(UnicodeRule, StepsAreWordsAndNonLetterClusters)
+{
+    const std::string text = "ab\r\n1\xCC\x81 \xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9"
+                             " \xFF\xD0\x9C\xD0\xB8\xD1\x80";
+    std::vector<double> reports;
+    const std::string whole = steppedPass(text, 1, &reports);
+    std::vector<std::size_t> stepEnds;
+    for (const double p : reports)
+        stepEnds.push_back(
+            static_cast<std::size_t>(p * static_cast<double>(text.size()) / 100.0 + 0.5));
+    const std::vector<std::size_t> expected = {2, 4, 7, 8, 19, 20, 21, 27};
+    EXPECT_EQ(stepEnds, expected);
+    for (std::size_t stopAfter = 0; stopAfter <= expected.size(); ++stopAfter) {
+        setRandomSeed(1);
+        std::size_t steps = 0;
+        const std::string prefix = scrambleUnicodeText(
+            text, [&steps](double) { ++steps; },
+            [&steps, stopAfter] { return steps == stopAfter; });
+        EXPECT_EQ(prefix,
+                  whole.substr(
+                      0, stopAfter == 0 ? 0 : expected[std::min(stopAfter, expected.size()) - 1]));
+    }
+}
+
+TEST(UnicodeRule, EmptyTextMakesNoStep)
+{
+    std::vector<double> reports;
+    EXPECT_EQ(steppedPass("", 1, &reports), "");
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(scrambleUnicodeText(""), "");
+}
+
+// Random bytes, mostly UTF-8 of many scripts: any chunking equals the whole pass.
+TEST(UnicodeRule, AnyChunkingGivesTheWholeTextsOutput)
+{
+    const std::vector<std::string> atoms = {"a",
+                                            "s",
+                                            " ",
+                                            "\r\n",
+                                            "\xD0\xB6",
+                                            "\xCC\x81",
+                                            "\xE2\x80\x8D",
+                                            "\xE0\xB8\x81",
+                                            "\xE0\xB9\x80",
+                                            "\xE4\xB8\xAD",
+                                            "\xF0\x9F\x98\x80",
+                                            "\xFF",
+                                            "\xE0\xA4",
+                                            "\xD8\x80",
+                                            "\xED\x95\x9C",
+                                            "'",
+                                            "\xE0\xB8\xB3",
+                                            "\xE0\xA5\x8D",
+                                            "\xF0\x9F\x87\xA9"};
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        setRandomSeed(seed);
+        std::string text;
+        for (std::uint32_t i = 0, n = RandomInt(3000); i < n; ++i)
+            text += atoms[RandomInt(static_cast<std::uint32_t>(atoms.size()))];
+        const std::string whole = wholePass(text, seed);
+        unicodecheck::expectKeeps(text, whole);
+        for (const auto &[buffer, read] :
+             {std::pair{1u, 1u}, {3u, 2u}, {16u, 5u}, {64u, 64u}, {4096u, 333u}})
+            EXPECT_EQ(streamedPass(text, seed, buffer, read), whole) << buffer << "/" << read;
+    }
+}
+
+} // namespace

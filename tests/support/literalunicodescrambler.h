@@ -1,0 +1,125 @@
+// The letter rule of every alphabet written as plainly as it is described: ICU's
+// cluster and word iterators over the whole text, a vector of clusters per word and
+// a cluster removed from the middle for every draw. The fast passes must match it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+
+#include "core/scramble/random.h"
+#include "core/text/utf8.h"
+
+namespace quiffle::reference {
+
+// One piece of a text as the rule sees it: a word's clusters, or a non-letter.
+struct Piece
+{
+    std::vector<std::string> clusters; // one for a non-letter cluster or an invalid byte
+    bool word = false;
+};
+
+inline bool startsWithLetter(std::string_view cluster)
+{
+    char32_t c = 0;
+    utf8Sequence(cluster, 0, c);
+    return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0;
+}
+
+// The pieces of valid UTF-8 text.
+inline void validPieces(std::string_view text, std::vector<Piece> &out)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UText *ut = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    std::unique_ptr<icu::BreakIterator> chars(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> words(
+        icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+    chars->setText(ut, status);
+    words->setText(ut, status);
+    bool inWord = false;
+    for (int32_t start = chars->first(), end = chars->next(); end != icu::BreakIterator::DONE;
+         start = end, end = chars->next()) {
+        const std::string cluster(text.substr(start, end - start));
+        const bool letter = startsWithLetter(cluster);
+        if (!letter || !inWord || words->isBoundary(start))
+            out.push_back({{}, letter});
+        out.back().clusters.push_back(cluster);
+        inWord = letter;
+    }
+    utext_close(ut);
+}
+
+// The pieces of any bytes: a byte that starts no well-formed character stands alone.
+inline std::vector<Piece> pieces(std::string_view text)
+{
+    std::vector<Piece> out;
+    std::size_t validStart = 0;
+    for (std::size_t pos = 0; pos <= text.size();) {
+        char32_t c = 0;
+        const std::size_t n = pos < text.size() ? utf8Sequence(text, pos, c) : 0;
+        if (n > 0) {
+            pos += n;
+            continue;
+        }
+        validPieces(text.substr(validStart, pos - validStart), out);
+        if (pos < text.size())
+            out.push_back({{std::string(1, text[pos])}, false});
+        validStart = ++pos;
+    }
+    return out;
+}
+
+inline std::string joined(const std::vector<std::string> &clusters)
+{
+    std::string out;
+    for (const std::string &cluster : clusters)
+        out += cluster;
+    return out;
+}
+
+// The retry compares the words as strings, as the byte rule does.
+inline std::vector<std::string> literalClusterWord(std::vector<std::string> word)
+{
+    bool keepS = false;
+    if (word.size() >= 5 && word.back() == "s" && RandomInt(4) > 0) {
+        word.pop_back();
+        keepS = true;
+    }
+    std::vector<std::string> result = word;
+    for (int attempt = 0; word.size() > 3 && joined(result) == joined(word) && attempt < 10;
+         ++attempt) {
+        std::vector<std::string> pool(word.begin() + 1, word.end() - 1);
+        std::vector<std::string> shuffled;
+        while (pool.size() >= 2) {
+            const std::size_t r = RandomInt(static_cast<std::uint32_t>(pool.size()));
+            shuffled.push_back(pool[r]);
+            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(r));
+        }
+        shuffled.push_back(pool.front());
+        result = {word.front()};
+        result.insert(result.end(), shuffled.begin(), shuffled.end());
+        result.push_back(word.back());
+    }
+    if (keepS)
+        result.push_back("s");
+    return result;
+}
+
+inline std::string literalUnicodeText(std::string_view text)
+{
+    std::string out;
+    for (const Piece &piece : pieces(text))
+        for (const std::string &cluster :
+             piece.word ? literalClusterWord(piece.clusters) : piece.clusters)
+            out += cluster;
+    return out;
+}
+
+} // namespace quiffle::reference
