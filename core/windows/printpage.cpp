@@ -40,6 +40,11 @@ int layoutWidth(const PageGeometry &page, int screenSampleWidth, int printerSamp
     return static_cast<int>(std::clamp(width, 1.0, widest));
 }
 
+bool lineFitsPage(int h, const PageGeometry &page)
+{
+    return static_cast<long long>(page.top) + h <= page.bottom;
+}
+
 NextLine advanceLine(int y, int h, const PageGeometry &page, bool lineFollows)
 {
     const int next = y + lineStep(h);

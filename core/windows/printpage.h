@@ -42,6 +42,10 @@ int lineStep(int h);
 // nothing on the printer.
 int layoutWidth(const PageGeometry &page, int screenSampleWidth, int printerSampleWidth);
 
+// Whether a line of height h fits between the top and the bottom of the text. One
+// that does not would print as a page cut off above or below its line, or blank.
+bool lineFitsPage(int h, const PageGeometry &page);
+
 // Where the line after the one standing at y goes.
 struct NextLine
 {

@@ -1,6 +1,11 @@
 // What happens when the disk says no: the user's text survives every failure.
+#include <functional>
+
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "platform/failure.h"
 #include "platform/panetext.h"
@@ -278,4 +283,83 @@ TEST_F(DocumentTest, NameWithALineBreakOpensAndSavesWithoutASettingsError)
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked[0].text.toStdString();
     EXPECT_TRUE(reopenPaths().isEmpty()) << reopenPaths().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(setting("InFileName"), plain.toStdString());
+}
+
+namespace {
+
+bool busyPointer()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+} // namespace
+
+TEST_F(DocumentTest, OpenAndSaveShowTheBusyPointerOnlyWhileTheyHoldTheWindow)
+{
+    const QString path = put(QStringLiteral("doc.txt"), "some text\r\n");
+    bool busyWhileFilling = false;
+    QObject::connect(form->MemoIn->document(), &QTextDocument::contentsChange, form.get(),
+                     [&] { busyWhileFilling = busyWhileFilling || busyPointer(); });
+    form->OpenSourceFile(path);
+    EXPECT_TRUE(busyWhileFilling);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "back to normal after the open";
+
+    userTypesIn(form->MemoIn, QStringLiteral("!"));
+    form->SaveSourceFile1->trigger();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "back to normal after the save";
+    EXPECT_EQ(contents(path), "!some text\r\n");
+}
+
+TEST_F(DocumentTest, NoReportOrQuestionAppearsUnderTheBusyPointer)
+{
+    const QString folder = program.file(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString huge = program.file(QStringLiteral("huge.txt"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxPaneBytes + 1)); // sparse: no disk is used
+    }
+    const QString mixed = put(QStringLiteral("mixed.txt"), "a\r\nb\nc");
+    const QString latin = put(QStringLiteral("latin.txt"), "caf\xe9");
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+    } rows[] = {
+        {"open of a missing file",
+         [&] { form->OpenSourceFile(program.file(QStringLiteral("missing.txt"))); }},
+        {"open of a file too large",
+         [&] {
+             dialogs.chooseFile(huge);
+             form->Open1->trigger();
+         }},
+        {"open of a file with mixed line breaks", [&] { form->OpenSourceFile(mixed); }},
+        {"save over a folder",
+         [&] {
+             dialogs.chooseFile(folder);
+             form->SaveSourceFileAs1->trigger();
+         }},
+        {"save of characters the file's encoding lacks",
+         [&] {
+             form->OpenSourceFile(latin);
+             userTypesIn(form->MemoIn, QStringLiteral("\u0416"));
+             form->SaveSourceFile1->trigger();
+         }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs.asked.clear();
+        bool busyAtABox = false;
+        dialogs.answerWith([&](const MessageRequest &) {
+            busyAtABox = busyPointer();
+            return Cancel;
+        });
+        row.act();
+        EXPECT_EQ(dialogs.asked.size(), 1u);
+        EXPECT_FALSE(busyAtABox);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        dialogs.messages.clear();
+    }
 }

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -204,6 +205,31 @@ TEST_F(HelpMenuTest, InstructionsAgainKeepsTheTextTheScrollAndThePlace)
     EXPECT_TRUE(text.endsWith(QStringLiteral("copy and past text. Edited.")));
     EXPECT_EQ(scroll->value(), position);
     EXPECT_EQ(help->pos(), place);
+}
+
+TEST_F(HelpMenuTest, ExitEndsTheInformationWindowsAndTheApplication)
+{
+    // Whichever of them is open when the main window closes, the application ends.
+    const struct
+    {
+        const char *name;
+        bool instructions;
+        bool about;
+    } rows[] = {{"instructions", true, false}, {"about box", false, true}, {"both", true, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        form->show();
+        if (row.instructions)
+            form->Instructions1->trigger();
+        if (row.about)
+            about->show(); // as the splash, not modal
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        form->Exit2->trigger();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(help->isVisible());
+        EXPECT_FALSE(about->isVisible());
+        EXPECT_EQ(lastClosed.count(), 1) << "the application ends with its main window";
+    }
 }
 
 TEST_F(HelpMenuTest, OkDuringTheSplashHidesTheBoxAndTheTimersStillEnableTheMenus)

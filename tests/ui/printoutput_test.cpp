@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <signal.h>
+
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -276,6 +278,21 @@ TEST_F(RealPrintTest, FullDiskKeepsThePreviousFile)
     expectNothingLeftInProgress();
 }
 
+TEST_F(RealPrintTest, FontTooLargeForThePageIsRefusedBeforeAnythingIsWritten)
+{
+    const fs::path pdf = folder / "huge.pdf";
+    form->MemoIn->setFont(QFont(QStringLiteral("Liberation Serif"), 1638));
+    chooseFile(pdf);
+    dialogs.answer(Ok);
+    print(true, QStringLiteral("Big"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("too large")))
+        << dialogs.asked[0].text.toStdString();
+    EXPECT_FALSE(fs::exists(pdf)) << "not a blank page";
+    expectNothingLeftInProgress();
+}
+
 // Jobs through a real print server. Every test starts its own private server.
 class QueuePrintTest : public RealPrintTest
 {
@@ -344,6 +361,49 @@ TEST_F(QueuePrintTest, QueueThatWentAwayMidJobIsReported)
     EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
     EXPECT_TRUE(dialogs.asked[0].text.contains(QString::fromLatin1(CupsServer::queue)))
         << dialogs.asked[0].text.toStdString();
+    expectNothingLeftInProgress();
+}
+
+TEST_F(QueuePrintTest, HungServerLeavesTheWindowAliveAndTheJobCanBeAborted)
+{
+    chooseQueue();
+    ASSERT_EQ(::kill(server.pid(), SIGSTOP), 0);
+    // Once the lines are drawn and the document is being handed over, ask to close.
+    bool askedWhileHandingOver = false;
+    dialogs.answerWith([&](const MessageRequest &r) {
+        askedWhileHandingOver = printer.printing() && layoutControl() == nullptr;
+        EXPECT_TRUE(r.text.startsWith(QStringLiteral("Printing in operation.")))
+            << r.text.toStdString();
+        return Yes;
+    });
+    auto *timer = new QTimer(form.get());
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, form.get(), [&] {
+        if (printer.printing() && layoutControl() == nullptr) {
+            timer->stop();
+            form->close();
+        }
+    });
+    timer->start();
+    print(true, QStringLiteral("Never printed"));
+    ::kill(server.pid(), SIGCONT);
+    EXPECT_TRUE(askedWhileHandingOver);
+    EXPECT_TRUE(form->PrintAborted);
+    EXPECT_FALSE(form->AbortPrintRequested);
+    expectNothingLeftInProgress();
+    EXPECT_EQ(dialogs.asked.size(), 1u) << "an aborted job reports nothing";
+}
+
+TEST_F(QueuePrintTest, ServerThatIsGoneIsReportedAsSuch)
+{
+    chooseQueue();
+    ASSERT_EQ(::kill(server.pid(), SIGKILL), 0);
+    dialogs.answer(Ok);
+    print(true, QStringLiteral("Nowhere to go"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.asked[0].text,
+              QStringLiteral("Printer QUIFFLE did not take the job: Scheduler is not running."));
     expectNothingLeftInProgress();
 }
 
