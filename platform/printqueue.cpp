@@ -1,7 +1,6 @@
 #include "printqueue.h"
 
-#include <cerrno>
-#include <cstring>
+#include <memory>
 #include <thread>
 
 #include <cups/cups.h>
@@ -58,8 +57,10 @@ public:
         int stop = 0;
         http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                              30000, &stop);
+        // libcups would report what the socket's last call left in errno ("No such
+        // file or directory", "Bad file descriptor"); say what lp says instead.
         if (!http_)
-            failure_ = connectionFailure(errno);
+            failure_ = QStringLiteral("Scheduler is not running");
         else
             httpSetTimeout(http_, pollSeconds, keepWaiting, &waiting_);
     }
@@ -75,15 +76,6 @@ public:
     const QString &failure() const { return failure_; }
 
 private:
-    static QString connectionFailure(int error)
-    {
-        // libcups would report the socket's "No such file or directory"; say what
-        // lp says instead.
-        if (error == ENOENT || error == ECONNREFUSED)
-            return QStringLiteral("Scheduler is not running");
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
-
     Waiting waiting_;
     http_t *http_ = nullptr;
     QString failure_;
@@ -147,7 +139,7 @@ QString deliverToQueue(const QString &queue, const QByteArray &pdf, const QueueO
             cupsCancelJob2(http, name.c_str(), job, 0);
         return refused(queue, reason);
     };
-    if (job <= 0)
+    if (job <= 0 || cancel)
         return stopped();
     if (cupsStartDocument(http, name.c_str(), job, nullptr, CUPS_FORMAT_PDF, 1) !=
         HTTP_STATUS_CONTINUE)
@@ -164,32 +156,56 @@ QString deliverToQueue(const QString &queue, const QByteArray &pdf, const QueueO
     return {};
 }
 
+namespace {
+
+// What a delivery and the thread waiting for it share. The worker owns a share, so
+// a delivery given up on may finish after the wait has ended.
+struct Delivery
+{
+    QString queue;
+    QByteArray pdf;
+    QueueOptions options;
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    QString failure; // read once done is set
+};
+
+} // namespace
+
 bool sendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions &options,
                  const std::function<bool()> &abortRequested)
 {
-    std::atomic<bool> cancel{false};
-    std::atomic<bool> done{false};
-    QString failure;
+    auto delivery = std::make_shared<Delivery>();
+    delivery->queue = queue;
+    delivery->pdf = pdf;
+    delivery->options = options;
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done)
+        if (delivery->done)
             loop.quit();
-        else if (abortRequested())
-            cancel = true;
+        else if (abortRequested()) {
+            delivery->cancel = true;
+            loop.quit();
+        }
     });
-    std::thread worker([&] {
-        failure = deliverToQueue(queue, pdf, options, cancel);
-        done = true;
-    });
+    // libcups looks the queue up on a connection of its own, which no timeout of
+    // ours reaches: an aborted delivery is left to end whenever the server answers,
+    // and then cancels the job it may have begun.
+    std::thread([delivery] {
+        delivery->failure =
+            deliverToQueue(delivery->queue, delivery->pdf, delivery->options, delivery->cancel);
+        delivery->done = true;
+    }).detach();
     poll.start();
     loop.exec();
-    worker.join();
-    if (cancel)
+    if (!delivery->done)
         return false;
-    if (!failure.isEmpty())
-        throw Failure(failure);
+    if (delivery->cancel)
+        return false;
+    if (!delivery->failure.isEmpty())
+        throw Failure(delivery->failure);
     return true;
 }
 

@@ -42,7 +42,10 @@ int layoutWidth(const PageGeometry &page, int screenSampleWidth, int printerSamp
 
 bool lineFitsPage(int h, const PageGeometry &page)
 {
-    return static_cast<long long>(page.top) + h <= page.bottom;
+    // A height of zero or less is what the font system gives for a font too large
+    // for its own arithmetic (about 1600 points at 1200 dpi): its glyphs would land
+    // above the page.
+    return h > 0 && static_cast<long long>(page.top) + h <= page.bottom;
 }
 
 NextLine advanceLine(int y, int h, const PageGeometry &page, bool lineFollows)

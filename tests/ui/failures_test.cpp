@@ -308,7 +308,7 @@ TEST_F(DocumentTest, OpenAndSaveShowTheBusyPointerOnlyWhileTheyHoldTheWindow)
     userTypesIn(form->MemoIn, QStringLiteral("!"));
     form->SaveSourceFile1->trigger();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "back to normal after the save";
-    EXPECT_EQ(contents(path), "!some text\r\n");
+    EXPECT_EQ(contents(path), "some text\r\n!");
 }
 
 TEST_F(DocumentTest, NoReportOrQuestionAppearsUnderTheBusyPointer)

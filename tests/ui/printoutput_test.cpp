@@ -285,7 +285,7 @@ TEST_F(RealPrintTest, FontTooLargeForThePageIsRefusedBeforeAnythingIsWritten)
     chooseFile(pdf);
     dialogs.answer(Ok);
     print(true, QStringLiteral("Big"));
-    ASSERT_EQ(dialogs.asked.size(), 1u);
+    ASSERT_EQ(dialogs.asked.size(), 1u) << "page written: " << fs::exists(pdf);
     EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
     EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("too large")))
         << dialogs.asked[0].text.toStdString();
@@ -367,8 +367,9 @@ TEST_F(QueuePrintTest, QueueThatWentAwayMidJobIsReported)
 TEST_F(QueuePrintTest, HungServerLeavesTheWindowAliveAndTheJobCanBeAborted)
 {
     chooseQueue();
-    ASSERT_EQ(::kill(server.pid(), SIGSTOP), 0);
-    // Once the lines are drawn and the document is being handed over, ask to close.
+    // The server stops answering while the lines are drawn (Qt itself asks it about
+    // the queue before); once the document is being handed over, ask to close.
+    bool stopped = false;
     bool askedWhileHandingOver = false;
     dialogs.answerWith([&](const MessageRequest &r) {
         askedWhileHandingOver = printer.printing() && layoutControl() == nullptr;
@@ -377,16 +378,19 @@ TEST_F(QueuePrintTest, HungServerLeavesTheWindowAliveAndTheJobCanBeAborted)
         return Yes;
     });
     auto *timer = new QTimer(form.get());
-    timer->setInterval(50);
+    timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, form.get(), [&] {
-        if (printer.printing() && layoutControl() == nullptr) {
+        if (!stopped && layoutControl() != nullptr) {
+            stopped = ::kill(server.pid(), SIGSTOP) == 0;
+        } else if (stopped && printer.printing() && layoutControl() == nullptr) {
             timer->stop();
             form->close();
         }
     });
     timer->start();
-    print(true, QStringLiteral("Never printed"));
+    print(true, numberedLines(200));
     ::kill(server.pid(), SIGCONT);
+    EXPECT_TRUE(stopped);
     EXPECT_TRUE(askedWhileHandingOver);
     EXPECT_TRUE(form->PrintAborted);
     EXPECT_FALSE(form->AbortPrintRequested);
@@ -396,14 +400,19 @@ TEST_F(QueuePrintTest, HungServerLeavesTheWindowAliveAndTheJobCanBeAborted)
 
 TEST_F(QueuePrintTest, ServerThatIsGoneIsReportedAsSuch)
 {
-    chooseQueue();
-    ASSERT_EQ(::kill(server.pid(), SIGKILL), 0);
+    // Gone once the print dialog has chosen its queue.
+    dialogs.answerPrinter([this](QPrinter &p) {
+        p.setOutputFileName(QString());
+        p.setPrinterName(QString::fromLatin1(CupsServer::queue));
+        EXPECT_EQ(::kill(server.pid(), SIGKILL), 0);
+        return p.outputFormat() == QPrinter::NativeFormat;
+    });
     dialogs.answer(Ok);
     print(true, QStringLiteral("Nowhere to go"));
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
-    EXPECT_EQ(dialogs.asked[0].text,
-              QStringLiteral("Printer QUIFFLE did not take the job: Scheduler is not running."));
+    EXPECT_EQ(dialogs.asked[0].text.toStdString(),
+              "Printer QUIFFLE did not take the job: Scheduler is not running.");
     expectNothingLeftInProgress();
 }
 

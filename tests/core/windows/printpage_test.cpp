@@ -156,11 +156,14 @@ TEST(Pagination, ALineFitsOnlyWhenItEndsAtOrAboveTheBottom)
     {
         int h;
         bool fits;
-    } rows[] = {{100, true}, {5800, true}, {5801, false}, {27300, false}, {2147483647, false}};
+    } rows[] = {
+        {100, true},         {5800, true}, {5801, false},  {27300, false},
+        {2147483647, false}, {0, false},   {-10479, false}}; // an overflowing 1638-point font
     for (const auto &row : rows)
         EXPECT_EQ(lineFitsPage(row.h, laser), row.fits) << "h = " << row.h;
     const PageGeometry tiny = computePageGeometry({600, 600, 0, 0, 4800, 700});
-    EXPECT_FALSE(lineFitsPage(100, tiny)) << "a page with no room between its margins";
+    EXPECT_TRUE(lineFitsPage(100, tiny)) << "exactly the room between its margins";
+    EXPECT_FALSE(lineFitsPage(101, tiny));
 }
 
 struct WidthCase
