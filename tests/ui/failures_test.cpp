@@ -1,11 +1,14 @@
 // What happens when the disk says no: the user's text survives every failure.
 #include <functional>
+#include <string>
 
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "platform/failure.h"
 #include "platform/panetext.h"
@@ -362,4 +365,28 @@ TEST_F(DocumentTest, NoReportOrQuestionAppearsUnderTheBusyPointer)
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         dialogs.messages.clear();
     }
+}
+
+TEST_F(DocumentTest, ALineOfMillionsOfLettersOpensShowsAndSavesWhole)
+{
+    // One word of five million letters: no break opportunity anywhere. Qt's own
+    // word wrap took hours over it, so on a slow layout this test never ends.
+    std::string line(5'000'000, 'a');
+    for (std::size_t i = 0; i < line.size(); ++i)
+        line[i] = static_cast<char>('a' + i % 26);
+    const QString path = put(QStringLiteral("long.txt"), line);
+    form->OpenSourceFile(path);
+    QCoreApplication::processEvents(); // painted
+    const QTextBlock block = form->MemoIn->document()->firstBlock();
+    ASSERT_EQ(form->MemoIn->document()->blockCount(), 1) << "the line is not split";
+    const int lines = block.layout()->lineCount();
+    EXPECT_GT(lines, 1000) << "wrapped at the pane's width";
+    const qreal width = form->MemoIn->viewport()->width();
+    for (const int i : {0, lines / 2, lines - 2})
+        EXPECT_LE(block.layout()->lineAt(i).naturalTextWidth(), width);
+
+    userTypesIn(form->MemoIn, QStringLiteral("!"));
+    QCoreApplication::processEvents();
+    form->SaveSourceFile1->trigger();
+    EXPECT_EQ(contents(path), line + "!") << "every byte kept";
 }
