@@ -2,7 +2,9 @@
 // real X server (xvfb-run); it prints how long each step takes
 // and the peak resident memory during it. After the size in MB, "open" stops after
 // the open, and "parts" times the parts of an open instead: read, decode,
-// conversion to the pane's text and filling the pane.
+// conversion to the pane's text and filling the pane. "longline" makes the file one
+// line of that many million letters without a break opportunity (a fraction such as
+// 0.3 is taken) and times each step a user takes with it, painting included.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -79,19 +82,71 @@ void openInParts(const QString &input)
     timed("  fill from UTF-8", [&] { quiffle::setPaneTextFromUtf8(&pane, decoded.text); });
 }
 
+// Lets every pending event run, the panes' painting included.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void scrollThrough(QPlainTextEdit *pane)
+{
+    QScrollBar *bar = pane->verticalScrollBar();
+    for (const int value : {bar->maximum() / 2, bar->maximum(), 0}) {
+        bar->setValue(value);
+        pane->viewport()->repaint();
+    }
+    for (int page = 0; page < 20; ++page) {
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        pane->viewport()->repaint();
+    }
+}
+
+// One line without a break opportunity: the worst case of the panes' word wrap.
+int longLine(quiffle::TFormMain &form, const QString &input, const QString &output,
+             std::size_t letters)
+{
+    {
+        std::string line(letters, 'a');
+        for (std::size_t i = 0; i < letters; ++i)
+            line[i] = static_cast<char>('a' + i % 26);
+        std::ofstream(input.toStdString(), std::ios::binary) << line;
+    }
+    std::printf("one line of %zu letters\n", letters);
+    timed("open and show", [&] {
+        form.OpenSourceFile(input);
+        settle();
+    });
+    timed("scroll source", [&] { scrollThrough(form.MemoIn); });
+    timed("scramble", [&] {
+        form.ButtonQuiffleClick();
+        settle();
+    });
+    timed("scroll processed", [&] { scrollThrough(form.MemoOut); });
+    timed("save", [&] { form.SaveProcessedFile(output); });
+    timed("close", [&] {
+        form.CloseSourceFile();
+        form.CloseProcessedFile();
+        settle();
+    });
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     quiffle::registerFontSubstitutes();
-    const std::size_t megabytes = argc > 1 ? std::stoul(argv[1]) : 50;
+    const double size = argc > 1 ? std::stod(argv[1]) : 50;
+    const auto megabytes = static_cast<std::size_t>(size);
     const std::string mode = argc > 2 ? argv[2] : "";
     QTemporaryDir folder;
     const QString input = folder.filePath(QStringLiteral("input.txt"));
     const QString output = folder.filePath(QStringLiteral("output.txt"));
-    std::ofstream(input.toStdString(), std::ios::binary)
-        << quiffle::bench::licenceText(megabytes * 1'000'000);
+    if (mode != "longline")
+        std::ofstream(input.toStdString(), std::ios::binary)
+            << quiffle::bench::licenceText(megabytes * 1'000'000);
 
     AnswerNo dialogs;
     quiffle::QtDesktopOpener opener;
@@ -103,6 +158,8 @@ int main(int argc, char **argv)
     form.TimerCloseSplash->stop();
     form.EnableMainControls(true);
 
+    if (mode == "longline")
+        return longLine(form, input, output, static_cast<std::size_t>(size * 1e6));
     std::printf("%zu MB text file\n", megabytes);
     if (mode == "parts") {
         std::printf("open in parts:\n");

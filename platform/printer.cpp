@@ -89,16 +89,29 @@ void QtPrinter::abort()
 
 void QtPrinter::endDoc()
 {
+    endDocUnless([] { return false; });
+}
+
+bool QtPrinter::endDocUnless(const std::function<bool()> &abortRequested)
+{
     Job &running = job();
     const bool finished = running.painter.end();
-    // The document is no longer in progress whatever the delivery does.
-    const std::unique_ptr<Job> done = std::move(job_);
+    // The document stays in progress while the queue takes it, so that a close
+    // request still asks whether to abort; whatever the delivery does, it is no
+    // longer in progress afterwards.
+    const std::unique_ptr<Job> &kept = job_;
+    struct EndOfJob
+    {
+        std::unique_ptr<Job> &job;
+        ~EndOfJob() { job.reset(); }
+    } end{job_};
     if (!finished)
         throw Failure(QStringLiteral("Printing could not be finished"));
-    if (!done->file.isEmpty())
-        writePdfFile(done->file, done->pdf);
-    else
-        sendToQueue(done->queue, done->pdf, done->options);
+    if (!running.file.isEmpty()) {
+        writePdfFile(running.file, running.pdf);
+        return true;
+    }
+    return sendToQueue(running.queue, running.pdf, running.options, abortRequested);
 }
 
 PrinterDevice QtPrinter::device() const

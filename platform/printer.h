@@ -2,6 +2,7 @@
 // and a canvas that measures and draws text in printer pixels.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QColor>
@@ -41,6 +42,15 @@ public:
     virtual void abort() = 0;
     // Hands the finished document to the queue or writes its file.
     virtual void endDoc() = 0;
+    // endDoc for a job the user may still abort while the document is handed over:
+    // the document stays in progress until the queue has taken it, and is discarded
+    // once abortRequested() turns true, which gives false.
+    virtual bool endDocUnless(const std::function<bool()> &abortRequested)
+    {
+        (void)abortRequested;
+        endDoc();
+        return true;
+    }
     // Read once the document has begun.
     virtual PrinterDevice device() const = 0;
     virtual PrintCanvas &canvas() = 0;
@@ -61,6 +71,7 @@ public:
     void newPage() override;
     void abort() override;
     void endDoc() override;
+    bool endDocUnless(const std::function<bool()> &abortRequested) override;
     PrinterDevice device() const override;
     PrintCanvas &canvas() override { return *this; }
 

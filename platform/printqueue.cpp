@@ -1,11 +1,16 @@
 #include "printqueue.h"
 
+#include <memory>
+#include <thread>
+
 #include <cups/cups.h>
 
+#include <QEventLoop>
 #include <QFile>
 #include <QPageLayout>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QTimer>
 #include <QVariant>
 
 #include "core/files/filereader.h"
@@ -30,12 +35,55 @@ QString cupsReason()
     return QString::fromLocal8Bit(cupsLastErrorString());
 }
 
-[[noreturn]] void refused(const QString &queue, int job)
+// How often a silent print server's connection looks at the cancel flag.
+constexpr double pollSeconds = 0.2;
+
+struct Waiting
 {
-    const QString reason = cupsReason();
-    if (job > 0)
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, local(queue).c_str(), job, 0);
-    throw Failure(QStringLiteral("Printer %1 did not take the job: %2").arg(queue, reason));
+    const std::atomic<bool> *cancel;
+};
+
+int keepWaiting(http_t *, void *data)
+{
+    return static_cast<Waiting *>(data)->cancel->load() ? 0 : 1;
+}
+
+// One connection to the print server, given up on once cancel is set.
+class Connection
+{
+public:
+    explicit Connection(const std::atomic<bool> &cancel) : waiting_{&cancel}
+    {
+        int stop = 0;
+        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                             30000, &stop);
+        // libcups would report what the socket's last call left in errno ("No such
+        // file or directory", "Bad file descriptor"); say what lp says instead.
+        if (!http_)
+            failure_ = QStringLiteral("Scheduler is not running");
+        else
+            httpSetTimeout(http_, pollSeconds, keepWaiting, &waiting_);
+    }
+    ~Connection()
+    {
+        if (http_)
+            httpClose(http_);
+    }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    http_t *http() const { return http_; }
+    const QString &failure() const { return failure_; }
+
+private:
+    Waiting waiting_;
+    http_t *http_ = nullptr;
+    QString failure_;
+};
+
+QString refused(const QString &queue, const QString &reason)
+{
+    return QStringLiteral("Printer %1 did not take the job: %2").arg(queue, reason);
 }
 
 } // namespace
@@ -71,29 +119,94 @@ QueueOptions queueOptionsOf(const QPrinter &printer)
     return options;
 }
 
-void sendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions &options)
+QString deliverToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions &options,
+                       const std::atomic<bool> &cancel)
 {
+    const Connection connection(cancel);
+    if (!connection.http())
+        return refused(queue, connection.failure());
+    http_t *http = connection.http();
     cups_option_t *cupsOptions = nullptr;
     int count = 0;
     for (const auto &[name, value] : options)
         count = cupsAddOption(name.c_str(), value.c_str(), count, &cupsOptions);
     const std::string name = local(queue);
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), nullptr, count, cupsOptions);
+    const int job = cupsCreateJob(http, name.c_str(), nullptr, count, cupsOptions);
     cupsFreeOptions(count, cupsOptions);
-    if (job <= 0)
-        refused(queue, 0);
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, nullptr, CUPS_FORMAT_PDF, 1) !=
+    const auto stopped = [&]() -> QString {
+        const QString reason = cupsReason();
+        if (job > 0)
+            cupsCancelJob2(http, name.c_str(), job, 0);
+        return refused(queue, reason);
+    };
+    if (job <= 0 || cancel)
+        return stopped();
+    if (cupsStartDocument(http, name.c_str(), job, nullptr, CUPS_FORMAT_PDF, 1) !=
         HTTP_STATUS_CONTINUE)
-        refused(queue, job);
+        return stopped();
     constexpr qsizetype chunk = qsizetype{64} * 1024;
     for (qsizetype at = 0; at < pdf.size(); at += chunk) {
         const auto size = static_cast<size_t>(std::min(chunk, pdf.size() - at));
-        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, size) !=
-            HTTP_STATUS_CONTINUE)
-            refused(queue, job);
+        if (cancel ||
+            cupsWriteRequestData(http, pdf.constData() + at, size) != HTTP_STATUS_CONTINUE)
+            return stopped();
     }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str()) != IPP_STATUS_OK)
-        refused(queue, job);
+    if (cancel || cupsFinishDocument(http, name.c_str()) != IPP_STATUS_OK)
+        return stopped();
+    return {};
+}
+
+namespace {
+
+// What a delivery and the thread waiting for it share. The worker owns a share, so
+// a delivery given up on may finish after the wait has ended.
+struct Delivery
+{
+    QString queue;
+    QByteArray pdf;
+    QueueOptions options;
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    QString failure; // read once done is set
+};
+
+} // namespace
+
+bool sendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions &options,
+                 const std::function<bool()> &abortRequested)
+{
+    auto delivery = std::make_shared<Delivery>();
+    delivery->queue = queue;
+    delivery->pdf = pdf;
+    delivery->options = options;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (delivery->done)
+            loop.quit();
+        else if (abortRequested()) {
+            delivery->cancel = true;
+            loop.quit();
+        }
+    });
+    // libcups looks the queue up on a connection of its own, which no timeout of
+    // ours reaches: an aborted delivery is left to end whenever the server answers,
+    // and then cancels the job it may have begun.
+    std::thread([delivery] {
+        delivery->failure =
+            deliverToQueue(delivery->queue, delivery->pdf, delivery->options, delivery->cancel);
+        delivery->done = true;
+    }).detach();
+    poll.start();
+    loop.exec();
+    if (!delivery->done)
+        return false;
+    if (delivery->cancel)
+        return false;
+    if (!delivery->failure.isEmpty())
+        throw Failure(delivery->failure);
+    return true;
 }
 
 void writePdfFile(const QString &path, const QByteArray &pdf)

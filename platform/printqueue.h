@@ -2,6 +2,8 @@
 // into a PDF file that is replaced only once it is complete.
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +21,20 @@ using QueueOptions = std::vector<std::pair<std::string, std::string>>;
 // settings from the printer's properties.
 QueueOptions queueOptionsOf(const QPrinter &printer);
 
-// Sends a PDF document to a queue as one job without a title. Throws a Failure
-// when the queue does not take it; a job begun and refused is cancelled.
-void sendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions &options);
+// Sends a PDF document to a queue as one job without a title, on a connection of
+// its own so that it may run on any thread. While the print server is silent,
+// cancel is looked at a few times a second; once it is set the delivery stops.
+// Returns why the queue did not take the job (a job begun and refused or stopped
+// is cancelled); empty when it took it.
+QString deliverToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions &options,
+                       const std::atomic<bool> &cancel);
+
+// deliverToQueue on a worker thread while this thread's event loop runs, so that
+// a print server that does not answer never freezes the windows. Stops the
+// delivery and returns false once abortRequested() turns true; throws a Failure
+// when the queue does not take the job.
+bool sendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions &options,
+                 const std::function<bool()> &abortRequested);
 
 // Writes a PDF document into its file; on failure the previous file is untouched.
 void writePdfFile(const QString &path, const QByteArray &pdf);

@@ -43,7 +43,8 @@ TextFileContent readTextFile(const QString &path)
         decoded = decodeTextFile(read.bytes);
     }
     QString changed = charactersPaneBreaks(decoded.text);
-    return {std::move(decoded.text), decoded.encoding, decoded.lineBreak, std::move(changed)};
+    return {std::move(decoded.text), decoded.encoding, decoded.lineBreak,
+            std::move(decoded.lineBreakForms), std::move(changed)};
 }
 
 EncodedFile encodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak)

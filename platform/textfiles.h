@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -14,7 +15,8 @@ struct TextFileContent
     std::string text; // UTF-8 with "\n" line breaks
     TextEncoding encoding = TextEncoding::Utf8;
     LineBreak lineBreak = LineBreak::CrLf;
-    QString changedByPane; // characters a pane cannot hold (CharactersPaneBreaks)
+    std::vector<LineBreak> lineBreakForms; // more than one: a save changes some of them
+    QString changedByPane;                 // characters a pane cannot hold (CharactersPaneBreaks)
 };
 
 // Whether path names an existing file (a folder does not count).

@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/failure.h"
 #include "platform/fonts.h"
+#include "platform/panelayout.h"
 #include "platform/settingsfile.h"
 #include "ui/panels.h"
 
@@ -59,6 +60,7 @@ QLabel *caption(const QString &text)
 QPlainTextEdit *pane(QWidget *parent, const QString &accessibleName)
 {
     auto *memo = new QPlainTextEdit(parent);
+    usePaneLayout(memo);
     memo->setAccessibleName(accessibleName);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -392,6 +394,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
         return;
     }
     guarded([this] { FormClose(); });
+    closeInformationWindows();
     event->accept();
 }
 

@@ -256,6 +256,7 @@ private:
     void bannerResize(std::size_t n);
     void bannerLinkHover(std::size_t n, bool over);
     void createSaveDialogs();
+    void closeInformationWindows();
     QWidget *createSourceHalf();
     QWidget *createProcessedHalf();
     QWidget *createGauge();
@@ -294,6 +295,7 @@ private:
     void markDocumentSaved(Document doc);
     bool saveDocumentAs(Document doc);
     bool confirmUtf8(const QString &unencodable);
+    void warnMixedLineBreaks(const std::vector<LineBreak> &forms);
     bool confirmPaneChanges(const QString &changed);
     bool confirmSaved(const Document &doc);
     bool closeDocument(Document doc);

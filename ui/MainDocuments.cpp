@@ -9,6 +9,7 @@
 
 #include "core/settings/settingslocation.h"
 #include "core/windows/pathshorten.h"
+#include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
@@ -74,9 +75,16 @@ void TFormMain::OpenSourceFile(const QString &Path)
     }
     // The whole file is read before anything changes, so that a failed read leaves
     // the pane and the document as they were.
-    const TextFileContent content = readTextFile(Path);
+    TextFileContent content;
+    {
+        const BusyCursor busy;
+        content = readTextFile(Path);
+    }
     AddToReopenList(SourceFileName);
-    setPaneTextFromUtf8(MemoIn, content.text);
+    {
+        const BusyCursor busy;
+        setPaneTextFromUtf8(MemoIn, content.text);
+    }
     SourceEncoding = content.encoding;
     SourceLineBreak = content.lineBreak;
     SourceChangedByPane = content.changedByPane;
@@ -87,6 +95,24 @@ void TFormMain::OpenSourceFile(const QString &Path)
     StatusText->setText(QStringLiteral("0% processed."));
     ShowFileNames();
     writeSettings({{&inFileNameKey, SourceFileName}, {&lastSourceFolderKey, SourceFolder}});
+    if (content.lineBreakForms.size() > 1)
+        warnMixedLineBreaks(content.lineBreakForms);
+}
+
+void TFormMain::warnMixedLineBreaks(const std::vector<LineBreak> &forms)
+{
+    // The pane holds one kind of line break, so the file cannot be saved back as it
+    // was: the user learns it now, before any save.
+    QStringList names;
+    for (const LineBreak form : forms)
+        names << toQString(lineBreakName(form));
+    MessageRequest warning;
+    warning.kind = MessageKind::Warning;
+    warning.text = QStringLiteral("The file mixes line-break forms (%1).\rSaving it writes every "
+                                  "line break as %2.")
+                       .arg(names.join(QStringLiteral(", ")), names.front());
+    warning.buttons = Ok;
+    dialogs_.message(warning);
 }
 
 void TFormMain::Open1Click()
@@ -119,13 +145,17 @@ std::optional<std::string> TFormMain::bytesToSave(Document doc)
     if (doc.changedByPane && !doc.changedByPane->isEmpty() &&
         !confirmPaneChanges(*doc.changedByPane))
         return std::nullopt;
+    const auto encode = [&doc](const QString &text) {
+        const BusyCursor busy;
+        return encodeTextFile(text, doc.encoding, doc.lineBreak);
+    };
     const QString text = paneText(doc.pane);
-    EncodedFile encoded = encodeTextFile(text, doc.encoding, doc.lineBreak);
+    EncodedFile encoded = encode(text);
     if (!encoded.unencodable.isEmpty()) {
         if (!confirmUtf8(encoded.unencodable))
             return std::nullopt;
         doc.encoding = TextEncoding::Utf8;
-        encoded = encodeTextFile(text, doc.encoding, doc.lineBreak);
+        encoded = encode(text);
     }
     return std::move(encoded.bytes);
 }
@@ -144,6 +174,7 @@ void TFormMain::writeDocumentTo(Document doc, const QString &path, const std::st
     doc.fileName = path;
     doc.folder = folderPart(path);
     try {
+        const BusyCursor busy;
         writeTextFile(path, bytes);
     } catch (const Failure &) {
         doc.fileName = oldName;
@@ -257,7 +288,10 @@ bool TFormMain::closeDocument(Document doc)
     if (doc.inReopenList)
         AddToReopenList(doc.fileName);
     doc.folder = folderPart(doc.fileName);
-    setPaneText(doc.pane, QString());
+    {
+        const BusyCursor busy; // a big text takes a while to go
+        setPaneText(doc.pane, QString());
+    }
     doc.fileName.clear();
     doc.modified = false;
     doc.encoding = TextEncoding::Utf8;

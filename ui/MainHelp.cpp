@@ -24,4 +24,14 @@ void TFormMain::Instructions1Click()
     help->activateWindow();
 }
 
+void TFormMain::closeInformationWindows()
+{
+    // They live as long as the application, and an open one would keep it running
+    // after the main window has gone.
+    if (TFormABOUT *about = TFormABOUT::find())
+        about->hide();
+    if (TFormHelp *help = TFormHelp::find())
+        help->hide();
+}
+
 } // namespace quiffle

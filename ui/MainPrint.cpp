@@ -11,6 +11,7 @@
 #include "core/windows/printpage.h"
 #include "platform/accesskeys.h"
 #include "platform/eventhandover.h"
+#include "platform/failure.h"
 #include "platform/panetext.h"
 #include "ui/printermemo.h"
 
@@ -68,12 +69,21 @@ void TFormMain::PrintSourceFile1Click(QObject *Sender)
     printer_.beginDoc();
     const PageGeometry page = computePageGeometry(printer_.device());
     printer_.canvas().setFont(pane->font(), pane->palette().color(QPalette::Text));
+    // Refused before anything reaches the queue: the guard discards the document.
+    if (!lineFitsPage(printer_.canvas().textHeight(heightSample), page))
+        throw Failure(QStringLiteral("The font is too large to print: one line of text is "
+                                     "taller than the printable area of the page"));
     {
         const std::unique_ptr<TPrinterMemo> memo = createPrinterMemo(pane, page);
         printLines(memo->lines(), page);
     }
-    if (!PrintAborted)
-        printer_.endDoc();
+    if (PrintAborted)
+        return;
+    // The queue may be slow to take the document; the abort question still works.
+    if (!printer_.endDocUnless([this] { return AbortPrintRequested; })) {
+        AbortPrintRequested = false;
+        PrintAborted = true;
+    }
 }
 
 std::unique_ptr<TPrinterMemo> TFormMain::createPrinterMemo(const QPlainTextEdit *pane,

@@ -127,15 +127,49 @@ LineBreak firstLineBreak(std::string_view bytes)
     return brk + 1 < bytes.size() && bytes[brk + 1] == '\n' ? LineBreak::CrLf : LineBreak::Cr;
 }
 
+std::vector<LineBreak> lineBreakForms(std::string_view bytes)
+{
+    std::vector<LineBreak> forms;
+    constexpr std::size_t allForms = 3;
+    for (std::size_t brk = bytes.find_first_of("\r\n");
+         brk != std::string_view::npos && forms.size() < allForms;
+         brk = bytes.find_first_of("\r\n", brk + 1)) {
+        LineBreak form = LineBreak::Lf;
+        if (bytes[brk] == '\r') {
+            const bool crLf = brk + 1 < bytes.size() && bytes[brk + 1] == '\n';
+            form = crLf ? LineBreak::CrLf : LineBreak::Cr;
+            if (crLf)
+                ++brk;
+        }
+        if (std::find(forms.begin(), forms.end(), form) == forms.end())
+            forms.push_back(form);
+    }
+    return forms;
+}
+
+std::string_view lineBreakName(LineBreak lineBreak)
+{
+    switch (lineBreak) {
+    case LineBreak::Lf:
+        return "LF";
+    case LineBreak::Cr:
+        return "CR";
+    case LineBreak::CrLf:
+        break;
+    }
+    return "CR LF";
+}
+
 DecodedText decodeTextFile(std::string_view bytes)
 {
-    // CR and LF are the same bytes in both encodings, so the form is read off the
+    // CR and LF are the same bytes in both encodings, so the forms are read off the
     // raw bytes.
     const LineBreak lineBreak = firstLineBreak(bytes);
+    std::vector<LineBreak> forms = lineBreakForms(bytes);
     if (isValidUtf8(bytes))
-        return DecodedText{withLfBreaks(bytes), TextEncoding::Utf8, lineBreak};
-    return DecodedText{windows1252ToUtf8(withLfBreaks(bytes)), TextEncoding::Windows1252,
-                       lineBreak};
+        return DecodedText{withLfBreaks(bytes), TextEncoding::Utf8, lineBreak, std::move(forms)};
+    return DecodedText{windows1252ToUtf8(withLfBreaks(bytes)), TextEncoding::Windows1252, lineBreak,
+                       std::move(forms)};
 }
 
 EncodedText encodeTextFile(std::string_view text, TextEncoding encoding, LineBreak lineBreak)

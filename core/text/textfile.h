@@ -21,6 +21,9 @@ struct DecodedText
     std::string text; // UTF-8 with "\n" line breaks, NUL bytes kept
     TextEncoding encoding = TextEncoding::Utf8;
     LineBreak lineBreak = LineBreak::CrLf;
+    // Every form of line break the file holds, in order of first appearance: more
+    // than one means a save will not give the file back as it was.
+    std::vector<LineBreak> lineBreakForms;
 };
 
 struct EncodedText
@@ -52,6 +55,13 @@ std::string withLineBreaks(std::string_view text, LineBreak lineBreak);
 // The form of the first line break in the bytes (a file with mixed breaks takes
 // its first one); CR LF when there is none.
 LineBreak firstLineBreak(std::string_view bytes);
+
+// Each form of line break (CR LF, LF, CR) the bytes hold, once, in order of first
+// appearance; LF CR is an LF and then a CR. Empty when there is no line break.
+std::vector<LineBreak> lineBreakForms(std::string_view bytes);
+
+// The name of a form as the user reads it: "CR LF", "LF" or "CR".
+std::string_view lineBreakName(LineBreak lineBreak);
 
 // Whether text holds a CR, an LF or a NUL: what a line of a settings file cannot.
 bool holdsLineBreakOrNul(std::string_view text);

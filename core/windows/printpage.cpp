@@ -40,6 +40,14 @@ int layoutWidth(const PageGeometry &page, int screenSampleWidth, int printerSamp
     return static_cast<int>(std::clamp(width, 1.0, widest));
 }
 
+bool lineFitsPage(int h, const PageGeometry &page)
+{
+    // A height of zero or less is what the font system gives for a font too large
+    // for its own arithmetic (about 1600 points at 1200 dpi): its glyphs would land
+    // above the page.
+    return h > 0 && static_cast<long long>(page.top) + h <= page.bottom;
+}
+
 NextLine advanceLine(int y, int h, const PageGeometry &page, bool lineFollows)
 {
     const int next = y + lineStep(h);

@@ -42,6 +42,11 @@ int lineStep(int h);
 // nothing on the printer.
 int layoutWidth(const PageGeometry &page, int screenSampleWidth, int printerSampleWidth);
 
+// Whether a line of height h fits between the top and the bottom of the text. One
+// that does not would print cut off, or as a blank page; a height of zero or less
+// never fits.
+bool lineFitsPage(int h, const PageGeometry &page);
+
 // Where the line after the one standing at y goes.
 struct NextLine
 {

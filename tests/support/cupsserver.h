@@ -32,6 +32,8 @@ public:
     bool waitIdle(int seconds = 30) const;
     // Removes the queue, as when a printer goes away.
     bool removeQueue() const;
+    // The server's process, for tests that stop or kill it.
+    pid_t pid() const { return pid_; }
 
 private:
     bool start();

@@ -1,6 +1,14 @@
 // What happens when the disk says no: the user's text survives every failure.
+#include <functional>
+#include <string>
+
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "platform/failure.h"
 #include "platform/panetext.h"
@@ -278,4 +286,107 @@ TEST_F(DocumentTest, NameWithALineBreakOpensAndSavesWithoutASettingsError)
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked[0].text.toStdString();
     EXPECT_TRUE(reopenPaths().isEmpty()) << reopenPaths().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(setting("InFileName"), plain.toStdString());
+}
+
+namespace {
+
+bool busyPointer()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+} // namespace
+
+TEST_F(DocumentTest, OpenAndSaveShowTheBusyPointerOnlyWhileTheyHoldTheWindow)
+{
+    const QString path = put(QStringLiteral("doc.txt"), "some text\r\n");
+    bool busyWhileFilling = false;
+    QObject::connect(form->MemoIn->document(), &QTextDocument::contentsChange, form.get(),
+                     [&] { busyWhileFilling = busyWhileFilling || busyPointer(); });
+    form->OpenSourceFile(path);
+    EXPECT_TRUE(busyWhileFilling);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "back to normal after the open";
+
+    userTypesIn(form->MemoIn, QStringLiteral("!"));
+    form->SaveSourceFile1->trigger();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "back to normal after the save";
+    EXPECT_EQ(contents(path), "some text\r\n!");
+}
+
+TEST_F(DocumentTest, NoReportOrQuestionAppearsUnderTheBusyPointer)
+{
+    const QString folder = program.file(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString huge = program.file(QStringLiteral("huge.txt"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxPaneBytes + 1)); // sparse: no disk is used
+    }
+    const QString mixed = put(QStringLiteral("mixed.txt"), "a\r\nb\nc");
+    const QString latin = put(QStringLiteral("latin.txt"), "caf\xe9");
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+    } rows[] = {
+        {"open of a missing file",
+         [&] { form->OpenSourceFile(program.file(QStringLiteral("missing.txt"))); }},
+        {"open of a file too large",
+         [&] {
+             dialogs.chooseFile(huge);
+             form->Open1->trigger();
+         }},
+        {"open of a file with mixed line breaks", [&] { form->OpenSourceFile(mixed); }},
+        {"save over a folder",
+         [&] {
+             dialogs.chooseFile(folder);
+             form->SaveSourceFileAs1->trigger();
+         }},
+        {"save of characters the file's encoding lacks",
+         [&] {
+             form->OpenSourceFile(latin);
+             userTypesIn(form->MemoIn, QStringLiteral("\u0416"));
+             form->SaveSourceFile1->trigger();
+         }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs.asked.clear();
+        bool busyAtABox = false;
+        dialogs.answerWith([&](const MessageRequest &) {
+            busyAtABox = busyPointer();
+            return Cancel;
+        });
+        row.act();
+        EXPECT_EQ(dialogs.asked.size(), 1u);
+        EXPECT_FALSE(busyAtABox);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        dialogs.messages.clear();
+    }
+}
+
+TEST_F(DocumentTest, ALineOfMillionsOfLettersOpensShowsAndSavesWhole)
+{
+    // One word of five million letters: no break opportunity anywhere. Qt's own
+    // word wrap took hours over it, so on a slow layout this test never ends.
+    std::string line(5'000'000, 'a');
+    for (std::size_t i = 0; i < line.size(); ++i)
+        line[i] = static_cast<char>('a' + i % 26);
+    const QString path = put(QStringLiteral("long.txt"), line);
+    form->OpenSourceFile(path);
+    QCoreApplication::processEvents(); // painted
+    const QTextBlock block = form->MemoIn->document()->firstBlock();
+    ASSERT_EQ(form->MemoIn->document()->blockCount(), 1) << "the line is not split";
+    const int lines = block.layout()->lineCount();
+    EXPECT_GT(lines, 1000) << "wrapped at the pane's width";
+    const qreal width = form->MemoIn->viewport()->width();
+    for (const int i : {0, lines / 2, lines - 2})
+        EXPECT_LE(block.layout()->lineAt(i).naturalTextWidth(), width);
+
+    userTypesIn(form->MemoIn, QStringLiteral("!"));
+    QCoreApplication::processEvents();
+    form->SaveSourceFile1->trigger();
+    EXPECT_EQ(contents(path), line + "!") << "every byte kept";
 }

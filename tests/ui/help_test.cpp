@@ -206,6 +206,32 @@ TEST_F(HelpMenuTest, InstructionsAgainKeepsTheTextTheScrollAndThePlace)
     EXPECT_EQ(help->pos(), place);
 }
 
+TEST_F(HelpMenuTest, ExitEndsTheInformationWindowsAndTheApplication)
+{
+    // Whichever of them is open when the main window closes, the application ends.
+    const struct
+    {
+        const char *name;
+        bool instructions;
+        bool about;
+    } rows[] = {{"instructions", true, false}, {"about box", false, true}, {"both", true, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        form->show();
+        if (row.instructions)
+            form->Instructions1->trigger();
+        if (row.about)
+            about->show(); // as the splash, not modal
+        form->Exit2->trigger();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(help->isVisible());
+        EXPECT_FALSE(about->isVisible());
+        // Qt ends the event loop once no window is left on screen.
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    }
+}
+
 TEST_F(HelpMenuTest, OkDuringTheSplashHidesTheBoxAndTheTimersStillEnableTheMenus)
 {
     form->TimerCloseSplash->start(1000000);

@@ -35,6 +35,8 @@ TEST_P(OpenAndSave, WritesTheFileBackInItsLineBreakForm)
 {
     const BreakFile &row = GetParam();
     const QString path = put(QStringLiteral("doc.txt"), row.bytes);
+    if (lineBreakForms(row.bytes).size() > 1)
+        dialogs.answer(Ok); // the file mixes forms: the opening says so
     form->OpenSourceFile(path);
     const std::string lines = withLfBreaks(row.bytes);
     EXPECT_EQ(form->MemoIn->blockCount(), 1 + std::count(lines.begin(), lines.end(), '\n'))
@@ -64,6 +66,64 @@ INSTANTIATE_TEST_SUITE_P(
         BreakFile{"MixedWindows1252TakesTheFirstBreak", "\xe9\r\nb\nc\r", "\xe9\r\nb\r\nc\r\n"},
         BreakFile{"MixedStartingWithCr", "a\rb\nc\r\n", "a\rb\rc\r"}),
     rowName);
+
+struct MixedFile
+{
+    const char *name;
+    std::string bytes;
+    const char *warning; // empty: the opening says nothing
+};
+
+void PrintTo(const MixedFile &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class MixedLineBreaks : public DocumentTest, public ::testing::WithParamInterface<MixedFile>
+{
+};
+
+TEST_P(MixedLineBreaks, AreNamedOnceWhenTheFileIsOpened)
+{
+    const MixedFile &row = GetParam();
+    const QString path = put(QStringLiteral("doc.txt"), row.bytes);
+    const bool warns = *row.warning != '\0';
+    if (warns)
+        dialogs.answerWith([&](const MessageRequest &r) {
+            EXPECT_EQ(r.kind, MessageKind::Warning);
+            EXPECT_EQ(r.buttons, Ok);
+            EXPECT_EQ(r.text, QString::fromLatin1(row.warning));
+            EXPECT_EQ(paneText(form->MemoIn).size(), withLfBreaks(row.bytes).size())
+                << "the text is in the pane when the warning comes";
+            return Ok;
+        });
+    form->OpenSourceFile(path);
+    EXPECT_EQ(dialogs.asked.size(), warns ? 1u : 0u);
+    EXPECT_EQ(form->SourceFileName, path) << "the file is opened all the same";
+
+    userTypesIn(form->MemoIn, QStringLiteral("!"));
+    form->SaveSourceFile1->trigger();
+    EXPECT_EQ(dialogs.asked.size(), warns ? 1u : 0u) << "saving does not ask again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MixedLineBreaks,
+    ::testing::Values(
+        MixedFile{"CrLfAndLf", "one\r\ntwo\nthree\r\n",
+                  "The file mixes line-break forms (CR LF, LF).\rSaving it writes every line "
+                  "break as CR LF."},
+        MixedFile{"LfFirst", "one\ntwo\r\n",
+                  "The file mixes line-break forms (LF, CR LF).\rSaving it writes every line "
+                  "break as LF."},
+        MixedFile{"AllThree", "a\rb\nc\r\n",
+                  "The file mixes line-break forms (CR, LF, CR LF).\rSaving it writes every "
+                  "line break as CR."},
+        MixedFile{"LfCrIsTwoForms", "a\n\rb",
+                  "The file mixes line-break forms (LF, CR).\rSaving it writes every line "
+                  "break as LF."},
+        MixedFile{"OnlyCrLf", "one\r\ntwo\r\n", ""}, MixedFile{"OnlyLf", "one\ntwo", ""},
+        MixedFile{"NoBreak", "one", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, EditedLfFileStaysLf)
 {

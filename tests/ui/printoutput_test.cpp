@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <signal.h>
+
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -276,6 +278,21 @@ TEST_F(RealPrintTest, FullDiskKeepsThePreviousFile)
     expectNothingLeftInProgress();
 }
 
+TEST_F(RealPrintTest, FontTooLargeForThePageIsRefusedBeforeAnythingIsWritten)
+{
+    const fs::path pdf = folder / "huge.pdf";
+    form->MemoIn->setFont(QFont(QStringLiteral("Liberation Serif"), 1638));
+    chooseFile(pdf);
+    dialogs.answer(Ok);
+    print(true, QStringLiteral("Big"));
+    ASSERT_EQ(dialogs.asked.size(), 1u) << "page written: " << fs::exists(pdf);
+    EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("too large")))
+        << dialogs.asked[0].text.toStdString();
+    EXPECT_FALSE(fs::exists(pdf)) << "not a blank page";
+    expectNothingLeftInProgress();
+}
+
 // Jobs through a real print server. Every test starts its own private server.
 class QueuePrintTest : public RealPrintTest
 {
@@ -344,6 +361,58 @@ TEST_F(QueuePrintTest, QueueThatWentAwayMidJobIsReported)
     EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
     EXPECT_TRUE(dialogs.asked[0].text.contains(QString::fromLatin1(CupsServer::queue)))
         << dialogs.asked[0].text.toStdString();
+    expectNothingLeftInProgress();
+}
+
+TEST_F(QueuePrintTest, HungServerLeavesTheWindowAliveAndTheJobCanBeAborted)
+{
+    chooseQueue();
+    // The server stops answering while the lines are drawn (Qt itself asks it about
+    // the queue before); once the document is being handed over, ask to close.
+    bool stopped = false;
+    bool askedWhileHandingOver = false;
+    dialogs.answerWith([&](const MessageRequest &r) {
+        askedWhileHandingOver = printer.printing() && layoutControl() == nullptr;
+        EXPECT_TRUE(r.text.startsWith(QStringLiteral("Printing in operation.")))
+            << r.text.toStdString();
+        return Yes;
+    });
+    auto *timer = new QTimer(form.get());
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, form.get(), [&] {
+        if (!stopped && layoutControl() != nullptr) {
+            stopped = ::kill(server.pid(), SIGSTOP) == 0;
+        } else if (stopped && printer.printing() && layoutControl() == nullptr) {
+            timer->stop();
+            form->close();
+        }
+    });
+    timer->start();
+    print(true, numberedLines(200));
+    ::kill(server.pid(), SIGCONT);
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(askedWhileHandingOver);
+    EXPECT_TRUE(form->PrintAborted);
+    EXPECT_FALSE(form->AbortPrintRequested);
+    expectNothingLeftInProgress();
+    EXPECT_EQ(dialogs.asked.size(), 1u) << "an aborted job reports nothing";
+}
+
+TEST_F(QueuePrintTest, ServerThatIsGoneIsReportedAsSuch)
+{
+    // Gone once the print dialog has chosen its queue.
+    dialogs.answerPrinter([this](QPrinter &p) {
+        p.setOutputFileName(QString());
+        p.setPrinterName(QString::fromLatin1(CupsServer::queue));
+        EXPECT_EQ(::kill(server.pid(), SIGKILL), 0);
+        return p.outputFormat() == QPrinter::NativeFormat;
+    });
+    dialogs.answer(Ok);
+    print(true, QStringLiteral("Nowhere to go"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.asked[0].text.toStdString(),
+              "Printer QUIFFLE did not take the job: Scheduler is not running.");
     expectNothingLeftInProgress();
 }
 

@@ -273,6 +273,61 @@ INSTANTIATE_TEST_SUITE_P(
         BreakRow{"EmptyKeepsCrLf", "", LineBreak::CrLf, ""}),
     rowName);
 
+namespace {
+
+struct FormsRow
+{
+    const char *name;
+    std::string file;
+    std::vector<LineBreak> forms; // in order of first appearance
+};
+
+void PrintTo(const FormsRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+} // namespace
+
+// A file whose breaks are not all of one form cannot be saved back byte for byte:
+// the opening warns when more than one form is found.
+class LineBreakForms : public ::testing::TestWithParam<FormsRow>
+{
+};
+
+TEST_P(LineBreakForms, AreListedInOrderOfFirstAppearance)
+{
+    const FormsRow &row = GetParam();
+    EXPECT_EQ(lineBreakForms(row.file), row.forms);
+    EXPECT_EQ(decodeTextFile(row.file).lineBreakForms, row.forms);
+    if (!row.forms.empty())
+        EXPECT_EQ(row.forms.front(), firstLineBreak(row.file)) << "saving writes the first form";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LineBreakForms,
+    ::testing::Values(
+        FormsRow{"NoBreak", "one line", {}}, FormsRow{"Empty", "", {}},
+        FormsRow{"OnlyCrLf", "a\r\nb\r\nc\r\n", {LineBreak::CrLf}},
+        FormsRow{"OnlyLf", "a\nb\n", {LineBreak::Lf}},
+        FormsRow{"OnlyCr", "a\rb\r", {LineBreak::Cr}},
+        FormsRow{"CrLfThenLf", "a\r\nb\nc\r\n", {LineBreak::CrLf, LineBreak::Lf}},
+        FormsRow{"LfThenCrLf", "a\nb\r\n", {LineBreak::Lf, LineBreak::CrLf}},
+        FormsRow{"LfCrIsAnLfAndACr", "a\n\rb", {LineBreak::Lf, LineBreak::Cr}},
+        FormsRow{"CrAtTheVeryEnd", "a\r\nb\r", {LineBreak::CrLf, LineBreak::Cr}},
+        FormsRow{"AllThree", "a\rb\r\nc\nd\r", {LineBreak::Cr, LineBreak::CrLf, LineBreak::Lf}},
+        FormsRow{"Windows1252", "caf\xe9\r\nx\ny", {LineBreak::CrLf, LineBreak::Lf}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LineBreakForms, AMixAfterALongUniformStretchIsFound)
+{
+    std::string file;
+    for (int i = 0; i < 100000; ++i)
+        file += "line\r\n";
+    file += "last\n";
+    EXPECT_EQ(lineBreakForms(file), (std::vector<LineBreak>{LineBreak::CrLf, LineBreak::Lf}));
+}
+
 TEST(LineBreaks, TextNeverReadFromAFileIsWrittenWithCrLf)
 {
     EXPECT_EQ(encodeTextFile("typed\nlines\n", TextEncoding::Utf8).bytes, "typed\r\nlines\r\n");

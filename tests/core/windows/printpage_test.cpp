@@ -148,6 +148,24 @@ TEST(Pagination, PageTooShortForALineStillTakesOneLineAtTheTop)
     }
 }
 
+TEST(Pagination, ALineFitsOnlyWhenItEndsAtOrAboveTheBottom)
+{
+    // The 600 dpi laser page: text from 400 to 6200, 5800 pixels.
+    const PageGeometry laser = computePageGeometry({600, 600, 100, 100, 4800, 6600});
+    const struct
+    {
+        int h;
+        bool fits;
+    } rows[] = {
+        {100, true},         {5800, true}, {5801, false},  {27300, false},
+        {2147483647, false}, {0, false},   {-10479, false}}; // an overflowing 1638-point font
+    for (const auto &row : rows)
+        EXPECT_EQ(lineFitsPage(row.h, laser), row.fits) << "h = " << row.h;
+    const PageGeometry tiny = computePageGeometry({600, 600, 0, 0, 4800, 700});
+    EXPECT_TRUE(lineFitsPage(100, tiny)) << "exactly the room between its margins";
+    EXPECT_FALSE(lineFitsPage(101, tiny));
+}
+
 struct WidthCase
 {
     std::string name;
