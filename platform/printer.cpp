@@ -99,7 +99,6 @@ bool QtPrinter::endDocUnless(const std::function<bool()> &abortRequested)
     // The document stays in progress while the queue takes it, so that a close
     // request still asks whether to abort; whatever the delivery does, it is no
     // longer in progress afterwards.
-    const std::unique_ptr<Job> &kept = job_;
     struct EndOfJob
     {
         std::unique_ptr<Job> &job;

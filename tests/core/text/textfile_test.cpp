@@ -300,8 +300,9 @@ TEST_P(LineBreakForms, AreListedInOrderOfFirstAppearance)
     const FormsRow &row = GetParam();
     EXPECT_EQ(lineBreakForms(row.file), row.forms);
     EXPECT_EQ(decodeTextFile(row.file).lineBreakForms, row.forms);
-    if (!row.forms.empty())
+    if (!row.forms.empty()) {
         EXPECT_EQ(row.forms.front(), firstLineBreak(row.file)) << "saving writes the first form";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
