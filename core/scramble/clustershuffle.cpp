@@ -124,12 +124,12 @@ bool ClusterShuffle::placeInner(char *word, const std::uint32_t *ends, std::size
     char *out = word + innerStart;
     if (uniform_ == 2) { // Cyrillic, Greek, Hebrew, Arabic...: letters of two bytes
         for (std::size_t k = 0; k < m; ++k)
-            std::memcpy(out + 2 * k, original_.data() + 2 * order_[k], 2);
+            std::memcpy(out + 2 * k, original_.data() + 2 * std::size_t{order_[k]}, 2);
         return std::memcmp(out, original_.data(), original_.size()) != 0;
     }
     if (uniform_ == 3) { // most of the basic plane's other scripts
         for (std::size_t k = 0; k < m; ++k)
-            std::memcpy(out + 3 * k, original_.data() + 3 * order_[k], 3);
+            std::memcpy(out + 3 * k, original_.data() + 3 * std::size_t{order_[k]}, 3);
         return std::memcmp(out, original_.data(), original_.size()) != 0;
     }
     for (std::size_t k = 0; k < m; ++k) {

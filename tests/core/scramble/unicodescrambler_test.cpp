@@ -1,5 +1,6 @@
 #include "core/scramble/unicodescrambler.h"
 
+#include <cmath>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -242,9 +243,10 @@ TEST(UnicodeRule, StepsAreWordsAndNonLetterClusters)
     std::vector<double> reports;
     const std::string whole = steppedPass(text, 1, &reports);
     std::vector<std::size_t> stepEnds;
+    stepEnds.reserve(reports.size());
     for (const double p : reports)
         stepEnds.push_back(
-            static_cast<std::size_t>(p * static_cast<double>(text.size()) / 100.0 + 0.5));
+            static_cast<std::size_t>(std::lround(p * static_cast<double>(text.size()) / 100.0)));
     const std::vector<std::size_t> expected = {2, 4, 7, 8, 19, 20, 21, 27};
     EXPECT_EQ(stepEnds, expected);
     for (std::size_t stopAfter = 0; stopAfter <= expected.size(); ++stopAfter) {
