@@ -74,11 +74,6 @@ struct MixedFile
     const char *warning; // empty: the opening says nothing
 };
 
-void PrintTo(const MixedFile &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class MixedLineBreaks : public DocumentTest, public ::testing::WithParamInterface<MixedFile>
 {
 };
@@ -123,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "break as LF."},
         MixedFile{"OnlyCrLf", "one\r\ntwo\r\n", ""}, MixedFile{"OnlyLf", "one\ntwo", ""},
         MixedFile{"NoBreak", "one", ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST_F(DocumentTest, EditedLfFileStaysLf)
 {

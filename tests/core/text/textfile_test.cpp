@@ -282,11 +282,6 @@ struct FormsRow
     std::vector<LineBreak> forms; // in order of first appearance
 };
 
-void PrintTo(const FormsRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 } // namespace
 
 // A file whose breaks are not all of one form cannot be saved back byte for byte:
@@ -318,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormsRow{"CrAtTheVeryEnd", "a\r\nb\r", {LineBreak::CrLf, LineBreak::Cr}},
         FormsRow{"AllThree", "a\rb\r\nc\nd\r", {LineBreak::Cr, LineBreak::CrLf, LineBreak::Lf}},
         FormsRow{"Windows1252", "caf\xe9\r\nx\ny", {LineBreak::CrLf, LineBreak::Lf}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(LineBreakForms, AMixAfterALongUniformStretchIsFound)
 {
