@@ -1,6 +1,5 @@
 #include "core/scramble/clustershuffle.h"
 
-#include <bit>
 #include <cstring>
 
 #include "core/scramble/random.h"
@@ -81,39 +80,10 @@ void ClusterShuffle::drawOrder(std::size_t m)
         order_[m - 1] = pool_[0];
         return;
     }
-    // The letters still in the pool are the set bits of present_, 64 to a block;
-    // tree_ is a Fenwick tree (1-based) over the blocks' counts. Finding the r-th
-    // remaining letter walks the small tree, then the bits of one block, so a word
-    // of millions of letters stays in the cache.
-    const std::size_t blocks = (m + 63) / 64;
-    present_.assign(blocks, ~std::uint64_t{0});
-    if (m % 64 != 0)
-        present_.back() = (std::uint64_t{1} << (m % 64)) - 1;
-    tree_.assign(blocks + 1, 0);
-    for (std::size_t i = 1; i <= blocks; ++i) {
-        tree_[i] += static_cast<std::uint32_t>(std::popcount(present_[i - 1]));
-        const std::size_t parent = i + (i & (~i + 1));
-        if (parent <= blocks)
-            tree_[parent] += tree_[i];
-    }
-    const std::size_t top = std::bit_floor(blocks);
+    longPool_.fill(m);
     for (std::size_t k = 0, left = m; k < m; ++k, --left) {
-        std::uint32_t rank = left >= 2 ? RandomInt(static_cast<std::uint32_t>(left)) : 0;
-        std::size_t block = 0;
-        for (std::size_t step = top; step != 0; step >>= 1) {
-            if (block + step <= blocks && tree_[block + step] <= rank) {
-                block += step;
-                rank -= tree_[block];
-            }
-        }
-        std::uint64_t bits = present_[block];
-        for (; rank != 0; --rank)
-            bits &= bits - 1; // drop the remaining letters before the one wanted
-        const unsigned bit = static_cast<unsigned>(std::countr_zero(bits));
-        present_[block] &= ~(std::uint64_t{1} << bit);
-        for (std::size_t i = block + 1; i <= blocks; i += i & (~i + 1))
-            --tree_[i];
-        order_[k] = static_cast<std::uint32_t>(block * 64 + bit);
+        const std::uint32_t rank = left >= 2 ? RandomInt(static_cast<std::uint32_t>(left)) : 0;
+        order_[k] = static_cast<std::uint32_t>(longPool_.take(rank));
     }
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/scramble/letterpool.h"
+
 namespace quiffle::unicode {
 
 class ClusterShuffle
@@ -24,8 +26,7 @@ private:
     std::size_t uniform_ = 0; // the size of every inner letter, when they share one
     std::vector<std::uint32_t> order_;
     std::vector<std::uint32_t> pool_;
-    std::vector<std::uint64_t> present_;
-    std::vector<std::uint32_t> tree_;
+    quiffle::detail::LetterPool longPool_;
 };
 
 } // namespace quiffle::unicode
