@@ -10,6 +10,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "core/settings/recentfiles.h"
 #include "core/settings/settingskeys.h"
 #include "fuzz/check.h"
 
