@@ -91,7 +91,7 @@ int main(int argc, char **argv)
                 watching ? "watching the loop" : "running the loop every step");
     std::printf("run in window  %.3f s (%.2f us per step)\n", run,
                 run * 1e6 / static_cast<double>(steps));
-    std::printf("plain pass     %.3f s\n", plainPass);
+    std::printf("plain pass     %.3f s (%zu bytes out)\n", plainPass, plain.size());
     std::printf("run / bare     %.3f\n", run / bare);
     std::printf("run / plain    %.1f\n", run / plainPass);
     return 0;

@@ -65,12 +65,12 @@ void seedGenerator(const CommandLine &line)
     else
         SeedRandom();
     if (line.verbose)
-        std::cerr << "quiffle-cli: seed " << randomSeed() << std::endl;
+        std::cerr << "quiffle-cli: seed " << randomSeed() << '\n';
 }
 
 void report(const std::string &message)
 {
-    std::cerr << "quiffle-cli: " << message << std::endl;
+    std::cerr << "quiffle-cli: " << message << '\n';
 }
 
 int printText(const std::string &text)

@@ -14,7 +14,7 @@ everything=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cups printer-driver-cups-pdf poppler-utils
   xvfb xauth xdotool
-  clang libclang-rt-14-dev clang-tidy
+  clang libclang-rt-14-dev clang-tidy-22
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
   manpages-ru manpages-de manpages-fr manpages-zh

@@ -21,5 +21,5 @@ for e in entries:
 json.dump(entries, open(sys.argv[2], "w"), indent=1)
 PY
 # Generated sources (moc, resources) live in the build folder and are not ours.
-run-clang-tidy -quiet -p "$commands" -j "$(nproc)" "^$PWD/(core|platform|ui|util|cli|app|tests|bench)/" \
-  2>&1 | { grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter|^clang-tidy-14 ' || true; }
+run-clang-tidy-22 -quiet -p "$commands" -j "$(nproc)" "^$PWD/(core|platform|ui|util|cli|app|tests|bench)/" \
+  2>&1 | { grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter|^clang-tidy-22 ' || true; }

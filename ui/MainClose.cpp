@@ -53,8 +53,11 @@ void TFormMain::FormCloseQuery(bool &CanClose)
     Settings->deferFailures(false);
     // Reported now when the window stays open, else once more writes are done.
     closingFailure_ = Settings->takeDeferredFailure();
-    if (!CanClose && closingFailure_)
-        reportFailure(dialogs_, *std::exchange(closingFailure_, std::nullopt));
+    if (!CanClose && closingFailure_) {
+        const auto failure = *closingFailure_;
+        closingFailure_.reset();
+        reportFailure(dialogs_, failure);
+    }
 }
 
 void TFormMain::FormClose()

@@ -19,9 +19,17 @@ constexpr char high(unsigned n)
     return static_cast<char>((n >> 8) & 0xFF);
 }
 
+// clang's AddressSanitizer would pad the record with a red zone inside its section,
+// and the reader takes a section of any other size for a damaged record.
+#if defined(__clang__)
+#define QUIFFLE_NO_RED_ZONE [[clang::no_sanitize("address")]]
+#else
+#define QUIFFLE_NO_RED_ZONE
+#endif
+
 // `used` and `retain` keep the record even though no code refers to it.
-[[gnu::used, gnu::retain,
-  gnu::section(".quiffle_version")]] const char versionRecord[quiffle::VersionRecordSize] = {
+QUIFFLE_NO_RED_ZONE [[gnu::used, gnu::retain,
+                      gnu::section(".quiffle_version")]] const char versionRecord[quiffle::VersionRecordSize] = {
     quiffle::VersionRecordMark[0], quiffle::VersionRecordMark[1], quiffle::VersionRecordMark[2],
     quiffle::VersionRecordMark[3], low(QUIFFLE_VERSION_MAJOR),    high(QUIFFLE_VERSION_MAJOR),
     low(QUIFFLE_VERSION_MINOR),    high(QUIFFLE_VERSION_MINOR),   low(QUIFFLE_VERSION_PATCH),

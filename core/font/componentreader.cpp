@@ -46,7 +46,10 @@ struct ValueError
     std::string reason;
 };
 
-const ValueError invalidValue{"Invalid property value"};
+ValueError invalidValue()
+{
+    return ValueError{"Invalid property value"};
+}
 
 class Reader
 {
@@ -161,16 +164,16 @@ private:
         case Kind::Boolean:
             if (v.kind != ValueKind::Identifier ||
                 !(equalsIgnoringCase(v.text, "True") || equalsIgnoringCase(v.text, "False")))
-                throw invalidValue;
+                throw invalidValue();
             return;
         case Kind::Set:
         case Kind::FontStyle:
             return assignSet(instance.font, p, v);
         case Kind::Object:
-            throw invalidValue;
+            throw invalidValue();
         case Kind::StringList:
             if (v.kind != ValueKind::List || !v.listHoldsOnlyStrings)
-                throw invalidValue;
+                throw invalidValue();
             return;
         }
     }
@@ -178,7 +181,7 @@ private:
     static const std::string &text(const PropertyValue &v)
     {
         if (v.kind != ValueKind::String)
-            throw invalidValue;
+            throw invalidValue();
         return v.text;
     }
 
@@ -188,7 +191,7 @@ private:
             for (std::size_t i = 0; i < p.names.size(); ++i)
                 if (equalsIgnoringCase(p.names[i], v.text))
                     return i;
-        throw invalidValue;
+        throw invalidValue();
     }
 
     static std::optional<std::int32_t> identifierValue(const Property &p, std::string_view id)
@@ -212,14 +215,14 @@ private:
         const std::int64_t least = p.kind == Kind::Charset ? 0 : p.least;
         const std::int64_t most = p.kind == Kind::Charset ? 255 : p.most;
         if (!value || *value < least || *value > most)
-            throw invalidValue;
+            throw invalidValue();
         const auto n = static_cast<std::int32_t>(*value);
         if (p.kind == Kind::FontHeight) {
             font.Height = n;
         } else if (p.kind == Kind::FontSize) {
             const auto height = heightFromSize(n, ppi_);
             if (!height)
-                throw invalidValue;
+                throw invalidValue();
             font.Height = *height;
         } else if (p.kind == Kind::Color) {
             font.Color = n;
@@ -231,14 +234,14 @@ private:
     static void assignSet(Font &font, const Property &p, const PropertyValue &v)
     {
         if (v.kind != ValueKind::Set)
-            throw invalidValue;
+            throw invalidValue();
         unsigned bits = 0;
         for (const std::string &element : v.set) {
             const auto at = std::find_if(p.names.begin(), p.names.end(), [&](std::string_view n) {
                 return equalsIgnoringCase(n, element);
             });
             if (at == p.names.end())
-                throw invalidValue;
+                throw invalidValue();
             bits |= 1u << (at - p.names.begin());
         }
         if (p.kind == Kind::FontStyle)

@@ -247,7 +247,7 @@ std::string ScrambleText(std::string_view text)
     // Out of place: a wide store over the letters that the next word then reads
     // would wait for the store to land.
     std::string t(text);
-    detail::scrambleBlocks(detail::bestBlockLevel(), text.data(), t.data(), t.size());
+    detail::scrambleBlocks(detail::bestBlockLevel(), text.data(), t.data(), text.size());
     return t;
 }
 

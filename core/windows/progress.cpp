@@ -19,7 +19,7 @@ std::int64_t hundredthsFromDigits(double p)
     for (; *c != 'e' && *c != '\0'; ++c)
         if (*c >= '0' && *c <= '9')
             digits[count++] = *c;
-    const int exponent = *c == 'e' ? std::atoi(c + 1) : 0;
+    const int exponent = *c == 'e' ? static_cast<int>(std::strtol(c + 1, nullptr, 10)) : 0;
     const int kept = exponent + 3; // digits before the third decimal
     if (kept < 0)
         return 0;

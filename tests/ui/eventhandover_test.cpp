@@ -136,20 +136,20 @@ Armed watchedPipe(const std::function<std::function<void()>(Pipe &, std::functio
 
 const Arrival arrivals[] = {
     {"posted_event", false, std::chrono::milliseconds(0), false,
-     [](QObject &context, const std::function<void()> &handled, auto) {
+     [](QObject &context, const std::function<void()> &handled, const auto &) {
          return Armed{[&context, handled] {
              QMetaObject::invokeMethod(&context, handled, Qt::QueuedConnection);
          }};
      }},
     {"signal_queued_from_another_thread", false, std::chrono::milliseconds(0), false,
-     [](QObject &context, const std::function<void()> &handled, auto) {
+     [](QObject &context, const std::function<void()> &handled, const auto &) {
          return Armed{[&context, handled] {
              onAnotherThread(
                  [&] { QMetaObject::invokeMethod(&context, handled, Qt::QueuedConnection); });
          }};
      }},
     {"data_for_a_socket_notifier", false, std::chrono::milliseconds(0), false,
-     [](QObject &context, const std::function<void()> &handled, auto) {
+     [](QObject &context, const std::function<void()> &handled, const auto &) {
          return watchedPipe(
              [&context](Pipe &pipe, const std::function<void()> &read) -> std::function<void()> {
                  auto *notifier = new QSocketNotifier(pipe.fds[0], QSocketNotifier::Read, &context);
@@ -173,12 +173,12 @@ const Arrival arrivals[] = {
                       [] {}, true};
      }},
     {"precise_timer_started_by_the_step", false, std::chrono::milliseconds(5), true,
-     [](QObject &context, const std::function<void()> &handled, auto) {
+     [](QObject &context, const std::function<void()> &handled, const auto &) {
          return Armed{
              [&context, handled] { QTimer::singleShot(5, Qt::PreciseTimer, &context, handled); }};
      }},
     {"data_for_a_glib_descriptor_watch", true, std::chrono::milliseconds(0), false,
-     [](QObject &, std::function<void()> handled, auto) {
+     [](QObject &, const std::function<void()> &handled, const auto &) {
          return watchedPipe(
              [](Pipe &pipe, std::function<void()> read) -> std::function<void()> {
                  auto *call = new std::function<void()>(std::move(read));
@@ -190,12 +190,12 @@ const Arrival arrivals[] = {
              handled);
      }},
     {"glib_idle_source_from_another_thread", true, std::chrono::milliseconds(0), false,
-     [](QObject &, std::function<void()> handled, auto) {
+     [](QObject &, const std::function<void()> &handled, const auto &) {
          return glibSource([](std::function<void()> *call) { return g_idle_add(callOnce, call); },
                            handled);
      }},
     {"glib_timeout_from_another_thread", true, std::chrono::milliseconds(5), false,
-     [](QObject &, std::function<void()> handled, auto) {
+     [](QObject &, const std::function<void()> &handled, const auto &) {
          return glibSource(
              [](std::function<void()> *call) { return g_timeout_add(5, callOnce, call); }, handled);
      }},

@@ -30,8 +30,11 @@ std::string shownText(const std::string &marked)
 {
     std::string shown;
     for (std::size_t i = 0; i < marked.size(); ++i) {
-        if (marked[i] == '&' && ++i == marked.size())
-            break;
+        if (marked[i] == '&') {
+            ++i;
+            if (i == marked.size())
+                break;
+        }
         shown += marked[i];
     }
     return shown;
