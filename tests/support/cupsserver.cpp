@@ -72,7 +72,9 @@ int pdfPages(const fs::path &pdf)
 {
     const std::string info = runAndRead({"pdfinfo", pdf.string()});
     const auto at = info.find("Pages:");
-    return at == std::string::npos ? -1 : static_cast<int>(std::strtol(info.c_str() + at + 6, nullptr, 10));
+    return at == std::string::npos
+               ? -1
+               : static_cast<int>(std::strtol(info.c_str() + at + 6, nullptr, 10));
 }
 
 std::string pdfText(const fs::path &pdf)
