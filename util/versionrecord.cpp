@@ -28,12 +28,15 @@ constexpr char high(unsigned n)
 #endif
 
 // `used` and `retain` keep the record even though no code refers to it.
-QUIFFLE_NO_RED_ZONE
-    [[gnu::used, gnu::retain,
-      gnu::section(".quiffle_version")]] const char versionRecord[quiffle::VersionRecordSize] = {
-        quiffle::VersionRecordMark[0], quiffle::VersionRecordMark[1], quiffle::VersionRecordMark[2],
-        quiffle::VersionRecordMark[3], low(QUIFFLE_VERSION_MAJOR),    high(QUIFFLE_VERSION_MAJOR),
-        low(QUIFFLE_VERSION_MINOR),    high(QUIFFLE_VERSION_MINOR),   low(QUIFFLE_VERSION_PATCH),
-        high(QUIFFLE_VERSION_PATCH),   low(QUIFFLE_VERSION_TWEAK),    high(QUIFFLE_VERSION_TWEAK)};
+// clang-format off
+QUIFFLE_NO_RED_ZONE [[gnu::used, gnu::retain, gnu::section(".quiffle_version")]]
+const char versionRecord[quiffle::VersionRecordSize] = {
+    quiffle::VersionRecordMark[0], quiffle::VersionRecordMark[1],
+    quiffle::VersionRecordMark[2], quiffle::VersionRecordMark[3],
+    low(QUIFFLE_VERSION_MAJOR), high(QUIFFLE_VERSION_MAJOR),
+    low(QUIFFLE_VERSION_MINOR), high(QUIFFLE_VERSION_MINOR),
+    low(QUIFFLE_VERSION_PATCH), high(QUIFFLE_VERSION_PATCH),
+    low(QUIFFLE_VERSION_TWEAK), high(QUIFFLE_VERSION_TWEAK)};
+// clang-format on
 
 } // namespace
