@@ -29,8 +29,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string oldText = "the previous text\n";
-const std::string newText = "the new text\n";
+const std::string earlierText = "the previous text\n";
+const std::string laterText = "the new text\n";
 
 using Attributes = std::map<std::string, std::string>;
 
@@ -152,7 +152,7 @@ TEST_P(KeptAttributes, SurviveTheWriteWithModeAndContents)
 {
     TempFolder temp;
     const fs::path file = temp / "doc.txt";
-    writeFile(file, oldText);
+    writeFile(file, earlierText);
     ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
     if (GetParam().hardLinked)
         fs::create_hard_link(file, temp / "link.txt");
@@ -164,12 +164,12 @@ TEST_P(KeptAttributes, SurviveTheWriteWithModeAndContents)
 
     AttributeRefusingCalls calls;
     calls.refusal = GetParam().refusal;
-    const FileError error = writeFileAtomically(file, newText, calls);
+    const FileError error = writeFileAtomically(file, laterText, calls);
     ASSERT_TRUE(error.ok()) << error.reason;
 
     struct ::stat after = {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
-    EXPECT_EQ(contentsOf(file), newText);
+    EXPECT_EQ(contentsOf(file), laterText);
     EXPECT_EQ(attributesOf(file), attributes);
     EXPECT_EQ(after.st_mode, before.st_mode) << "the group bits are the ACL's mask";
     if (GetParam().refusal != 0 || GetParam().hardLinked) {
@@ -195,7 +195,7 @@ TEST(KeptAttributes, NoAclIsGainedFromTheFolder)
 {
     TempFolder temp;
     const fs::path file = temp / "doc.txt";
-    writeFile(file, oldText);
+    writeFile(file, earlierText);
     // A named entry, so that the inherited ACL is more than the mode bits.
     const std::string inherited = aclValue({{aclUserObj, 7, aclNoId},
                                             {aclUser, 7, unprivilegedUid()},
@@ -206,7 +206,7 @@ TEST(KeptAttributes, NoAclIsGainedFromTheFolder)
                    inherited.size(), 0) != 0)
         GTEST_SKIP() << "no default ACLs here: " << std::strerror(errno);
     const Attributes attributes = attributesOf(file);
-    ASSERT_TRUE(writeFileAtomically(file, newText).ok());
+    ASSERT_TRUE(writeFileAtomically(file, laterText).ok());
     EXPECT_EQ(attributesOf(file), attributes);
 }
 
@@ -257,7 +257,7 @@ protected:
             GTEST_SKIP() << "only root can hand files to another user";
         fs::create_directory(folder);
         fs::create_directory(state);
-        writeFile(file, oldText);
+        writeFile(file, earlierText);
         ASSERT_EQ(::chmod(file.c_str(), GetParam().rootGroup ? 0664 : 0666), 0);
         const uid_t owner = GetParam().rootOwnedFile ? 0 : unprivilegedUid();
         ASSERT_EQ(::chown(file.c_str(), owner, GetParam().rootGroup ? 0 : unprivilegedGid()), 0);
@@ -274,7 +274,7 @@ TEST_P(ForeignFile, IsWrittenAndKeepsOwnerGroupAndMode)
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     StateHome home(state);
     const std::optional<bool> written = runUnprivileged([this] {
-        const FileError error = writeFileAtomically(file, newText);
+        const FileError error = writeFileAtomically(file, laterText);
         if (!error.ok())
             std::fprintf(stderr, "write failed: %s\n", error.reason.c_str());
         return error.ok();
@@ -283,7 +283,7 @@ TEST_P(ForeignFile, IsWrittenAndKeepsOwnerGroupAndMode)
     EXPECT_TRUE(*written);
     struct ::stat after = {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
-    EXPECT_EQ(contentsOf(file), newText);
+    EXPECT_EQ(contentsOf(file), laterText);
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
     EXPECT_EQ(after.st_mode, before.st_mode);
@@ -329,7 +329,7 @@ std::vector<std::string> copiesOfTheOldText(const std::vector<fs::path> &folders
     std::vector<std::string> found;
     for (const fs::path &folder : folders)
         for (const std::string &name : entriesOf(folder))
-            if (name.rfind(".doc.txt.quiffle-", 0) == 0 && contentsOf(folder / name) == oldText)
+            if (name.rfind(".doc.txt.quiffle-", 0) == 0 && contentsOf(folder / name) == earlierText)
                 found.push_back(name);
     return found;
 }
@@ -350,7 +350,7 @@ TEST_P(ForeignFile, CrashWhileWritingInPlaceLeavesACopyOfThePreviousText)
     });
     ASSERT_TRUE(crashed.has_value()) << "could not become another user";
     ASSERT_TRUE(*crashed) << "the file was not written in place";
-    EXPECT_NE(contentsOf(file), oldText);
+    EXPECT_NE(contentsOf(file), earlierText);
     std::vector<fs::path> places{folder};
     if (fs::exists(state / "quiffle"))
         places.push_back(state / "quiffle");

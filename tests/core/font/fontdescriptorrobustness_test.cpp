@@ -15,7 +15,7 @@ using namespace quiffle::testing;
 
 namespace {
 
-constexpr int ppi = 96;
+constexpr int screenPpi = 96;
 
 // The stored form: lines packed as comma text.
 std::string lines(const std::vector<std::string> &all)
@@ -49,7 +49,7 @@ class HostileDescriptor : public ::testing::TestWithParam<HostileRow>
 
 TEST_P(HostileDescriptor, GivesThisAnswer)
 {
-    const FontReading read = TextToFont(GetParam().text(), ppi);
+    const FontReading read = TextToFont(GetParam().text(), screenPpi);
     EXPECT_EQ(read.error, GetParam().message);
     EXPECT_EQ(read.font.has_value(), GetParam().message.empty());
 }
@@ -134,7 +134,7 @@ TEST(HostileDescriptor, LongestStoredValueIsRead)
     hint += std::string(2047 - prefix.size() - suffix.size() - hint.size() - tail.size(), 'h');
     const std::string value = prefix + hint + tail + suffix;
     ASSERT_EQ(value.size(), 2047u);
-    const FontReading read = TextToFont(value, ppi);
+    const FontReading read = TextToFont(value, screenPpi);
     EXPECT_EQ(read.error, "");
 }
 
@@ -148,7 +148,7 @@ TEST(HostileDescriptor, RandomBytesGiveAFontOrAMessage)
         std::string text = i % 2 ? start : std::string();
         for (int n = length(random); n > 0; --n)
             text += static_cast<char>(byte(random));
-        const FontReading read = TextToFont(text, ppi);
+        const FontReading read = TextToFont(text, screenPpi);
         EXPECT_NE(read.font.has_value(), !read.error.empty()) << "input " << i;
     }
 }
@@ -166,7 +166,7 @@ class DialogFontRoundTrip : public ::testing::TestWithParam<FaceRow>
 protected:
     static void expectRoundTrip(const Font &font)
     {
-        const FontReading read = TextToFont(FontToText(font), ppi);
+        const FontReading read = TextToFont(FontToText(font), screenPpi);
         ASSERT_EQ(read.error, "") << FontToText(font);
         EXPECT_EQ(*read.font, font) << FontToText(font);
     }
@@ -196,7 +196,7 @@ TEST_P(DialogFontRoundTrip, EveryStyleAndSize)
             a.italic = style & fsItalic;
             a.underline = style & fsUnderline;
             a.strikeOut = style & fsStrikeOut;
-            a.height = heightFromSize(size, ppi).value();
+            a.height = heightFromSize(size, screenPpi).value();
             expectRoundTrip(chosen(a));
         }
 }
