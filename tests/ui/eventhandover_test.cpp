@@ -83,7 +83,7 @@ struct Armed
     bool startsLater = false;
 };
 
-struct Arrival
+struct LoopArrival
 {
     const char *name;
     bool needsGlib;
@@ -134,7 +134,7 @@ Armed watchedPipe(const std::function<std::function<void()>(Pipe &, std::functio
     return {[pipe] { onAnotherThread([&] { pipe->ring(); }); }, [pipe, unwatch] { unwatch(); }};
 }
 
-const Arrival arrivals[] = {
+const LoopArrival loopArrivals[] = {
     {"posted_event", false, std::chrono::milliseconds(0), false,
      [](QObject &context, const std::function<void()> &handled, const auto &) {
          return Armed{[&context, handled] {
@@ -201,7 +201,7 @@ const Arrival arrivals[] = {
      }},
 };
 
-class ArrivalBetweenSteps : public ::testing::TestWithParam<Arrival>
+class ArrivalBetweenSteps : public ::testing::TestWithParam<LoopArrival>
 {
 };
 
@@ -210,7 +210,7 @@ class ArrivalBetweenSteps : public ::testing::TestWithParam<Arrival>
 // handled by the hand-over of the first step that ends once it is due.
 TEST_P(ArrivalBetweenSteps, IsHandledBeforeTheNextStep)
 {
-    const Arrival &arrival = GetParam();
+    const LoopArrival &arrival = GetParam();
     if (arrival.needsGlib && !loopIsGlib())
         GTEST_SKIP() << "the event loop does not run GLib sources";
     const int sentAt = 40;
@@ -252,7 +252,7 @@ TEST_P(ArrivalBetweenSteps, IsHandledBeforeTheNextStep)
     EXPECT_EQ(watching, loopIsGlib());
 }
 
-INSTANTIATE_TEST_SUITE_P(EventHandover, ArrivalBetweenSteps, ::testing::ValuesIn(arrivals),
+INSTANTIATE_TEST_SUITE_P(EventHandover, ArrivalBetweenSteps, ::testing::ValuesIn(loopArrivals),
                          rowName);
 
 // Steps with nothing arriving run the loop only to learn that it can be watched,

@@ -40,7 +40,7 @@ std::size_t wordCount(std::string_view text)
     return n;
 }
 
-std::string wholePass(std::string_view text, std::uint32_t seed)
+std::string unicodeWholePass(std::string_view text, std::uint32_t seed)
 {
     setRandomSeed(seed);
     return scrambleUnicodeText(text);
@@ -59,8 +59,8 @@ std::string steppedPass(std::string_view text, std::uint32_t seed, std::vector<d
         text, [reports](double p) { reports->push_back(p); }, [] { return false; });
 }
 
-std::string streamedPass(std::string_view text, std::uint32_t seed, std::size_t bufferSize,
-                         std::size_t readSize)
+std::string unicodeStreamedPass(std::string_view text, std::uint32_t seed, std::size_t bufferSize,
+                                std::size_t readSize)
 {
     setRandomSeed(seed);
     StreamScrambler scrambler(bufferSize, LetterRule::unicode);
@@ -90,7 +90,7 @@ TEST_P(UnicodeEdgeCase, ScramblesAsTheLiteralRuleDoes)
     EXPECT_EQ(wordCount(text), GetParam().words);
     bool changed = false;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        const std::string result = wholePass(text, seed);
+        const std::string result = unicodeWholePass(text, seed);
         const std::uint32_t seedAfter = randomSeed();
         ASSERT_EQ(result, literalPass(text, seed)) << "seed " << seed;
         EXPECT_EQ(randomSeed(), seedAfter) << "the draws differ";
@@ -102,7 +102,7 @@ TEST_P(UnicodeEdgeCase, ScramblesAsTheLiteralRuleDoes)
         EXPECT_EQ(steppedPass(text, seed, &reports), result);
         EXPECT_EQ(randomSeed(), seedAfter);
         for (std::size_t piece : {1u, 2u, 3u, 7u})
-            EXPECT_EQ(streamedPass(text, seed, 4, piece), result) << "pieces of " << piece;
+            EXPECT_EQ(unicodeStreamedPass(text, seed, 4, piece), result) << "pieces of " << piece;
     }
     EXPECT_EQ(changed, GetParam().changes);
 }
@@ -192,7 +192,7 @@ TEST(UnicodeRule, AsciiTextComesOutAsUnderTheAsciiRule)
         setRandomSeed(seed);
         const std::string ascii = ScrambleText(text);
         const std::uint32_t seedAfter = randomSeed();
-        EXPECT_EQ(wholePass(text, seed), ascii) << "seed " << seed;
+        EXPECT_EQ(unicodeWholePass(text, seed), ascii) << "seed " << seed;
         EXPECT_EQ(randomSeed(), seedAfter);
         std::vector<double> reports;
         EXPECT_EQ(steppedPass(text, seed, &reports), ascii);
@@ -209,7 +209,7 @@ TEST(UnicodeRule, LongWordsOfEveryLengthDrawAsTheLiteralRule)
         for (std::size_t i = 2; i < letters; ++i)
             appendUtf8(text, U'\u0430' + RandomInt(i % 3 == 0 ? 32 : 3));
         text += "\xD1\x8F s\xC3\xA4tze";
-        EXPECT_EQ(wholePass(text, 5), literalPass(text, 5)) << letters << " letters";
+        EXPECT_EQ(unicodeWholePass(text, 5), literalPass(text, 5)) << letters << " letters";
     }
 }
 
@@ -221,7 +221,7 @@ TEST(UnicodeRule, AMillionLetterCyrillicWordKeepsItsLetters)
         appendUtf8(word, U'\u0430' + RandomInt(32));
     word += "\xD1\x8F"; // я
     const std::string text = "<" + word + ">";
-    const std::string result = wholePass(text, 3);
+    const std::string result = unicodeWholePass(text, 3);
     ASSERT_EQ(result.size(), text.size());
     EXPECT_NE(result, text);
     EXPECT_TRUE(isValidUtf8(result));
@@ -231,7 +231,7 @@ TEST(UnicodeRule, AMillionLetterCyrillicWordKeepsItsLetters)
     std::sort(sortedBefore.begin(), sortedBefore.end());
     std::sort(sortedAfter.begin(), sortedAfter.end());
     EXPECT_EQ(sortedAfter, sortedBefore);
-    EXPECT_EQ(streamedPass(text, 3, 1 << 16, 1 << 16), result);
+    EXPECT_EQ(unicodeStreamedPass(text, 3, 1 << 16, 1 << 16), result);
 }
 
 // A step is a word or one non-letter cluster: CR LF, a letter with its marks, an
@@ -296,11 +296,12 @@ TEST(UnicodeRule, AnyChunkingGivesTheWholeTextsOutput)
         std::string text;
         for (std::uint32_t i = 0, n = RandomInt(3000); i < n; ++i)
             text += atoms[RandomInt(static_cast<std::uint32_t>(atoms.size()))];
-        const std::string whole = wholePass(text, seed);
+        const std::string whole = unicodeWholePass(text, seed);
         unicodecheck::expectKeeps(text, whole);
         for (const auto &[buffer, read] :
              {std::pair{1u, 1u}, {3u, 2u}, {16u, 5u}, {64u, 64u}, {4096u, 333u}})
-            EXPECT_EQ(streamedPass(text, seed, buffer, read), whole) << buffer << "/" << read;
+            EXPECT_EQ(unicodeStreamedPass(text, seed, buffer, read), whole)
+                << buffer << "/" << read;
     }
 }
 
