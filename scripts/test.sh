@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 cd build
-ctest --output-on-failure -j"$(nproc)"
+# Two at a time per processor: many entries spend their time waiting on a timer, the
+# print server or the accessibility bus.
+ctest --output-on-failure -j"$((2 * $(nproc)))"

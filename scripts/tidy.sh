@@ -1,17 +1,38 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (the checks in .clang-tidy) over every source file of ours; any
-# finding fails.
-#   scripts/tidy.sh [folder for its compile commands, default build-tidy]
-# The folder is configured on its own, file by file and without precompiled headers
-# (clang cannot read GCC's, and a build in batches lists the batches, not our
-# files); only the moc output that a test includes is generated there.
+# Runs clang-tidy (the checks in .clang-tidy) over every source file of ours that the
+# build folder compiles; any finding fails.
+#   scripts/tidy.sh [build folder inside the source tree, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-folder="${1:-build-tidy}"
-cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-  -DBUILD_TESTING=ON -DQUIFFLE_BUILD_BENCH=ON -DQUIFFLE_PRECOMPILE=OFF \
-  -DQUIFFLE_UNITY_TESTS=OFF -DCMAKE_AUTOGEN_ORIGIN_DEPENDS=OFF >/dev/null
-cmake --build "$folder" --target ui_tests_autogen >/dev/null
-# Generated sources (moc, resources) live in the build folder and are not ours.
-run-clang-tidy-22 -quiet -p "$folder" -j "$(nproc)" "^$PWD/(core|platform|ui|util|cli|app|tests|bench)/" \
+build="${1:-build}"
+[ -f "$build/compile_commands.json" ] || {
+  echo "tidy: $build/compile_commands.json is missing; configure with a preset (cmake --preset dev)" >&2
+  exit 1
+}
+# The commands as clang-tidy needs them, in $build/tidy: without GCC's precompiled
+# headers, which clang cannot read (every source includes what it uses, so it parses
+# the same code), and without GCC's own warning options.
+commands="$build/tidy"
+mkdir -p "$commands"
+python3 - "$build/compile_commands.json" "$commands/compile_commands.json" <<'PY'
+import json, re, sys
+entries = json.load(open(sys.argv[1]))
+for e in entries:
+    e["command"] = re.sub(r" -Winvalid-pch| -include \S*cmake_pch\.hxx| -Wno-subobject-linkage", "",
+                          e["command"])
+json.dump(entries, open(sys.argv[2], "w"), indent=1)
+PY
+# A build in batches (the ci preset's tests) compiles generated files under
+# $build/.../Unity/ that include the test sources; clang-tidy then parses the Qt and
+# GoogleTest headers once a batch instead of once a source, and reports each finding
+# at its line in the test source. Those batch files take the tests' checks, less the
+# one against including a .cpp file, which is what a batch is made of.
+python3 - tests/.clang-tidy "$build/.clang-tidy" <<'PY'
+import sys
+text = open(sys.argv[1]).read().replace("Checks: >\n", "Checks: >\n  -bugprone-suspicious-include,\n", 1)
+open(sys.argv[2], "w").write("# Written by scripts/tidy.sh from tests/.clang-tidy.\n" + text)
+PY
+# Generated sources (moc, resources) are not ours; the batch files only include ours.
+run-clang-tidy-22 -quiet -p "$commands" -j "$(nproc)" \
+  "^$PWD/((core|platform|ui|util|cli|app|tests|bench)/|$build/.*/Unity/unity_)" \
   2>&1 | { grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter|^clang-tidy-22 ' || true; }
