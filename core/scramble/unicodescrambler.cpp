@@ -103,6 +103,37 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start, std::size_t &end, bo
     return RunEnd::complete;
 }
 
+// Where ICU must start reading to see a run as it sees the whole text: marks before
+// the run's first letter belong to the non-letter before them ("1" and a Thai mark,
+// say), and that cluster can change where ICU's dictionary cuts the run into words.
+// So the cluster before the run is read with it when it holds such marks, or always
+// (`withCharacter`) when marks of the next piece may still extend it.
+std::size_t UnicodeWalk::contextStart(std::size_t start, bool withCharacter) const
+{
+    // The start of the well-formed character that ends at `at`, or `at` when none does.
+    const auto previous = [this](std::size_t at, CodeClass &k) {
+        std::size_t lead = at - 1;
+        while (lead > 0 && at - lead < 4 &&
+               (static_cast<unsigned char>(data_[lead]) & 0xC0) == 0x80)
+            --lead;
+        char32_t c = 0;
+        if (unicode::decodeAt(data_, lead, at, false, c) != static_cast<int>(at - lead))
+            return at;
+        k = unicode::codeClass(c);
+        return lead;
+    };
+    std::size_t from = start;
+    CodeClass k = CodeClass::nonLetter;
+    // Marks are never ASCII.
+    while (from > 0 && static_cast<unsigned char>(data_[from - 1]) >= 0x80) {
+        const std::size_t lead = previous(from, k);
+        if (lead == from || k != CodeClass::extender)
+            break;
+        from = lead;
+    }
+    return (from == start && !withCharacter) || from == 0 ? from : previous(from, k);
+}
+
 // The words and non-letter clusters of a run that needs ICU, in text order.
 void UnicodeWalk::queueRun(std::size_t start, std::size_t end, bool plain)
 {
@@ -112,24 +143,27 @@ void UnicodeWalk::queueRun(std::size_t start, std::size_t end, bool plain)
         queue_.push_back({start, end, true, 0, ends_.size()});
         return;
     }
-    breaker().clusters(data_ + start, end - start, segments_);
+    const std::size_t from = contextStart(start);
+    breaker().clusters(data_ + from, end - from, segments_);
     ends_.clear();
-    std::size_t segmentStart = 0;
+    std::size_t segmentStart = start - from; // the context's clusters are not the run's
     bool inWord = false;
     for (const unicode::Segment &segment : segments_) {
+        if (segment.end <= start - from)
+            continue;
         if (inWord && (!segment.letter || segment.wordStart)) {
-            queue_.back().end = start + segmentStart;
+            queue_.back().end = from + segmentStart;
             inWord = false;
         }
         if (!segment.letter) {
-            queue_.push_back({start + segmentStart, start + segment.end, false, 0, 0});
+            queue_.push_back({from + segmentStart, from + segment.end, false, 0, 0});
         } else {
             if (!inWord) {
-                queue_.push_back({start + segmentStart, end, true, ends_.size(), 0});
+                queue_.push_back({from + segmentStart, end, true, ends_.size(), 0});
                 inWord = true;
             }
             Unit &word = queue_.back();
-            ends_.push_back(static_cast<std::uint32_t>(start + segment.end - word.start));
+            ends_.push_back(static_cast<std::uint32_t>(from + segment.end - word.start));
             ++word.clusterCount;
         }
         segmentStart = segment.end;
@@ -236,7 +270,7 @@ std::size_t UnicodeWalk::run()
             CodeClass k = CodeClass::nonLetter;
             const int n = decode(pos_, c, k);
             if (n < 0)
-                return pos_;
+                return contextStart(pos_, true); // it may be a mark on the character before
             if (n == 0 || !startsRun(k)) {
                 pos_ += n == 0 ? 1 : static_cast<std::size_t>(n);
                 continue;
@@ -245,7 +279,7 @@ std::size_t UnicodeWalk::run()
         std::size_t end = 0;
         bool plain = true;
         if (findRun(pos_, end, plain) == RunEnd::needsMore)
-            return pos_;
+            return contextStart(pos_);
         if (plain) {
             shuffle_.scramble(data_ + pos_, ends_.data(), ends_.size());
         } else {
@@ -258,7 +292,8 @@ std::size_t UnicodeWalk::run()
         }
         pos_ = end;
     }
-    return length_;
+    // Marks at the end may be read again with letters that the next piece brings.
+    return more_ ? contextStart(length_, true) : length_;
 }
 
 unicode::RunBreaker &UnicodeWalk::breaker()

@@ -45,6 +45,7 @@ private:
     enum class RunEnd { complete, needsMore };
 
     RunEnd findRun(std::size_t start, std::size_t &end, bool &plain);
+    std::size_t contextStart(std::size_t start, bool withCharacter = false) const;
     void queueRun(std::size_t start, std::size_t end, bool plain);
     void queueNonLetters(std::size_t start);
     void scrambleWord(const Unit &unit);
