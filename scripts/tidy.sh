@@ -22,15 +22,23 @@ for e in entries:
                           e["command"])
 json.dump(entries, open(sys.argv[2], "w"), indent=1)
 PY
-# A build in batches (the ci preset's tests) compiles generated files under
-# $build/.../Unity/ that include the test sources; clang-tidy then parses the Qt and
-# GoogleTest headers once a batch instead of once a source, and reports each finding
-# at its line in the test source. Those batch files take the tests' checks, less the
-# one against including a .cpp file, which is what a batch is made of.
-python3 - tests/.clang-tidy "$build/.clang-tidy" <<'PY'
-import sys
-text = open(sys.argv[1]).read().replace("Checks: >\n", "Checks: >\n  -bugprone-suspicious-include,\n", 1)
-open(sys.argv[2], "w").write("# Written by scripts/tidy.sh from tests/.clang-tidy.\n" + text)
+# A build in batches (the ci preset) compiles generated files under $build/.../Unity/
+# that include our sources; clang-tidy then parses the Qt and GoogleTest headers once
+# a batch instead of once a source, and reports each finding at its line in our
+# source. Each batch folder gets the checks of the sources it includes (the tests'
+# under $build/tests/), less the one against including a .cpp file, which is what a
+# batch is made of.
+rm -f "$build/.clang-tidy"
+python3 - tests/.clang-tidy "$build" <<'PY'
+import os, sys
+tests = open(sys.argv[1]).read().replace("Checks: >\n", "Checks: >\n  -bugprone-suspicious-include,\n", 1)
+product = "InheritParentConfig: true\nChecks: >\n  -bugprone-suspicious-include\n"
+build = sys.argv[2]
+for folder, dirs, _ in os.walk(build):
+    if os.path.basename(folder) == "Unity":
+        text = tests if os.path.relpath(folder, build).startswith("tests" + os.sep) else product
+        with open(os.path.join(folder, ".clang-tidy"), "w") as f:
+            f.write("# Written by scripts/tidy.sh.\n" + text)
 PY
 # Generated sources (moc, resources) are not ours; the batch files only include ours.
 run-clang-tidy-22 -quiet -p "$commands" -j "$(nproc)" \

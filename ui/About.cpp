@@ -19,12 +19,12 @@ namespace quiffle {
 
 namespace {
 
-constexpr int splashMilliseconds = 1500;
+constexpr int splashCloseMilliseconds = 1500;
 constexpr int blinkMilliseconds = 600;
-constexpr int clientWidth = 321;
+constexpr int aboutClientWidth = 321;
 // The client height that the box's outer height of 392 pixels leaves inside the
 // frame it was designed with (a 23-pixel caption and 4-pixel borders).
-constexpr int clientHeight = 392 - 31;
+constexpr int aboutClientHeight = 392 - 31;
 constexpr int buttonLeft = 123;
 constexpr int buttonBottomGap = 15;
 
@@ -80,7 +80,7 @@ TFormABOUT::TFormABOUT(const Services &services, QWidget *parent)
     setObjectName(QStringLiteral("FormABOUT"));
     setWindowTitle(QStringLiteral("About FLARB quiffle program"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    resize(clientWidth, clientHeight);
+    resize(aboutClientWidth, aboutClientHeight);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -97,7 +97,7 @@ TFormABOUT::TFormABOUT(const Services &services, QWidget *parent)
     TimerPICS->setInterval(blinkMilliseconds);
     connect(TimerPICS, &QTimer::timeout, this, [this] { TimerPICSTimer(); });
     TimerClose = new QTimer(this);
-    TimerClose->setInterval(splashMilliseconds);
+    TimerClose->setInterval(splashCloseMilliseconds);
     connect(TimerClose, &QTimer::timeout, this, [this] { TimerCloseTimer(); });
     TimerClose->start();
 }
@@ -149,7 +149,7 @@ void TFormABOUT::createTexts()
 void TFormABOUT::createButtons()
 {
     ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOK->setGeometry(buttonLeft, clientHeight - buttonBottomGap - 25, 75, 25);
+    ButtonOK->setGeometry(buttonLeft, aboutClientHeight - buttonBottomGap - 25, 75, 25);
     ButtonOK->setDefault(true);
     ButtonOK->raise();
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
@@ -199,7 +199,7 @@ void TFormABOUT::FormShow()
     centre(LabelLINE2);
     showAddress(EditEMAIL, toQString(ContactAddress));
     showAddress(EditWEB, toQString(WebAddress));
-    resize(width(), clientHeight);
+    resize(width(), aboutClientHeight);
 }
 
 void TFormABOUT::FormHide()

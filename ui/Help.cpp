@@ -15,8 +15,8 @@ namespace quiffle {
 
 namespace {
 
-constexpr int clientWidth = 298;
-constexpr int clientHeight = 382;
+constexpr int helpClientWidth = 298;
+constexpr int helpClientHeight = 382;
 constexpr int barHeight = 41;
 constexpr int buttonTop = 8;
 
@@ -34,7 +34,7 @@ TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("FormHelp"));
     setWindowTitle(QStringLiteral("Instructions"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    resize(clientWidth, clientHeight);
+    resize(helpClientWidth, helpClientHeight);
 
     PanelBottomBar = new TResizePanel(this);
     PanelBottomBar->setFrameStyle(QFrame::Panel | QFrame::Raised);

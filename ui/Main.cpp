@@ -33,7 +33,7 @@ constexpr int sourceBarDesignWidth = 271;
 constexpr int processedBarDesignWidth = 247;
 constexpr int splitterWidth = 8;
 constexpr int paneMargin = 8;
-constexpr int splashMilliseconds = 500;
+constexpr int splashShownMilliseconds = 500;
 
 QFrame *raisedPanel(QWidget *parent)
 {
@@ -98,7 +98,7 @@ TFormMain::TFormMain(const Services &services, const QString &executablePath, QW
     createMenus();
     connectHandlers();
     TimerCloseSplash = new QTimer(this);
-    TimerCloseSplash->setInterval(splashMilliseconds);
+    TimerCloseSplash->setInterval(splashShownMilliseconds);
     connect(TimerCloseSplash, &QTimer::timeout, this,
             [this] { guarded([this] { TimerCloseSplashTimer(); }); });
     TimerCloseSplash->start();
