@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -11,7 +12,8 @@ namespace quiffle {
 
 QStringList textFileFilters()
 {
-    return {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
+    return {QCoreApplication::translate("Dialogs", "Text Files (*.txt)"),
+            QCoreApplication::translate("Dialogs", "All Files (*)")};
 }
 
 Button defaultButton(Buttons buttons)
@@ -35,11 +37,11 @@ QString kindTitle(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("Dialogs", "Warning");
     case MessageKind::Error:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("Dialogs", "Error");
     case MessageKind::Information:
-        return QStringLiteral("Information");
+        return QCoreApplication::translate("Dialogs", "Information");
     case MessageKind::Plain:
         break;
     }

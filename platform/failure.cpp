@@ -1,7 +1,7 @@
 #include "failure.h"
 
 #include "core/windows/messages.h"
-#include "platform/qtstrings.h"
+#include "platform/coretexts.h"
 
 namespace quiffle {
 
@@ -16,14 +16,14 @@ QString withReason(const QString &message, const std::string &reason)
 {
     if (reason.empty())
         return message;
-    return message + QStringLiteral(".\r") + QString::fromStdString(reason);
+    return message + QStringLiteral(".\r") + coreText(reason);
 }
 
 void reportFailure(Dialogs &dialogs, const QString &message)
 {
     MessageRequest request;
     request.kind = MessageKind::Error;
-    request.title = toQString(ApplicationTitle);
+    request.title = coreText(ApplicationTitle);
     request.text = QString::fromStdString(withFinalStop(message.toStdString()));
     request.buttons = Ok;
     dialogs.message(request);

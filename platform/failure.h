@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "platform/dialogs.h"
@@ -38,7 +39,7 @@ template <class Handler> void runGuarded(Dialogs &dialogs, Handler &&handler)
     } catch (const Failure &failure) {
         reportFailure(dialogs, failure.message());
     } catch (const std::bad_alloc &) {
-        reportFailure(dialogs, QStringLiteral("Out of memory"));
+        reportFailure(dialogs, QCoreApplication::translate("Failure", "Out of memory"));
     } catch (const std::exception &e) {
         reportFailure(dialogs, QString::fromUtf8(e.what()));
     }

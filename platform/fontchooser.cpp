@@ -24,25 +24,25 @@ namespace {
 using WS = QFontDatabase::WritingSystem;
 
 constexpr std::array<FontScript, 19> scripts{{
-    {0, "Western", WS::Latin},
-    {238, "Central European", WS::Latin},
-    {204, "Cyrillic", WS::Cyrillic},
-    {161, "Greek", WS::Greek},
-    {162, "Turkish", WS::Latin},
-    {177, "Hebrew", WS::Hebrew},
-    {178, "Arabic", WS::Arabic},
-    {186, "Baltic", WS::Latin},
-    {163, "Vietnamese", WS::Vietnamese},
-    {222, "Thai", WS::Thai},
-    {128, "Japanese", WS::Japanese},
-    {129, "Hangul", WS::Korean},
-    {134, "Chinese Simplified", WS::SimplifiedChinese},
-    {136, "Chinese Traditional", WS::TraditionalChinese},
-    {2, "Symbol", WS::Symbol},
-    {130, "Johab", WS::Any},
-    {77, "Mac", WS::Any},
-    {255, "OEM/DOS", WS::Any},
-    {1, "Default", WS::Any},
+    {0, QT_TRANSLATE_NOOP("FontChooser", "Western"), WS::Latin},
+    {238, QT_TRANSLATE_NOOP("FontChooser", "Central European"), WS::Latin},
+    {204, QT_TRANSLATE_NOOP("FontChooser", "Cyrillic"), WS::Cyrillic},
+    {161, QT_TRANSLATE_NOOP("FontChooser", "Greek"), WS::Greek},
+    {162, QT_TRANSLATE_NOOP("FontChooser", "Turkish"), WS::Latin},
+    {177, QT_TRANSLATE_NOOP("FontChooser", "Hebrew"), WS::Hebrew},
+    {178, QT_TRANSLATE_NOOP("FontChooser", "Arabic"), WS::Arabic},
+    {186, QT_TRANSLATE_NOOP("FontChooser", "Baltic"), WS::Latin},
+    {163, QT_TRANSLATE_NOOP("FontChooser", "Vietnamese"), WS::Vietnamese},
+    {222, QT_TRANSLATE_NOOP("FontChooser", "Thai"), WS::Thai},
+    {128, QT_TRANSLATE_NOOP("FontChooser", "Japanese"), WS::Japanese},
+    {129, QT_TRANSLATE_NOOP("FontChooser", "Hangul"), WS::Korean},
+    {134, QT_TRANSLATE_NOOP("FontChooser", "Chinese Simplified"), WS::SimplifiedChinese},
+    {136, QT_TRANSLATE_NOOP("FontChooser", "Chinese Traditional"), WS::TraditionalChinese},
+    {2, QT_TRANSLATE_NOOP("FontChooser", "Symbol"), WS::Symbol},
+    {130, QT_TRANSLATE_NOOP("FontChooser", "Johab"), WS::Any},
+    {77, QT_TRANSLATE_NOOP("FontChooser", "Mac"), WS::Any},
+    {255, QT_TRANSLATE_NOOP("FontChooser", "OEM/DOS"), WS::Any},
+    {1, QT_TRANSLATE_NOOP("FontChooser", "Default"), WS::Any},
 }};
 
 struct BasicColour
@@ -52,22 +52,22 @@ struct BasicColour
 };
 
 constexpr std::array<BasicColour, 16> basicColours{{
-    {"Black", 0x000000},
-    {"Maroon", 0x000080},
-    {"Green", 0x008000},
-    {"Olive", 0x008080},
-    {"Navy", 0x800000},
-    {"Purple", 0x800080},
-    {"Teal", 0x808000},
-    {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0},
-    {"Red", 0x0000FF},
-    {"Lime", 0x00FF00},
-    {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},
-    {"Fuchsia", 0xFF00FF},
-    {"Aqua", 0xFFFF00},
-    {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("FontChooser", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("FontChooser", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("FontChooser", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("FontChooser", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("FontChooser", "Navy"), 0x800000},
+    {QT_TRANSLATE_NOOP("FontChooser", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("FontChooser", "Teal"), 0x808000},
+    {QT_TRANSLATE_NOOP("FontChooser", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("FontChooser", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("FontChooser", "Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("FontChooser", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("FontChooser", "Yellow"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("FontChooser", "Blue"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("FontChooser", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("FontChooser", "Aqua"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("FontChooser", "White"), 0xFFFFFF},
 }};
 
 constexpr std::array<int, 16> offeredSizes{8,  9,  10, 11, 12, 14, 16, 18,
@@ -82,10 +82,10 @@ struct StyleChoice
 };
 
 constexpr std::array<StyleChoice, 4> styles{{
-    {"Regular", 400, false},
-    {"Italic", 400, true},
-    {"Bold", 700, false},
-    {"Bold Italic", 700, true},
+    {QT_TRANSLATE_NOOP("FontChooser", "Regular"), 400, false},
+    {QT_TRANSLATE_NOOP("FontChooser", "Italic"), 400, true},
+    {QT_TRANSLATE_NOOP("FontChooser", "Bold"), 700, false},
+    {QT_TRANSLATE_NOOP("FontChooser", "Bold Italic"), 700, true},
 }};
 
 // The faces Windows programs name, offered even though Linux knows them only
@@ -129,20 +129,20 @@ FontScript scriptOfCharset(std::uint8_t charset)
 FontChooser::FontChooser(const Font &font, int pixelsPerInch, QWidget *parent)
     : QDialog(parent), start_(font), ppi_(pixelsPerInch)
 {
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
     auto *grid = new QGridLayout(this);
     grid->addWidget(createFacePart(), 0, 0, 1, 2);
     grid->addWidget(createEffects(), 1, 0);
-    auto *sampleBox = new QGroupBox(QStringLiteral("Sample"));
+    auto *sampleBox = new QGroupBox(tr("Sample"));
     sample = new QLabel(QStringLiteral("AaBbYyZz"));
     sample->setAlignment(Qt::AlignCenter);
     sample->setFixedSize(220, 70);
-    sample->setAccessibleName(QStringLiteral("Sample"));
+    sample->setAccessibleName(tr("Sample"));
     auto *sampleLayout = new QVBoxLayout(sampleBox);
     sampleLayout->addWidget(sample);
     scriptBox = new QComboBox;
-    scriptBox->setAccessibleName(QStringLiteral("Script"));
-    sampleLayout->addWidget(new QLabel(QStringLiteral("Script:")));
+    scriptBox->setAccessibleName(tr("Script"));
+    sampleLayout->addWidget(new QLabel(tr("Script:")));
     sampleLayout->addWidget(scriptBox);
     grid->addWidget(sampleBox, 1, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -168,15 +168,15 @@ QWidget *FontChooser::createFacePart()
     auto *part = new QWidget;
     auto *grid = new QGridLayout(part);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Font:")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Font style:")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Size:")), 0, 2);
+    grid->addWidget(new QLabel(tr("Font:")), 0, 0);
+    grid->addWidget(new QLabel(tr("Font style:")), 0, 1);
+    grid->addWidget(new QLabel(tr("Size:")), 0, 2);
 
     const QString face = QString::fromStdString(start_.Name);
     faceEdit = new QLineEdit(face);
-    faceEdit->setAccessibleName(QStringLiteral("Font"));
+    faceEdit->setAccessibleName(tr("Font"));
     faceList = new QListWidget;
-    faceList->setAccessibleName(QStringLiteral("Fonts"));
+    faceList->setAccessibleName(tr("Fonts"));
     QStringList faces = QFontDatabase::families() + namedFaces;
     if (!faces.contains(face))
         faces << face;
@@ -191,16 +191,16 @@ QWidget *FontChooser::createFacePart()
     grid->addWidget(faceList, 2, 0);
 
     styleList = new QListWidget;
-    styleList->setAccessibleName(QStringLiteral("Font style"));
+    styleList->setAccessibleName(tr("Font style"));
     for (const StyleChoice &s : styles)
-        styleList->addItem(QString::fromLatin1(s.name));
+        styleList->addItem(tr(s.name));
     styleList->setCurrentRow(((start_.Style & fsBold) ? 2 : 0) +
                              ((start_.Style & fsItalic) ? 1 : 0));
     connect(styleList, &QListWidget::currentRowChanged, this, [this] { updateSample(); });
     grid->addWidget(styleList, 1, 1, 2, 1);
 
     sizeBox = new QComboBox;
-    sizeBox->setAccessibleName(QStringLiteral("Size"));
+    sizeBox->setAccessibleName(tr("Size"));
     sizeBox->setEditable(true);
     sizeBox->setMinimumWidth(64);
     sizeBox->setValidator(new QIntValidator(1, 1638, sizeBox));
@@ -215,23 +215,23 @@ QWidget *FontChooser::createFacePart()
 
 QWidget *FontChooser::createEffects()
 {
-    auto *box = new QGroupBox(QStringLiteral("Effects"));
+    auto *box = new QGroupBox(tr("Effects"));
     auto *layout = new QVBoxLayout(box);
-    strikeOut = new QCheckBox(QStringLiteral("Strikeout"));
+    strikeOut = new QCheckBox(tr("Strikeout"));
     strikeOut->setChecked(start_.Style & fsStrikeOut);
-    underline = new QCheckBox(QStringLiteral("Underline"));
+    underline = new QCheckBox(tr("Underline"));
     underline->setChecked(start_.Style & fsUnderline);
     colorBox = new QComboBox;
-    colorBox->setAccessibleName(QStringLiteral("Color"));
+    colorBox->setAccessibleName(tr("Color"));
     const QColor shown = textColor(start_.Color, palette());
     startColor_ = -1;
     for (const BasicColour &c : basicColours) {
         if (startColor_ < 0 && textColor(c.value, palette()) == shown)
             startColor_ = colorBox->count();
-        colorBox->addItem(swatch(c.value), QString::fromLatin1(c.name), c.value);
+        colorBox->addItem(swatch(c.value), tr(c.name), c.value);
     }
     if (startColor_ < 0) {
-        colorBox->insertItem(0, QStringLiteral("Custom"), start_.Color);
+        colorBox->insertItem(0, tr("Custom"), start_.Color);
         startColor_ = 0;
     }
     colorBox->setCurrentIndex(startColor_);
@@ -240,7 +240,7 @@ QWidget *FontChooser::createEffects()
     connect(colorBox, &QComboBox::currentIndexChanged, this, [this] { updateSample(); });
     layout->addWidget(strikeOut);
     layout->addWidget(underline);
-    layout->addWidget(new QLabel(QStringLiteral("Color:")));
+    layout->addWidget(new QLabel(tr("Color:")));
     layout->addWidget(colorBox);
     layout->addStretch();
     return box;
@@ -253,14 +253,13 @@ void FontChooser::fillScripts(const QString &face, std::uint8_t keep, bool offer
     const QSignalBlocker block(scriptBox);
     scriptBox->clear();
     for (const FontScript &s : scriptsOfFace(face))
-        scriptBox->addItem(QString::fromLatin1(s.name), s.charset);
+        scriptBox->addItem(tr(s.name), s.charset);
     if (scriptBox->count() == 0)
-        scriptBox->addItem(QStringLiteral("Western"), ANSI_CHARSET);
+        scriptBox->addItem(tr("Western"), ANSI_CHARSET);
     int index = scriptBox->findData(keep);
     if (index < 0 && offerKept) {
         const FontScript s = scriptOfCharset(keep);
-        scriptBox->insertItem(
-            0, s.name ? QString::fromLatin1(s.name) : QStringLiteral("Script %1").arg(keep), keep);
+        scriptBox->insertItem(0, s.name ? tr(s.name) : tr("Script %1").arg(keep), keep);
         index = 0;
     }
     scriptBox->setCurrentIndex(std::max(index, 0));

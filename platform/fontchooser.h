@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontDatabase>
 
@@ -33,6 +34,8 @@ FontScript scriptOfCharset(std::uint8_t charset);
 
 class FontChooser : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(FontChooser)
+
 public:
     FontChooser(const Font &font, int pixelsPerInch, QWidget *parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "printer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
@@ -45,24 +46,26 @@ bool QtPrinter::printing() const
 QtPrinter::Job &QtPrinter::job() const
 {
     if (!job_)
-        throw Failure(QStringLiteral("Printer is not currently printing"));
+        throw Failure(QCoreApplication::translate("Printer", "Printer is not currently printing"));
     return *job_;
 }
 
 void QtPrinter::beginDoc()
 {
     if (job_)
-        throw Failure(QStringLiteral("Printing in progress"));
+        throw Failure(QCoreApplication::translate("Printer", "Printing in progress"));
     QPrinter &chosen = settings();
     auto job = std::make_unique<Job>();
     if (chosen.outputFormat() == QPrinter::PdfFormat) {
         job->file = chosen.outputFileName();
         if (job->file.isEmpty())
-            throw Failure(QStringLiteral("No file name was given for the PDF file"));
+            throw Failure(
+                QCoreApplication::translate("Printer", "No file name was given for the PDF file"));
     } else {
         job->queue = chosen.printerName();
         if (job->queue.isEmpty())
-            throw Failure(QStringLiteral("There is no default printer currently selected"));
+            throw Failure(QCoreApplication::translate(
+                "Printer", "There is no default printer currently selected"));
         job->options = queueOptionsOf(chosen);
     }
     job->buffer.open(QIODevice::WriteOnly);
@@ -71,14 +74,14 @@ void QtPrinter::beginDoc()
     job->writer->setPageLayout(chosen.pageLayout());
     job->writer->setCreator(QStringLiteral("FLARB quiffle program"));
     if (!job->painter.begin(job->writer.get()))
-        throw Failure(QStringLiteral("Printing could not be started"));
+        throw Failure(QCoreApplication::translate("Printer", "Printing could not be started"));
     job_ = std::move(job);
 }
 
 void QtPrinter::newPage()
 {
     if (!job().writer->newPage())
-        throw Failure(QStringLiteral("A new page could not be started"));
+        throw Failure(QCoreApplication::translate("Printer", "A new page could not be started"));
 }
 
 void QtPrinter::abort()
@@ -105,7 +108,7 @@ bool QtPrinter::endDocUnless(const std::function<bool()> &abortRequested)
         ~EndOfJob() { job.reset(); }
     } end{job_};
     if (!finished)
-        throw Failure(QStringLiteral("Printing could not be finished"));
+        throw Failure(QCoreApplication::translate("Printer", "Printing could not be finished"));
     if (!running.file.isEmpty()) {
         writePdfFile(running.file, running.pdf);
         return true;

@@ -5,6 +5,7 @@
 
 #include <cups/cups.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QPageLayout>
@@ -15,6 +16,7 @@
 
 #include "core/files/filereader.h"
 #include "core/files/filewriter.h"
+#include "platform/coretexts.h"
 #include "platform/failure.h"
 
 namespace quiffle {
@@ -60,7 +62,7 @@ public:
         // libcups would report what the socket's last call left in errno ("No such
         // file or directory", "Bad file descriptor"); say what lp says instead.
         if (!http_)
-            failure_ = QStringLiteral("Scheduler is not running");
+            failure_ = QCoreApplication::translate("Printer", "Scheduler is not running");
         else
             httpSetTimeout(http_, pollSeconds, keepWaiting, &waiting_);
     }
@@ -83,7 +85,8 @@ private:
 
 QString refused(const QString &queue, const QString &reason)
 {
-    return QStringLiteral("Printer %1 did not take the job: %2").arg(queue, reason);
+    return QCoreApplication::translate("Printer", "Printer %1 did not take the job: %2")
+        .arg(queue, reason);
 }
 
 } // namespace
@@ -216,10 +219,10 @@ void writePdfFile(const QString &path, const QByteArray &pdf)
         std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
     if (error.ok())
         return;
-    const QString reason = QString::fromStdString(error.reason);
+    const QString reason = coreText(error.reason);
     const QString message = error.kind == FileErrorKind::CannotWrite
-                                ? QStringLiteral("Cannot write file %1")
-                                : QStringLiteral("Cannot create file %1");
+                                ? QCoreApplication::translate("TextFiles", "Cannot write file %1")
+                                : QCoreApplication::translate("TextFiles", "Cannot create file %1");
     // The system's reason on a line of its own, as for text files.
     throw Failure(reason.isEmpty() ? message.arg(path)
                                    : message.arg(path) + QStringLiteral(".\r") + reason);

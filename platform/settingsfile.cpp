@@ -1,5 +1,6 @@
 #include "settingsfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "platform/failure.h"
@@ -59,7 +60,8 @@ void SettingsFile::check(const FileError &error)
     if (error.ok())
         return;
     const QString message =
-        withReason(QStringLiteral("Unable to write to %1").arg(path_), error.reason);
+        withReason(QCoreApplication::translate("SettingsFile", "Unable to write to %1").arg(path_),
+                   error.reason);
     if (!deferring_)
         throw Failure(message);
     if (!deferred_)

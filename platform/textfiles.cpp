@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include "core/files/filereader.h"
 #include "core/files/filewriter.h"
+#include "platform/coretexts.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
 
@@ -31,15 +33,16 @@ TextFileContent readTextFile(const QString &path)
 {
     // Refuse what no pane can hold before reading it into memory.
     if (QFileInfo(path).size() > MaxPaneBytes)
-        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+        throw Failure(QCoreApplication::translate("TextFiles", "Text exceeds memo capacity"));
     DecodedText decoded;
     {
         // The file's bytes go as soon as they are decoded: a big file is held once
         // in memory, not twice.
         const FileRead read = readWholeFile(fsPath(path));
         if (!read.error.ok())
-            throw Failure(
-                withReason(QStringLiteral("Cannot open file %1").arg(path), read.error.reason));
+            throw Failure(withReason(
+                QCoreApplication::translate("TextFiles", "Cannot open file %1").arg(path),
+                read.error.reason));
         decoded = decodeTextFile(read.bytes);
     }
     QString changed = charactersPaneBreaks(decoded.text);
@@ -63,10 +66,12 @@ void writeTextFile(const QString &path, const std::string &bytes)
     case FileErrorKind::None:
         return;
     case FileErrorKind::CannotWrite:
-        throw Failure(withReason(QStringLiteral("Stream write error"),
-                                 path.toStdString() + ": " + error.reason));
+        throw Failure(withReason(QCoreApplication::translate("TextFiles", "Stream write error"),
+                                 path.toStdString() + ": " + coreText(error.reason).toStdString()));
     default:
-        throw Failure(withReason(QStringLiteral("Cannot create file %1").arg(path), error.reason));
+        throw Failure(
+            withReason(QCoreApplication::translate("TextFiles", "Cannot create file %1").arg(path),
+                       error.reason));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/windows/aboutrules.h"
 #include "core/windows/toplayout.h"
+#include "platform/coretexts.h"
 #include "platform/keycodes.h"
 #include "platform/qtstrings.h"
 #include "platform/windowfit.h"
@@ -78,7 +79,7 @@ TFormABOUT::TFormABOUT(const Services &services, QWidget *parent)
 {
     loadPictures();
     setObjectName(QStringLiteral("FormABOUT"));
-    setWindowTitle(QStringLiteral("About FLARB quiffle program"));
+    setWindowTitle(tr("About FLARB quiffle program"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(aboutClientWidth, aboutClientHeight);
 
@@ -110,7 +111,7 @@ void TFormABOUT::createPictures()
     Image2 = image(Panel1, 8, 8, b);
     Image1 = image(Panel1, 8, 8, a);
     ImageMAIN = image(Panel1, 72, 0, QStringLiteral(":/pictures/product.png"));
-    ImageMAIN->setAccessibleName(QStringLiteral("quiffle"));
+    ImageMAIN->setAccessibleName(tr("quiffle"));
     Image3 = image(Panel1, 280, 8, a);
     Image4 = image(Panel1, 280, 8, b);
 }
@@ -125,18 +126,17 @@ QLabel *TFormABOUT::label(int top, const QString &text)
 
 void TFormABOUT::createTexts()
 {
-    LabelCOPYRIGHT = label(176, toQString(NoticeOfRights));
+    LabelCOPYRIGHT = label(176, coreText(NoticeOfRights));
     EditEMAIL = new TLinkEdit(Panel1);
-    EditEMAIL->setAccessibleName(QStringLiteral("Contact e-mail address"));
-    LabelLINE2 =
-        label(251, QStringLiteral("Please email us with any requests, comments or questions at:"));
+    EditEMAIL->setAccessibleName(tr("Contact e-mail address"));
+    LabelLINE2 = label(251, tr("Please email us with any requests, comments or questions at:"));
     EditWEB = new TLinkEdit(Panel1);
-    EditWEB->setAccessibleName(QStringLiteral("Web address"));
-    LabelVERSION = label(228, QStringLiteral("Version n.n Release n.n"));
+    EditWEB->setAccessibleName(tr("Web address"));
+    LabelVERSION = label(228, tr("Version n.n Release n.n"));
     Label2 = new QLabel(Panel1);
     QFont title(QStringLiteral("Comic Sans MS"), 18, QFont::Bold);
     Label2->setFont(title);
-    Label2->setText(toQString(ApplicationTitle));
+    Label2->setText(coreText(ApplicationTitle));
     Label2->move(0, 190);
     Label2->adjustSize();
     Label2->setMinimumHeight(35);
@@ -148,7 +148,7 @@ void TFormABOUT::createTexts()
 
 void TFormABOUT::createButtons()
 {
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOK = new QPushButton(tr("OK"), this);
     ButtonOK->setGeometry(buttonLeft, aboutClientHeight - buttonBottomGap - 25, 75, 25);
     ButtonOK->setDefault(true);
     ButtonOK->raise();
@@ -219,7 +219,7 @@ void TFormABOUT::TimerPICSTimer()
         Image4->lower();
     }
     if (const std::optional<std::string_view> title = titleAfterTick()) {
-        Label2->setText(toQString(*title));
+        Label2->setText(coreText(*title));
         Label2->adjustSize();
     }
 }
@@ -229,8 +229,8 @@ void TFormABOUT::FormKeyDown(quint16 Key)
     if (!countTypedKey(TypedLetters, Key))
         return;
     // Owned by the box: it stays on top and would hide a box of no owner.
-    services_.dialogs.message({MessageKind::Plain, toQString(ApplicationTitle),
-                               toQString(quotation()), Button::Ok, this});
+    services_.dialogs.message(
+        {MessageKind::Plain, coreText(ApplicationTitle), coreText(quotation()), Button::Ok, this});
 }
 
 void TFormABOUT::ButtonOKClick()

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,8 @@ protected:
 
 class TFormABOUT : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(TFormABOUT)
+
 public:
     explicit TFormABOUT(const Services &services, QWidget *parent = nullptr);
 

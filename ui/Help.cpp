@@ -8,6 +8,7 @@
 
 #include "core/windows/aboutrules.h"
 #include "core/windows/toplayout.h"
+#include "platform/coretexts.h"
 #include "platform/panetext.h"
 #include "platform/windowfit.h"
 
@@ -32,20 +33,20 @@ void TResizePanel::resizeEvent(QResizeEvent *event)
 TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormHelp"));
-    setWindowTitle(QStringLiteral("Instructions"));
+    setWindowTitle(tr("Instructions"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(helpClientWidth, helpClientHeight);
 
     PanelBottomBar = new TResizePanel(this);
     PanelBottomBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelBottomBar->setFixedHeight(barHeight);
-    ButtonClose = new QPushButton(QStringLiteral("Close"), PanelBottomBar);
+    ButtonClose = new QPushButton(tr("Close"), PanelBottomBar);
     ButtonClose->setGeometry(0, buttonTop, 75, 25);
     connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
     PanelBottomBar->OnResize = [this] { PanelBottomBarResize(); };
 
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setAccessibleName(QStringLiteral("Instructions"));
+    Memo1->setAccessibleName(tr("Instructions"));
     QFont face(QStringLiteral("Comic Sans MS"), 12);
     Memo1->setFont(face);
     QPalette blue = Memo1->palette();
@@ -54,7 +55,7 @@ TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setPaneText(Memo1, paneTextFromBytes(instructionsText()));
+    setPaneText(Memo1, paneTextFromBytes(coreText(instructionsText()).toStdString()));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QWidget>
 
@@ -24,6 +25,8 @@ protected:
 
 class TFormHelp : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(TFormHelp)
+
 public:
     explicit TFormHelp(QWidget *parent = nullptr);
 

@@ -1,8 +1,11 @@
 #include "Main.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -16,7 +19,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/windows/messages.h"
 #include "platform/accesskeys.h"
+#include "platform/coretexts.h"
 #include "platform/dialogs.h"
 #include "platform/failure.h"
 #include "platform/fonts.h"
@@ -74,6 +79,16 @@ QPlainTextEdit *pane(QWidget *parent, const QString &accessibleName)
     return memo;
 }
 
+// The design's widths were made for the English captions; a longer translation
+// widens its control so that it shows whole.
+int widthForText(const QFontMetrics &metrics, const QString &text, int designWidth, int padding)
+{
+    return std::max(designWidth, metrics.horizontalAdvance(text) + padding);
+}
+
+constexpr int buttonDesignWidth = 75;
+constexpr int buttonTextPadding = 12;
+
 StatusLine *fileNameBar(const QString &accessibleName)
 {
     auto *bar = new StatusLine(nullptr);
@@ -89,7 +104,7 @@ TFormMain::TFormMain(const Services &services, const QString &executablePath, QW
       decimalSeparator_(QLocale::system().decimalPoint().toStdString())
 {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral("FLARB quiffle program"));
+    setWindowTitle(coreText(ApplicationTitle));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(693, 679); // an outer size of about 701 x 710 with the usual frame
     createControls();
@@ -134,7 +149,7 @@ void TFormMain::FormCreate()
 void TFormMain::createSaveDialogs()
 {
     for (FileDialogRequest *dialog : {&SaveDialogIn, &SaveDialogOut}) {
-        dialog->title = QStringLiteral("Save As");
+        dialog->title = tr("Save As");
         dialog->filters = textFileFilters();
         dialog->defaultSuffix = QStringLiteral("txt");
         dialog->confirmOverwrite = true;
@@ -162,7 +177,7 @@ void TFormMain::createControls()
     Splitter1->addWidget(createProcessedHalf());
     Splitter1->setStretchFactor(0, 0); // a wider window widens the right half only
     Splitter1->setStretchFactor(1, 1);
-    Splitter1->handle(1)->setAccessibleName(QStringLiteral("Pane divider"));
+    Splitter1->handle(1)->setAccessibleName(tr("Pane divider"));
     row->addWidget(Splitter1);
 
     column->addWidget(PanelMain, 1);
@@ -216,38 +231,53 @@ Half createHalf(int barDesignWidth, const QString &paneName)
 
 QWidget *TFormMain::createSourceHalf()
 {
-    const Half half = createHalf(sourceBarDesignWidth, QStringLiteral("Source text"));
+    const Half half = createHalf(sourceBarDesignWidth, tr("Source text"));
     PanelLeft = half.half;
     PanelTopIn = half.bar;
     PanelIn = half.panel;
     MemoIn = half.pane;
-    ButtonOpen = button(QStringLiteral("Open..."));
-    ButtonSaveAsIn = button(QStringLiteral("Save As ..."));
-    ButtonSaveAsIn->setAccessibleDescription(QStringLiteral("Save the source text as a file"));
-    ButtonQuiffle = button(QStringLiteral("Quiffle"));
-    PanelSourceFile = caption(QStringLiteral("Source File:"));
-    StatusBarIn = fileNameBar(QStringLiteral("Source file name"));
-    PanelTopIn->place(ButtonOpen, 5, 8, 75, 25, Anchors::LeftTop);
-    PanelTopIn->place(ButtonSaveAsIn, 85, 8, 75, 25, Anchors::LeftTop);
-    PanelTopIn->place(ButtonQuiffle, sourceBarDesignWidth - 80, 8, 75, 25, Anchors::TopRight);
-    PanelTopIn->place(PanelSourceFile, 8, 40, 56, 13, Anchors::LeftTop);
+    ButtonOpen = button(tr("Open..."));
+    ButtonSaveAsIn = button(tr("Save As ..."));
+    ButtonSaveAsIn->setAccessibleDescription(tr("Save the source text as a file"));
+    ButtonQuiffle = button(tr("Quiffle"));
+    PanelSourceFile = caption(tr("Source File:"));
+    StatusBarIn = fileNameBar(tr("Source file name"));
+    const QFontMetrics metrics(font());
+    const auto buttonWidth = [&metrics](const QPushButton *b) {
+        return widthForText(metrics, b->text(), buttonDesignWidth, buttonTextPadding);
+    };
+    const int open = buttonWidth(ButtonOpen);
+    const int saveAs = buttonWidth(ButtonSaveAsIn);
+    const int quiffle = buttonWidth(ButtonQuiffle);
+    PanelTopIn->place(ButtonOpen, 5, 8, open, 25, Anchors::LeftTop);
+    PanelTopIn->place(ButtonSaveAsIn, 5 + open + 5, 8, saveAs, 25, Anchors::LeftTop);
+    PanelTopIn->place(ButtonQuiffle, sourceBarDesignWidth - quiffle - 5, 8, quiffle, 25,
+                      Anchors::TopRight);
+    PanelTopIn->place(PanelSourceFile, 8, 40, widthForText(metrics, PanelSourceFile->text(), 56, 0),
+                      13, Anchors::LeftTop);
     PanelTopIn->place(StatusBarIn, 1, 56, 269, 19, Anchors::LeftTopRight);
     return PanelLeft;
 }
 
 QWidget *TFormMain::createProcessedHalf()
 {
-    const Half half = createHalf(processedBarDesignWidth, QStringLiteral("Processed text"));
+    const Half half = createHalf(processedBarDesignWidth, tr("Processed text"));
     PanelRight = half.half;
     PanelTopOut = half.bar;
     PanelOut = half.panel;
     MemoOut = half.pane;
-    ButtonSaveAsOut = button(QStringLiteral("Save As ..."));
-    ButtonSaveAsOut->setAccessibleDescription(QStringLiteral("Save the processed text as a file"));
-    PanelProcessedFile = caption(QStringLiteral("Processed File:"));
-    StatusBarOut = fileNameBar(QStringLiteral("Processed file name"));
-    PanelTopOut->place(ButtonSaveAsOut, processedBarDesignWidth - 80, 8, 75, 25, Anchors::TopRight);
-    PanelTopOut->place(PanelProcessedFile, 8, 40, 77, 13, Anchors::LeftTop);
+    ButtonSaveAsOut = button(tr("Save As ..."));
+    ButtonSaveAsOut->setAccessibleDescription(tr("Save the processed text as a file"));
+    PanelProcessedFile = caption(tr("Processed File:"));
+    StatusBarOut = fileNameBar(tr("Processed file name"));
+    const QFontMetrics metrics(font());
+    const int saveAs =
+        widthForText(metrics, ButtonSaveAsOut->text(), buttonDesignWidth, buttonTextPadding);
+    PanelTopOut->place(ButtonSaveAsOut, processedBarDesignWidth - saveAs - 5, 8, saveAs, 25,
+                       Anchors::TopRight);
+    PanelTopOut->place(PanelProcessedFile, 8, 40,
+                       widthForText(metrics, PanelProcessedFile->text(), 77, 0), 13,
+                       Anchors::LeftTop);
     PanelTopOut->place(StatusBarOut, 1, 56, 245, 19, Anchors::LeftTopRight);
     return PanelRight;
 }
@@ -259,7 +289,7 @@ QWidget *TFormMain::createGauge()
     frame->setFixedHeight(12);
     PanelGauge = frame;
     Gauge1 = new QProgressBar(PanelGauge);
-    Gauge1->setAccessibleName(QStringLiteral("Progress"));
+    Gauge1->setAccessibleName(tr("Progress"));
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(false);
@@ -286,19 +316,19 @@ void TFormMain::createMenus()
 {
     createFileMenu();
     Options1 = new QMenu(this);
-    setPlainCaption(Options1->menuAction(), QStringLiteral("Options"));
+    setPlainCaption(Options1->menuAction(), tr("Options"));
     SourceFileFont1 =
-        addItem(Options1, QStringLiteral("Source File Font..."), &TFormMain::SourceFileFont1Click);
-    ProcessedFileFont1 = addItem(Options1, QStringLiteral("Processed File Font..."),
-                                 &TFormMain::ProcessedFileFont1Click);
+        addItem(Options1, tr("Source File Font..."), &TFormMain::SourceFileFont1Click);
+    ProcessedFileFont1 =
+        addItem(Options1, tr("Processed File Font..."), &TFormMain::ProcessedFileFont1Click);
     Options1->addSeparator();
-    lettersOfAllAlphabets = addItem(Options1, QStringLiteral("Letters of All Alphabets"),
-                                    &TFormMain::lettersOfAllAlphabetsClick);
+    lettersOfAllAlphabets =
+        addItem(Options1, tr("Letters of All Alphabets"), &TFormMain::lettersOfAllAlphabetsClick);
     lettersOfAllAlphabets->setCheckable(true);
     Help1 = new QMenu(this);
-    setPlainCaption(Help1->menuAction(), QStringLiteral("Help"));
-    Instructions1 = addItem(Help1, QStringLiteral("Instructions"), &TFormMain::Instructions1Click);
-    About1 = addItem(Help1, QStringLiteral("About"), &TFormMain::About1Click);
+    setPlainCaption(Help1->menuAction(), tr("Help"));
+    Instructions1 = addItem(Help1, tr("Instructions"), &TFormMain::Instructions1Click);
+    About1 = addItem(Help1, tr("About"), &TFormMain::About1Click);
 
     for (QMenu *menu : {File1, Options1, Help1}) {
         menuBar()->addMenu(menu);
@@ -310,35 +340,32 @@ void TFormMain::createMenus()
 void TFormMain::createFileMenu()
 {
     File1 = new QMenu(this);
-    setPlainCaption(File1->menuAction(), QStringLiteral("File"));
-    Open1 = addItem(File1, QStringLiteral("Open..."), &TFormMain::Open1Click);
+    setPlainCaption(File1->menuAction(), tr("File"));
+    Open1 = addItem(File1, tr("Open..."), &TFormMain::Open1Click);
     Reopen1 = new QMenu(File1);
-    setPlainCaption(Reopen1->menuAction(), QStringLiteral("Reopen"));
+    setPlainCaption(Reopen1->menuAction(), tr("Reopen"));
     File1->addMenu(Reopen1);
     File1->addSeparator();
-    SaveSourceFile1 =
-        addItem(File1, QStringLiteral("Save Source File"), &TFormMain::SaveSourceFile1Click);
-    SaveSourceFileAs1 = addItem(File1, QStringLiteral("Save Source File As..."),
-                                &TFormMain::SaveSourceFileAs1Click);
-    CloseSourceFile1 =
-        addItem(File1, QStringLiteral("Close Source File"), &TFormMain::CloseSourceFile1Click);
+    SaveSourceFile1 = addItem(File1, tr("Save Source File"), &TFormMain::SaveSourceFile1Click);
+    SaveSourceFileAs1 =
+        addItem(File1, tr("Save Source File As..."), &TFormMain::SaveSourceFileAs1Click);
+    CloseSourceFile1 = addItem(File1, tr("Close Source File"), &TFormMain::CloseSourceFile1Click);
     File1->addSeparator();
     SaveProcessedFile1 =
-        addItem(File1, QStringLiteral("Save Processed File"), &TFormMain::SaveProcessedFile1Click);
-    SaveProcessedFileAs1 = addItem(File1, QStringLiteral("Save Processed File As..."),
-                                   &TFormMain::SaveProcessedFileAs1Click);
-    CloseProcessedFile1 = addItem(File1, QStringLiteral("Close Processed File"),
-                                  &TFormMain::CloseProcessedFile1Click);
+        addItem(File1, tr("Save Processed File"), &TFormMain::SaveProcessedFile1Click);
+    SaveProcessedFileAs1 =
+        addItem(File1, tr("Save Processed File As..."), &TFormMain::SaveProcessedFileAs1Click);
+    CloseProcessedFile1 =
+        addItem(File1, tr("Close Processed File"), &TFormMain::CloseProcessedFile1Click);
     File1->addSeparator();
-    PrintSourceFile1 = addItem(File1, QStringLiteral("Print Source File..."));
-    PrintProcessedFile1 = addItem(File1, QStringLiteral("Print Processed File..."));
+    PrintSourceFile1 = addItem(File1, tr("Print Source File..."));
+    PrintProcessedFile1 = addItem(File1, tr("Print Processed File..."));
     for (QAction *item : {PrintSourceFile1, PrintProcessedFile1})
         connect(item, &QAction::triggered, this,
                 [this, item] { guarded([this, item] { PrintSourceFile1Click(item); }); });
-    SetUpPrinter1 =
-        addItem(File1, QStringLiteral("Set Up Printer..."), &TFormMain::SetUpPrinter1Click);
+    SetUpPrinter1 = addItem(File1, tr("Set Up Printer..."), &TFormMain::SetUpPrinter1Click);
     File1->addSeparator();
-    Exit2 = addItem(File1, QStringLiteral("Exit"));
+    Exit2 = addItem(File1, tr("Exit"));
     connect(Exit2, &QAction::triggered, this, &QWidget::close);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,8 @@ struct PageGeometry;
 
 class TFormMain : public QMainWindow, public SplashPartner
 {
+    Q_DECLARE_TR_FUNCTIONS(TFormMain)
+
 public:
     // executablePath decides where the settings file lies (beside it).
     TFormMain(const Services &services, const QString &executablePath, QWidget *parent = nullptr);

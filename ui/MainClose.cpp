@@ -36,7 +36,7 @@ void TFormMain::FormCloseQuery(bool &CanClose)
         CanClose = false;
         MessageRequest ask;
         ask.kind = MessageKind::Warning;
-        ask.text = QStringLiteral("Do you wish to stop the current process?");
+        ask.text = tr("Do you wish to stop the current process?");
         ask.buttons = Yes | No;
         StopRequested = dialogs_.message(ask) == Yes;
         return;

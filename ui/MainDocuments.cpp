@@ -41,7 +41,7 @@ TFormMain::Document TFormMain::sourceDocument()
             SaveDialogIn,
             inFileNameKey,
             lastSourceFolderKey,
-            QStringLiteral("Source file is not saved.\rDo you want to save it?"),
+            tr("Source file is not saved.\rDo you want to save it?"),
             true};
 }
 
@@ -57,7 +57,7 @@ TFormMain::Document TFormMain::processedDocument()
             SaveDialogOut,
             outFileNameKey,
             lastProcessedFolderKey,
-            QStringLiteral("Processed file is not saved.\rDo you want to save it?"),
+            tr("Processed file is not saved.\rDo you want to save it?"),
             false};
 }
 
@@ -67,7 +67,7 @@ void TFormMain::OpenSourceFile(const QString &Path)
     if (!isExistingFile(Path)) {
         MessageRequest error;
         error.kind = MessageKind::Error;
-        error.text = QStringLiteral("File '") + Path + QStringLiteral("' does not exist.");
+        error.text = tr("File '%1' does not exist.").arg(Path);
         error.buttons = Ok;
         dialogs_.message(error);
         ShowFileNames();
@@ -92,7 +92,7 @@ void TFormMain::OpenSourceFile(const QString &Path)
     SourceFolder = folderPart(Path);
     SourceModified = false;
     Gauge1->setValue(0);
-    StatusText->setText(QStringLiteral("0% processed."));
+    StatusText->setText(tr("%1% processed.").arg(0));
     ShowFileNames();
     writeSettings({{&inFileNameKey, SourceFileName}, {&lastSourceFolderKey, SourceFolder}});
     if (content.lineBreakForms.size() > 1)
@@ -108,8 +108,8 @@ void TFormMain::warnMixedLineBreaks(const std::vector<LineBreak> &forms)
         names << toQString(lineBreakName(form));
     MessageRequest warning;
     warning.kind = MessageKind::Warning;
-    warning.text = QStringLiteral("The file mixes line-break forms (%1).\rSaving it writes every "
-                                  "line break as %2.")
+    warning.text = tr("The file mixes line-break forms (%1).\rSaving it writes every line "
+                      "break as %2.")
                        .arg(names.join(QStringLiteral(", ")), names.front());
     warning.buttons = Ok;
     dialogs_.message(warning);
@@ -120,7 +120,7 @@ void TFormMain::Open1Click()
     if (!ConfirmSourceSaved())
         return;
     FileDialogRequest open;
-    open.title = QStringLiteral("Open");
+    open.title = tr("Open");
     open.filters = textFileFilters();
     open.folder = Settings->read(lastSourceFolderKey);
     if (const auto path = dialogs_.openFileName(this, open))
@@ -202,8 +202,8 @@ bool TFormMain::confirmUtf8(const QString &unencodable)
     // offer UTF-8 rather than dropping characters.
     MessageRequest ask;
     ask.kind = MessageKind::Warning;
-    ask.text = QStringLiteral("The text holds characters that the file's Western (Windows-1252) "
-                              "encoding cannot store: %1\rSave it in UTF-8 instead?")
+    ask.text = tr("The text holds characters that the file's Western (Windows-1252) "
+                  "encoding cannot store: %1\rSave it in UTF-8 instead?")
                    .arg(unencodable);
     ask.buttons = Yes | Cancel;
     return dialogs_.message(ask) == Yes;
@@ -218,8 +218,8 @@ bool TFormMain::confirmPaneChanges(const QString &changed)
         codes << QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
     MessageRequest ask;
     ask.kind = MessageKind::Warning;
-    ask.text = QStringLiteral("The file held characters that the text pane shows as line "
-                              "breaks (%1).\rSave it with line breaks in their place?")
+    ask.text = tr("The file held characters that the text pane shows as line "
+                  "breaks (%1).\rSave it with line breaks in their place?")
                    .arg(codes.join(QStringLiteral(", ")));
     ask.buttons = Yes | Cancel;
     return dialogs_.message(ask) == Yes;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "core/font/fontdescriptor.h"
+#include "platform/coretexts.h"
 #include "platform/failure.h"
 #include "platform/fonts.h"
 #include "platform/settingsfile.h"
@@ -43,7 +44,7 @@ void TFormMain::applyFont(PaneFont target, const QString &text)
     if (!text.isEmpty()) {
         const FontReading read = TextToFont(text.toStdString(), screenPixelsPerInch());
         if (!read.font)
-            throw Failure(QString::fromStdString(read.error));
+            throw Failure(coreText(read.error));
         target.dialog = *read.font;
     }
     applyPaneFont(target.pane, target.dialog);

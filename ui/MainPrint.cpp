@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 
 #include "core/windows/printpage.h"
-#include "platform/accesskeys.h"
 #include "platform/eventhandover.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
@@ -47,11 +46,11 @@ QPlainTextEdit *TFormMain::paneOfPrintItem(QObject *Sender) const
     const auto *item = qobject_cast<const QAction *>(Sender);
     if (!item)
         return nullptr;
-    // The caption as written, not as shown with its access key.
-    const QString caption = plainCaption(item);
-    if (caption.contains(QStringLiteral("Source")))
+    // By the item itself, not by the words of its caption, which change with the
+    // language.
+    if (item == PrintSourceFile1)
         return MemoIn;
-    if (caption.contains(QStringLiteral("Processed")))
+    if (item == PrintProcessedFile1)
         return MemoOut;
     return nullptr;
 }
@@ -71,8 +70,8 @@ void TFormMain::PrintSourceFile1Click(QObject *Sender)
     printer_.canvas().setFont(pane->font(), pane->palette().color(QPalette::Text));
     // Refused before anything reaches the queue: the guard discards the document.
     if (!lineFitsPage(printer_.canvas().textHeight(heightSample), page))
-        throw Failure(QStringLiteral("The font is too large to print: one line of text is "
-                                     "taller than the printable area of the page"));
+        throw Failure(tr("The font is too large to print: one line of text is taller than "
+                         "the printable area of the page"));
     {
         const std::unique_ptr<TPrinterMemo> memo = createPrinterMemo(pane, page);
         printLines(memo->lines(), page);
@@ -133,7 +132,7 @@ bool TFormMain::printingAllowsClose()
         return true;
     MessageRequest ask;
     ask.kind = MessageKind::Warning;
-    ask.text = QStringLiteral("Printing in operation.\n\rDo you wish to abort printing?");
+    ask.text = tr("Printing in operation.\n\rDo you wish to abort printing?");
     ask.buttons = Yes | No;
     if (dialogs_.message(ask) != Yes)
         return false;

@@ -75,8 +75,8 @@ bool TFormMain::showProgress(double percent)
     if (hundredths != shownHundredths_) {
         shownHundredths_ = hundredths;
         StatusText->setText(
-            QString::fromStdString(formatHundredths(hundredths, decimalSeparator_)) +
-            QStringLiteral("% processed."));
+            tr("%1% processed.")
+                .arg(QString::fromStdString(formatHundredths(hundredths, decimalSeparator_))));
         changed = true;
     }
     return changed;

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include "platform/coretexts.h"
 #include "platform/qtstrings.h"
 #include "ui/accessiblefactory.h"
 #include "ui/pictures.h"
@@ -104,7 +105,7 @@ Banner BannerStrip::createBanner(std::size_t n)
     Banner b;
     b.address = toQString(content.address);
     b.panel = bannerPanel(this);
-    b.tagline = textLabel<QLabel>(b.panel, toQString(content.tagline), taglineTop);
+    b.tagline = textLabel<QLabel>(b.panel, coreText(content.tagline), taglineTop);
 
     const QString shown = QString::fromStdString(linkText(content.address));
     b.icon = new QLabel(b.panel);
@@ -114,7 +115,7 @@ Banner BannerStrip::createBanner(std::size_t n)
     b.icon->setCursor(Qt::PointingHandCursor);
     // Neither the icon nor the link has a caption beside it: a screen reader names
     // them by where they lead.
-    b.icon->setAccessibleName(QStringLiteral("Visit ") + shown);
+    b.icon->setAccessibleName(tr("Visit %1").arg(shown));
 
     b.link = textLabel<BannerLink>(b.panel, shown, linkTop);
     b.link->setFont(displayFont(true, false));
@@ -123,7 +124,7 @@ Banner BannerStrip::createBanner(std::size_t n)
     blue.setColor(QPalette::WindowText, Qt::blue);
     b.link->setPalette(blue);
     b.link->setCursor(Qt::PointingHandCursor);
-    b.link->setAccessibleDescription(QStringLiteral("Opens ") + b.address);
+    b.link->setAccessibleDescription(tr("Opens %1").arg(b.address));
     b.link->onPress = [this, n] {
         if (onClick)
             onClick(n);

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -36,6 +37,8 @@ struct Banner
 
 class BannerStrip : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(BannerStrip)
+
 public:
     explicit BannerStrip(QWidget *parent);
 

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
+#include "platform/translations.h"
 #include "ui/About.h"
 #include "ui/Help.h"
 #include "ui/Main.h"
@@ -38,6 +39,8 @@ int runApplication(int &argc, char **argv, const StartupObserver &observer)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quiffle"));
+    // Before any window exists: every text is translated as it is created.
+    const Translations translations(QLocale::system());
     registerFontSubstitutes();
     QtDialogs dialogs;
     QtDesktopOpener opener;

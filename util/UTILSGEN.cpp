@@ -1,6 +1,7 @@
 #include "UTILSGEN.h"
 
 #include "core/windows/aboutrules.h"
+#include "platform/coretexts.h"
 #include "platform/services.h"
 #include "platform/versionrecord.h"
 
@@ -25,7 +26,7 @@ QString VersionText()
     std::optional<std::array<int, 4>> numbers;
     if (GetVersionNumbers(major, minor, release, build))
         numbers = std::array<int, 4>{major, minor, release, build};
-    return QString::fromStdString(versionCaption(numbers));
+    return coreText(versionCaption(numbers));
 }
 
 bool ShellOpen(DesktopOpener &opener, const QString &Address)

@@ -5,6 +5,9 @@
 #   --portable  run a copy in a private folder: its settings must land beside it;
 #               otherwise they must land in $XDG_CONFIG_HOME/quiffle/
 set -euo pipefail
+# The scenarios read the English texts: no translation from the machine's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 here=$(cd "$(dirname "$0")" && pwd)
 program="$1"; shift
 work=$(mktemp -d)

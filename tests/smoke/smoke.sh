@@ -2,6 +2,9 @@
 # Starts the real program under a virtual X server, waits for its main window,
 # quits it through File > Exit and checks that it ends by itself.
 set -euo pipefail
+# The program speaks the locale's language; this test looks for its English titles.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 exe="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

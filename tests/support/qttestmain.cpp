@@ -19,11 +19,20 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
     qt_message_output(type, context, message);
 }
 
+// The tests read the windows' English texts: a translation chosen from the machine's
+// locale (a German CI machine) must never change what they see.
+void pinEnglishLocale()
+{
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(quietHandler);
+    pinEnglishLocale();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QTemporaryDir runtimeDir;
     setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 1);

@@ -35,6 +35,9 @@ constexpr char screens[] = R"({
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(quietHandler);
+    // English texts whatever the machine's locale, as in every window test.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
     QTemporaryDir runtimeDir;
     setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 1);
     const QString config = runtimeDir.filePath(QStringLiteral("screens.json"));

@@ -1,0 +1,252 @@
+// The windows in the user's language: every text they show goes through the
+// catalogues, the locale picks the language, and menus keep their access keys.
+#include <set>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/dialogs.h"
+#include "platform/fontchooser.h"
+#include "platform/translations.h"
+#include "tests/support/rows.h"
+#include "tests/support/testfiles.h"
+#include "tests/ui/mainfixture.h"
+#include "ui/Help.h"
+#include "ui/bannerstrip.h"
+#include "ui/panels.h"
+
+using namespace quiffle;
+using namespace quiffle::testing;
+
+namespace {
+
+// A main window built while a catalogue is installed.
+class TranslatedWindowTest : public MainWindowTest
+{
+protected:
+    void build(std::unique_ptr<Translations> translations)
+    {
+        translations_ = std::move(translations);
+        MainWindowTest::SetUp();
+    }
+    void SetUp() override {}
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        translations_.reset();
+    }
+
+    std::unique_ptr<Translations> translations_;
+};
+
+// One text a window shows, with where it was found.
+struct Shown
+{
+    QString where;
+    QString text;
+};
+
+QString nameOf(const QObject *o)
+{
+    return QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName();
+}
+
+// Menu captions as the user reads them, without the access-key marks.
+QString withoutMarks(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+void addMenu(const QMenu *menu, std::vector<Shown> &shown)
+{
+    shown.push_back({QStringLiteral("menu"), withoutMarks(menu->menuAction()->text())});
+    for (const QAction *a : menu->actions())
+        if (!a->isSeparator() && !a->menu())
+            shown.push_back({QStringLiteral("menu item"), withoutMarks(a->text())});
+}
+
+// Every text of a window and its controls that the user reads or a screen reader
+// speaks, leaving out the controls in `skip`, whose texts are the user's data or Qt's.
+std::vector<Shown> textsOf(const QWidget *window, const std::set<const QWidget *> &skip = {})
+{
+    std::vector<Shown> shown{{QStringLiteral("title"), window->windowTitle()}};
+    QList<const QWidget *> widgets{window};
+    for (const QWidget *w : window->findChildren<QWidget *>())
+        widgets << w;
+    for (const QWidget *w : widgets) {
+        if (skip.contains(w) || skip.contains(w->parentWidget()))
+            continue;
+        const QString where = nameOf(w);
+        for (const QString &t : {w->toolTip(), w->accessibleName(), w->accessibleDescription()})
+            shown.push_back({where, t});
+        if (const auto *b = qobject_cast<const QAbstractButton *>(w);
+            b && !qobject_cast<const QDialogButtonBox *>(w->parentWidget()))
+            shown.push_back({where, b->text()});
+        if (const auto *l = qobject_cast<const QLabel *>(w))
+            shown.push_back({where, l->text()});
+        if (const auto *g = qobject_cast<const QGroupBox *>(w))
+            shown.push_back({where, g->title()});
+        if (const auto *s = dynamic_cast<const StatusLine *>(w))
+            shown.push_back({where, s->text()});
+        if (const auto *c = qobject_cast<const QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i)
+                shown.push_back({where, c->itemText(i)});
+        if (const auto *list = qobject_cast<const QListWidget *>(w))
+            for (int i = 0; i < list->count(); ++i)
+                shown.push_back({where, list->item(i)->text()});
+        if (const auto *menu = qobject_cast<const QMenu *>(w))
+            addMenu(menu, shown);
+    }
+    return shown;
+}
+
+// The texts that miss the pseudo-translation's mark: each one is English that no
+// catalogue could ever change.
+std::vector<std::string> unmarked(const std::vector<Shown> &shown)
+{
+    std::vector<std::string> missed;
+    for (const Shown &s : shown)
+        if (!s.text.isEmpty() && !s.text.startsWith(QStringLiteral(QUIFFLE_PSEUDO_MARK)))
+            missed.push_back((s.where + QStringLiteral(": ") + s.text).toStdString());
+    return missed;
+}
+
+} // namespace
+
+TEST_F(TranslatedWindowTest, EveryTextTheWindowsShowGoesThroughTranslation)
+{
+    build(std::make_unique<Translations>(QStringLiteral(QUIFFLE_PSEUDO_QM)));
+    // The banners' links show addresses, which no language changes.
+    std::set<const QWidget *> addresses;
+    for (const auto *link : form->findChildren<BannerLink *>())
+        addresses.insert(link);
+    std::vector<Shown> shown = textsOf(form.get(), addresses);
+
+    // A document opened: the status line's text and the message of a missing file.
+    const QString path = program.file(QStringLiteral("story.txt"));
+    writeFile(path.toStdString(), "Hello");
+    form->OpenSourceFile(path);
+    shown.push_back({QStringLiteral("status line"), form->StatusText->text()});
+    dialogs.answer(Ok);
+    form->OpenSourceFile(program.file(QStringLiteral("missing.txt")));
+    for (const MessageRequest &asked : dialogs.asked)
+        shown.push_back({QStringLiteral("message"), asked.text});
+    for (const MessageKind kind :
+         {MessageKind::Warning, MessageKind::Error, MessageKind::Information})
+        shown.push_back({QStringLiteral("message title"), kindTitle(kind)});
+    for (const QString &filter : textFileFilters())
+        shown.push_back({QStringLiteral("file filter"), filter});
+
+    TFormABOUT about(Services{dialogs, opener, printer});
+    about.show();
+    QCoreApplication::processEvents();
+    for (const Shown &s : textsOf(&about, {about.EditEMAIL, about.EditWEB}))
+        shown.push_back(s);
+    about.hide();
+
+    TFormHelp help;
+    for (const Shown &s : textsOf(&help, {help.Memo1}))
+        shown.push_back(s);
+    shown.push_back({QStringLiteral("instructions"), help.Memo1->toPlainText()});
+
+    // The font dialog: its lists of faces and sizes and its sample are the fonts' own.
+    FontChooser chooser(Font{ANSI_CHARSET, clWindowText, -13, "Courier New"}, 96);
+    for (const Shown &s :
+         textsOf(&chooser, {chooser.faceEdit, chooser.faceList, chooser.sizeBox, chooser.sample}))
+        shown.push_back(s);
+
+    EXPECT_GT(shown.size(), 100U);
+    EXPECT_EQ(unmarked(shown), std::vector<std::string>{});
+}
+
+namespace {
+
+struct LocaleCase
+{
+    const char *name;
+    const char *locale;
+    const char *language; // the catalogue installed; empty: the English source
+};
+
+class LocaleTest : public ::testing::TestWithParam<LocaleCase>
+{
+};
+
+} // namespace
+
+TEST_P(LocaleTest, PicksTheCatalogueOfTheLocalesLanguage)
+{
+    const Translations translations{QLocale(QString::fromLatin1(GetParam().locale))};
+    EXPECT_EQ(translations.language(), QString::fromLatin1(GetParam().language));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleTest,
+                         ::testing::Values(LocaleCase{"german", "de_DE", "de"},
+                                           LocaleCase{"austrian_german", "de_AT", "de"},
+                                           LocaleCase{"russian", "ru_RU", "ru"},
+                                           LocaleCase{"canadian_french", "fr_CA", "fr"},
+                                           LocaleCase{"mexican_spanish", "es_MX", "es"},
+                                           LocaleCase{"english", "en_US", ""},
+                                           LocaleCase{"c_locale", "C", ""},
+                                           LocaleCase{"italian_not_shipped", "it_IT", ""}),
+                         rowName);
+
+TEST_F(TranslatedWindowTest, AGermanLocaleGivesTheGermanFileMenu)
+{
+    build(std::make_unique<Translations>(QLocale(QLocale::German, QLocale::Germany)));
+    EXPECT_EQ(form->File1->menuAction()->text(), QStringLiteral("&Datei"));
+    EXPECT_EQ(form->Open1->text(), QStringLiteral("&Öffnen..."));
+    EXPECT_EQ(form->Exit2->text(), QStringLiteral("&Beenden"));
+    // Qt's own texts, such as the buttons of its dialogs, come in German too.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+namespace {
+
+class AccessKeysInEveryLanguageTest : public TranslatedWindowTest,
+                                      public ::testing::WithParamInterface<QString>
+{
+};
+
+// Each item of a menu level has exactly one access key, and no two share one.
+void expectUniqueKeys(const QList<QAction *> &actions, const QString &language)
+{
+    std::set<int> keys;
+    for (const QAction *a : actions) {
+        if (a->isSeparator())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(a->text());
+        EXPECT_FALSE(key.isEmpty()) << language.toStdString() << ": " << a->text().toStdString();
+        if (!key.isEmpty()) {
+            EXPECT_TRUE(keys.insert(key[0].toCombined()).second)
+                << language.toStdString() << ": " << a->text().toStdString();
+        }
+    }
+}
+
+} // namespace
+
+TEST_P(AccessKeysInEveryLanguageTest, MenuItemsKeepUniqueAccessKeys)
+{
+    auto translations = std::make_unique<Translations>(QLocale(GetParam()));
+    ASSERT_EQ(translations->language(), GetParam());
+    build(std::move(translations));
+    expectUniqueKeys(form->menuBar()->actions(), GetParam());
+    for (const QMenu *menu : {form->File1, form->Options1, form->Help1})
+        expectUniqueKeys(menu->actions(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, AccessKeysInEveryLanguageTest,
+                         ::testing::Values(QStringLiteral("de"), QStringLiteral("es"),
+                                           QStringLiteral("fr"), QStringLiteral("ru")),
+                         [](const ::testing::TestParamInfo<QString> &info) {
+                             return info.param.toStdString();
+                         });

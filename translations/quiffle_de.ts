@@ -1,0 +1,785 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>BannerStrip</name>
+    <message>
+        <source>Visit %1</source>
+        <translation>%1 besuchen</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Öffnet %1</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>FLARB quiffle program</source>
+        <translation>FLARB-quiffle-Programm</translation>
+    </message>
+    <message>
+        <source>FALRB qfifule porgarm</source>
+        <translation>FALRB-qfifule-Pgroarmm</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 FLARB. All rights reserved.</source>
+        <translation>Copyright © 2026 FLARB. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Version number not available.</source>
+        <translation>Versionsnummer nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>&quot;TAKE CARE OF THE SENSE,<byte value="xd"/>
+AND THE SOUNDS<byte value="xd"/>
+WILL TAKE CARE<byte value="xd"/>
+OF THEMSELVES.&quot;<byte value="xd"/>
+          Lewis Carroll</source>
+        <translation>„ACHTE AUF DEN SINN,<byte value="xd"/>
+DANN SORGEN DIE KLÄNGE<byte value="xd"/>
+SCHON FÜR<byte value="xd"/>
+SICH SELBST.“<byte value="xd"/>
+          Lewis Carroll</translation>
+    </message>
+    <message>
+        <source>FLARB Quiffle Program<byte value="xd"/>
+<byte value="xd"/>
+A small application to randomly mix <byte value="xd"/>
+up the letters in words leaving the <byte value="xd"/>
+first and last letters in place.<byte value="xd"/>
+<byte value="xd"/>
+Being able to read this kind of text <byte value="xd"/>
+is sometimes lightheartedly called <byte value="xd"/>
+typoglycemia.<byte value="xd"/>
+<byte value="xd"/>
+Simply open a source file in the left <byte value="xd"/>
+window, click the &quot;Quiffle&quot; button <byte value="xd"/>
+and the processed text appears in <byte value="xd"/>
+the right window.<byte value="xd"/>
+<byte value="xd"/>
+Simple editing is possible and the <byte value="xd"/>
+files can be opened, saved, and <byte value="xd"/>
+printed from the menu.<byte value="xd"/>
+<byte value="xd"/>
+More usefully the text can be copied <byte value="xd"/>
+from this application to a word <byte value="xd"/>
+processor or email client for more <byte value="xd"/>
+complex formating.  Right click on <byte value="xd"/>
+the text and use the popup menu to <byte value="xd"/>
+copy and past text.</source>
+        <translation>FLARB-Quiffle-Programm<byte value="xd"/>
+<byte value="xd"/>
+Eine kleine Anwendung, die die Buchstaben in Wörtern zufällig durcheinanderwürfelt und dabei den ersten und den letzten Buchstaben an ihrem Platz lässt.<byte value="xd"/>
+<byte value="xd"/>
+Die Fähigkeit, solchen Text zu lesen, wird manchmal scherzhaft Typoglykämie genannt.<byte value="xd"/>
+<byte value="xd"/>
+Öffnen Sie einfach im linken Fenster eine Quelldatei, klicken Sie auf die Schaltfläche „Quiffle“, und der verarbeitete Text erscheint im rechten Fenster.<byte value="xd"/>
+<byte value="xd"/>
+Einfaches Bearbeiten ist möglich, und die Dateien lassen sich über das Menü öffnen, speichern und drucken.<byte value="xd"/>
+<byte value="xd"/>
+Noch nützlicher: Der Text lässt sich aus dieser Anwendung in eine Textverarbeitung oder ein E-Mail-Programm kopieren und dort weiter gestalten. Klicken Sie mit der rechten Maustaste auf den Text und kopieren und fügen Sie ihn über das Kontextmenü ein.</translation>
+    </message>
+    <message>
+        <source>quiffle is free software, with the compliments of FLARB:</source>
+        <translation>quiffle ist freie Software, mit besten Empfehlungen von FLARB:</translation>
+    </message>
+    <message>
+        <source>Word games, crosswords and a fresh riddle every day at:</source>
+        <translation>Wortspiele, Kreuzworträtsel und jeden Tag ein neues Rätsel unter:</translation>
+    </message>
+    <message>
+        <source>Learn to type faster with free ten-minute lessons at:</source>
+        <translation>Schneller tippen lernen mit kostenlosen Zehn-Minuten-Lektionen unter:</translation>
+    </message>
+    <message>
+        <source>Like quiffle? Untangle any jumble with FLARB Anagrammer:</source>
+        <translation>Gefällt Ihnen quiffle? FLARB Anagrammer entwirrt jeden Buchstabensalat:</translation>
+    </message>
+    <message>
+        <source>Stuck on a clue? Friendly puzzlers are waiting for you @</source>
+        <translation>Bei einem Rätsel festgefahren? Freundliche Rätselfans helfen Ihnen @</translation>
+    </message>
+    <message>
+        <source>Typing practice for every keyboard, free of charge @</source>
+        <translation>Tippübungen für jede Tastatur, kostenlos @</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>Ist ein FIFO (benannte Pipe), keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>Ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>Ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Read error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>The file name is empty</source>
+        <translation>Der Dateiname ist leer</translation>
+    </message>
+    <message>
+        <source>The file is already written</source>
+        <translation>Die Datei ist bereits geschrieben</translation>
+    </message>
+    <message>
+        <source>The file is locked by another process</source>
+        <translation>Die Datei ist von einem anderen Prozess gesperrt</translation>
+    </message>
+    <message>
+        <source>The value holds a line break or a NUL character</source>
+        <translation>Der Wert enthält einen Zeilenumbruch oder ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>Invalid section name</source>
+        <translation>Ungültiger Abschnittsname</translation>
+    </message>
+    <message>
+        <source>Invalid key name</source>
+        <translation>Ungültiger Schlüsselname</translation>
+    </message>
+    <message>
+        <source>Line too long</source>
+        <translation>Zeile zu lang</translation>
+    </message>
+    <message>
+        <source>Invalid string constant</source>
+        <translation>Ungültige Zeichenkettenkonstante</translation>
+    </message>
+    <message>
+        <source>Identifier expected</source>
+        <translation>Bezeichner erwartet</translation>
+    </message>
+    <message>
+        <source>String expected</source>
+        <translation>Zeichenkette erwartet</translation>
+    </message>
+    <message>
+        <source>Number expected</source>
+        <translation>Zahl erwartet</translation>
+    </message>
+    <message>
+        <source>Invalid binary value</source>
+        <translation>Ungültiger Binärwert</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Ungültiger Eigenschaftswert</translation>
+    </message>
+    <message>
+        <source>Invalid property path</source>
+        <translation>Ungültiger Eigenschaftspfad</translation>
+    </message>
+    <message>
+        <source>Version %1.%2 Release %3.%4</source>
+        <translation>Version %1.%2 Release %3.%4</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Fehler beim Lesen von %1: %2</translation>
+    </message>
+    <message>
+        <source>Ancestor for &apos;%1&apos; not found</source>
+        <translation>Vorfahr für „%1“ nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Class %1 not found</source>
+        <translation>Klasse %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>Eigenschaft %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>A component named %1 already exists</source>
+        <translation>Eine Komponente namens %1 existiert bereits</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid component name</source>
+        <translation>„%1“ ist kein gültiger Komponentenname</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; expected</source>
+        <translation>„%1“ erwartet</translation>
+    </message>
+    <message>
+        <source>%1 expected</source>
+        <translation>%1 erwartet</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>FontChooser</name>
+    <message>
+        <source>Western</source>
+        <translation>Westlich</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Mitteleuropäisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Baltisch</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Hangul</source>
+        <translation>Hangul</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Chinesisch (traditionell)</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Johab</source>
+        <translation>Johab</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>OEM/DOS</source>
+        <translation>OEM/DOS</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aquamarin</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation>Fett kursiv</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Skript:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schriftart:</translation>
+    </message>
+    <message>
+        <source>Font style:</source>
+        <translation>Schriftschnitt:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Schriftgrad:</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriftarten</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Schriftschnitt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Schriftgrad</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Script %1</source>
+        <translation>Skript %1</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>Der Drucker druckt zurzeit nicht</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Ein Druckauftrag läuft bereits</translation>
+    </message>
+    <message>
+        <source>No file name was given for the PDF file</source>
+        <translation>Für die PDF-Datei wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Zurzeit ist kein Standarddrucker ausgewählt</translation>
+    </message>
+    <message>
+        <source>Printing could not be started</source>
+        <translation>Der Druck konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>A new page could not be started</source>
+        <translation>Eine neue Seite konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>Printing could not be finished</source>
+        <translation>Der Druck konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>Scheduler is not running</source>
+        <translation>Der Druckdienst läuft nicht</translation>
+    </message>
+    <message>
+        <source>Printer %1 did not take the job: %2</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>TFormABOUT</name>
+    <message>
+        <source>About FLARB quiffle program</source>
+        <translation>Über das FLARB-quiffle-Programm</translation>
+    </message>
+    <message>
+        <source>quiffle</source>
+        <translation>quiffle</translation>
+    </message>
+    <message>
+        <source>Contact e-mail address</source>
+        <translation>E-Mail-Adresse für Kontakt</translation>
+    </message>
+    <message>
+        <source>Please email us with any requests, comments or questions at:</source>
+        <translation>Schreiben Sie uns Ihre Wünsche, Anmerkungen oder Fragen an:</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Webadresse</translation>
+    </message>
+    <message>
+        <source>Version n.n Release n.n</source>
+        <translation>Version n.n Release n.n</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormHelp</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Pane divider</source>
+        <translation>Fensterteiler</translation>
+    </message>
+    <message>
+        <source>Source text</source>
+        <translation>Quelltext</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save the source text as a file</source>
+        <translation>Den Quelltext als Datei speichern</translation>
+    </message>
+    <message>
+        <source>Quiffle</source>
+        <translation>Quiffle</translation>
+    </message>
+    <message>
+        <source>Source File:</source>
+        <translation>Quelldatei:</translation>
+    </message>
+    <message>
+        <source>Source file name</source>
+        <translation>Name der Quelldatei</translation>
+    </message>
+    <message>
+        <source>Processed text</source>
+        <translation>Verarbeiteter Text</translation>
+    </message>
+    <message>
+        <source>Save the processed text as a file</source>
+        <translation>Den verarbeiteten Text als Datei speichern</translation>
+    </message>
+    <message>
+        <source>Processed File:</source>
+        <translation>Ergebnisdatei:</translation>
+    </message>
+    <message>
+        <source>Processed file name</source>
+        <translation>Name der Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Source File Font...</source>
+        <translation>Schriftart der Quelldatei...</translation>
+    </message>
+    <message>
+        <source>Processed File Font...</source>
+        <translation>Schriftart der Ergebnisdatei...</translation>
+    </message>
+    <message>
+        <source>Letters of All Alphabets</source>
+        <translation>Buchstaben aller Alphabete</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Erneut öffnen</translation>
+    </message>
+    <message>
+        <source>Save Source File</source>
+        <translation>Quelldatei speichern</translation>
+    </message>
+    <message>
+        <source>Save Source File As...</source>
+        <translation>Quelldatei speichern unter...</translation>
+    </message>
+    <message>
+        <source>Close Source File</source>
+        <translation>Quelldatei schließen</translation>
+    </message>
+    <message>
+        <source>Save Processed File</source>
+        <translation>Ergebnisdatei speichern</translation>
+    </message>
+    <message>
+        <source>Save Processed File As...</source>
+        <translation>Ergebnisdatei speichern unter...</translation>
+    </message>
+    <message>
+        <source>Close Processed File</source>
+        <translation>Ergebnisdatei schließen</translation>
+    </message>
+    <message>
+        <source>Print Source File...</source>
+        <translation>Quelldatei drucken...</translation>
+    </message>
+    <message>
+        <source>Print Processed File...</source>
+        <translation>Ergebnisdatei drucken...</translation>
+    </message>
+    <message>
+        <source>Set Up Printer...</source>
+        <translation>Drucker einrichten...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Do you wish to stop the current process?</source>
+        <translation>Möchten Sie den laufenden Vorgang abbrechen?</translation>
+    </message>
+    <message>
+        <source>Source file is not saved.<byte value="xd"/>Do you want to save it?</source>
+        <translation>Die Quelldatei ist nicht gespeichert.<byte value="xd"/>Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Processed file is not saved.<byte value="xd"/>Do you want to save it?</source>
+        <translation>Die Ergebnisdatei ist nicht gespeichert.<byte value="xd"/>Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; does not exist.</source>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1% processed.</source>
+        <translation>%1 % verarbeitet.</translation>
+    </message>
+    <message>
+        <source>The file mixes line-break forms (%1).<byte value="xd"/>Saving it writes every line break as %2.</source>
+        <translation>Die Datei mischt mehrere Formen des Zeilenumbruchs (%1).<byte value="xd"/>Beim Speichern wird jeder Zeilenumbruch als %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the file&apos;s Western (Windows-1252) encoding cannot store: %1<byte value="xd"/>Save it in UTF-8 instead?</source>
+        <translation>Der Text enthält Zeichen, die die westliche Kodierung der Datei (Windows-1252) nicht speichern kann: %1<byte value="xd"/>Stattdessen in UTF-8 speichern?</translation>
+    </message>
+    <message>
+        <source>The file held characters that the text pane shows as line breaks (%1).<byte value="xd"/>Save it with line breaks in their place?</source>
+        <translation>Die Datei enthielt Zeichen, die das Textfeld als Zeilenumbrüche zeigt (%1).<byte value="xd"/>Mit Zeilenumbrüchen an ihrer Stelle speichern?</translation>
+    </message>
+    <message>
+        <source>The font is too large to print: one line of text is taller than the printable area of the page</source>
+        <translation>Die Schrift ist zu groß zum Drucken: Eine Textzeile ist höher als der bedruckbare Bereich der Seite</translation>
+    </message>
+    <message>
+        <source>Printing in operation.
+<byte value="xd"/>Do you wish to abort printing?</source>
+        <translation>Es wird gedruckt.
+<byte value="xd"/>Möchten Sie den Druck abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>Der Text übersteigt die Kapazität des Textfelds</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben des Datenstroms</translation>
+    </message>
+</context>
+</TS>

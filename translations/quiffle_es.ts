@@ -1,0 +1,785 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>BannerStrip</name>
+    <message>
+        <source>Visit %1</source>
+        <translation>Visitar %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Abre %1</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>FLARB quiffle program</source>
+        <translation>Programa FLARB quiffle</translation>
+    </message>
+    <message>
+        <source>FALRB qfifule porgarm</source>
+        <translation>Pagorrma FALRB qfifule</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 FLARB. All rights reserved.</source>
+        <translation>Copyright © 2026 FLARB. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Version number not available.</source>
+        <translation>Número de versión no disponible.</translation>
+    </message>
+    <message>
+        <source>&quot;TAKE CARE OF THE SENSE,<byte value="xd"/>
+AND THE SOUNDS<byte value="xd"/>
+WILL TAKE CARE<byte value="xd"/>
+OF THEMSELVES.&quot;<byte value="xd"/>
+          Lewis Carroll</source>
+        <translation>«CUIDA EL SENTIDO,<byte value="xd"/>
+QUE LOS SONIDOS<byte value="xd"/>
+YA SE CUIDARÁN<byte value="xd"/>
+SOLOS».<byte value="xd"/>
+          Lewis Carroll</translation>
+    </message>
+    <message>
+        <source>FLARB Quiffle Program<byte value="xd"/>
+<byte value="xd"/>
+A small application to randomly mix <byte value="xd"/>
+up the letters in words leaving the <byte value="xd"/>
+first and last letters in place.<byte value="xd"/>
+<byte value="xd"/>
+Being able to read this kind of text <byte value="xd"/>
+is sometimes lightheartedly called <byte value="xd"/>
+typoglycemia.<byte value="xd"/>
+<byte value="xd"/>
+Simply open a source file in the left <byte value="xd"/>
+window, click the &quot;Quiffle&quot; button <byte value="xd"/>
+and the processed text appears in <byte value="xd"/>
+the right window.<byte value="xd"/>
+<byte value="xd"/>
+Simple editing is possible and the <byte value="xd"/>
+files can be opened, saved, and <byte value="xd"/>
+printed from the menu.<byte value="xd"/>
+<byte value="xd"/>
+More usefully the text can be copied <byte value="xd"/>
+from this application to a word <byte value="xd"/>
+processor or email client for more <byte value="xd"/>
+complex formating.  Right click on <byte value="xd"/>
+the text and use the popup menu to <byte value="xd"/>
+copy and past text.</source>
+        <translation>Programa FLARB Quiffle<byte value="xd"/>
+<byte value="xd"/>
+Una pequeña aplicación que mezcla al azar las letras de las palabras y deja en su sitio la primera y la última letra.<byte value="xd"/>
+<byte value="xd"/>
+A la capacidad de leer este tipo de texto a veces se la llama, en broma, tipoglucemia.<byte value="xd"/>
+<byte value="xd"/>
+Basta con abrir un archivo de origen en la ventana izquierda y pulsar el botón «Quiffle»: el texto procesado aparece en la ventana derecha.<byte value="xd"/>
+<byte value="xd"/>
+Se puede editar el texto de forma sencilla, y los archivos se pueden abrir, guardar e imprimir desde el menú.<byte value="xd"/>
+<byte value="xd"/>
+Más útil aún: el texto se puede copiar de esta aplicación a un procesador de textos o a un cliente de correo para darle un formato más elaborado. Haga clic con el botón derecho en el texto y use el menú contextual para copiar y pegar.</translation>
+    </message>
+    <message>
+        <source>quiffle is free software, with the compliments of FLARB:</source>
+        <translation>quiffle es software gratuito, por cortesía de FLARB:</translation>
+    </message>
+    <message>
+        <source>Word games, crosswords and a fresh riddle every day at:</source>
+        <translation>Juegos de palabras, crucigramas y un acertijo nuevo cada día en:</translation>
+    </message>
+    <message>
+        <source>Learn to type faster with free ten-minute lessons at:</source>
+        <translation>Aprenda a escribir más rápido con lecciones gratis de diez minutos en:</translation>
+    </message>
+    <message>
+        <source>Like quiffle? Untangle any jumble with FLARB Anagrammer:</source>
+        <translation>¿Le gusta quiffle? Desenrede cualquier revoltijo con FLARB Anagrammer:</translation>
+    </message>
+    <message>
+        <source>Stuck on a clue? Friendly puzzlers are waiting for you @</source>
+        <translation>¿Atascado en una pista? Aficionados amables le esperan @</translation>
+    </message>
+    <message>
+        <source>Typing practice for every keyboard, free of charge @</source>
+        <translation>Prácticas de mecanografía para cualquier teclado, gratis @</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>Es una FIFO (tubería con nombre), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>Es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>Es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>Read error</source>
+        <translation>Error de lectura</translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>The file name is empty</source>
+        <translation>El nombre del archivo está vacío</translation>
+    </message>
+    <message>
+        <source>The file is already written</source>
+        <translation>El archivo ya está escrito</translation>
+    </message>
+    <message>
+        <source>The file is locked by another process</source>
+        <translation>El archivo está bloqueado por otro proceso</translation>
+    </message>
+    <message>
+        <source>The value holds a line break or a NUL character</source>
+        <translation>El valor contiene un salto de línea o un carácter NUL</translation>
+    </message>
+    <message>
+        <source>Invalid section name</source>
+        <translation>Nombre de sección no válido</translation>
+    </message>
+    <message>
+        <source>Invalid key name</source>
+        <translation>Nombre de clave no válido</translation>
+    </message>
+    <message>
+        <source>Line too long</source>
+        <translation>Línea demasiado larga</translation>
+    </message>
+    <message>
+        <source>Invalid string constant</source>
+        <translation>Constante de cadena no válida</translation>
+    </message>
+    <message>
+        <source>Identifier expected</source>
+        <translation>Se esperaba un identificador</translation>
+    </message>
+    <message>
+        <source>String expected</source>
+        <translation>Se esperaba una cadena</translation>
+    </message>
+    <message>
+        <source>Number expected</source>
+        <translation>Se esperaba un número</translation>
+    </message>
+    <message>
+        <source>Invalid binary value</source>
+        <translation>Valor binario no válido</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valor de propiedad no válido</translation>
+    </message>
+    <message>
+        <source>Invalid property path</source>
+        <translation>Ruta de propiedad no válida</translation>
+    </message>
+    <message>
+        <source>Version %1.%2 Release %3.%4</source>
+        <translation>Versión %1.%2 Edición %3.%4</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 en la línea %2</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Error al leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Ancestor for &apos;%1&apos; not found</source>
+        <translation>No se encontró el ancestro de «%1»</translation>
+    </message>
+    <message>
+        <source>Class %1 not found</source>
+        <translation>No se encontró la clase %1</translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>La propiedad %1 no existe</translation>
+    </message>
+    <message>
+        <source>A component named %1 already exists</source>
+        <translation>Ya existe un componente llamado %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid component name</source>
+        <translation>«%1» no es un nombre de componente válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; expected</source>
+        <translation>Se esperaba «%1»</translation>
+    </message>
+    <message>
+        <source>%1 expected</source>
+        <translation>Se esperaba %1</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+</context>
+<context>
+    <name>FontChooser</name>
+    <message>
+        <source>Western</source>
+        <translation>Occidental</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Centroeuropeo</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cirílico</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griego</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebreo</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Báltico</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tailandés</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Hangul</source>
+        <translation>Hangul</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Chino simplificado</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Chino tradicional</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Johab</source>
+        <translation>Johab</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>OEM/DOS</source>
+        <translation>OEM/DOS</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Granate</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plateado</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aguamarina</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation>Negrita cursiva</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Alfabeto</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Alfabeto:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>Font style:</source>
+        <translation>Estilo de fuente:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fuentes</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Estilo de fuente</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Script %1</source>
+        <translation>Alfabeto %1</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>La impresora no está imprimiendo</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Ya hay una impresión en curso</translation>
+    </message>
+    <message>
+        <source>No file name was given for the PDF file</source>
+        <translation>No se indicó un nombre para el archivo PDF</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>No hay ninguna impresora predeterminada seleccionada</translation>
+    </message>
+    <message>
+        <source>Printing could not be started</source>
+        <translation>No se pudo iniciar la impresión</translation>
+    </message>
+    <message>
+        <source>A new page could not be started</source>
+        <translation>No se pudo empezar una página nueva</translation>
+    </message>
+    <message>
+        <source>Printing could not be finished</source>
+        <translation>No se pudo terminar la impresión</translation>
+    </message>
+    <message>
+        <source>Scheduler is not running</source>
+        <translation>El servicio de impresión no está en marcha</translation>
+    </message>
+    <message>
+        <source>Printer %1 did not take the job: %2</source>
+        <translation>La impresora %1 no aceptó el trabajo: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormABOUT</name>
+    <message>
+        <source>About FLARB quiffle program</source>
+        <translation>Acerca del programa FLARB quiffle</translation>
+    </message>
+    <message>
+        <source>quiffle</source>
+        <translation>quiffle</translation>
+    </message>
+    <message>
+        <source>Contact e-mail address</source>
+        <translation>Dirección de correo de contacto</translation>
+    </message>
+    <message>
+        <source>Please email us with any requests, comments or questions at:</source>
+        <translation>Escríbanos con cualquier petición, comentario o pregunta a:</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Dirección web</translation>
+    </message>
+    <message>
+        <source>Version n.n Release n.n</source>
+        <translation>Versión n.n Edición n.n</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormHelp</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Pane divider</source>
+        <translation>Divisor de paneles</translation>
+    </message>
+    <message>
+        <source>Source text</source>
+        <translation>Texto de origen</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save the source text as a file</source>
+        <translation>Guardar el texto de origen en un archivo</translation>
+    </message>
+    <message>
+        <source>Quiffle</source>
+        <translation>Quiffle</translation>
+    </message>
+    <message>
+        <source>Source File:</source>
+        <translation>Archivo de origen:</translation>
+    </message>
+    <message>
+        <source>Source file name</source>
+        <translation>Nombre del archivo de origen</translation>
+    </message>
+    <message>
+        <source>Processed text</source>
+        <translation>Texto procesado</translation>
+    </message>
+    <message>
+        <source>Save the processed text as a file</source>
+        <translation>Guardar el texto procesado en un archivo</translation>
+    </message>
+    <message>
+        <source>Processed File:</source>
+        <translation>Archivo procesado:</translation>
+    </message>
+    <message>
+        <source>Processed file name</source>
+        <translation>Nombre del archivo procesado</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Source File Font...</source>
+        <translation>Fuente del archivo de origen...</translation>
+    </message>
+    <message>
+        <source>Processed File Font...</source>
+        <translation>Fuente del archivo procesado...</translation>
+    </message>
+    <message>
+        <source>Letters of All Alphabets</source>
+        <translation>Letras de todos los alfabetos</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Abrir reciente</translation>
+    </message>
+    <message>
+        <source>Save Source File</source>
+        <translation>Guardar archivo de origen</translation>
+    </message>
+    <message>
+        <source>Save Source File As...</source>
+        <translation>Guardar archivo de origen como...</translation>
+    </message>
+    <message>
+        <source>Close Source File</source>
+        <translation>Cerrar archivo de origen</translation>
+    </message>
+    <message>
+        <source>Save Processed File</source>
+        <translation>Guardar archivo procesado</translation>
+    </message>
+    <message>
+        <source>Save Processed File As...</source>
+        <translation>Guardar archivo procesado como...</translation>
+    </message>
+    <message>
+        <source>Close Processed File</source>
+        <translation>Cerrar archivo procesado</translation>
+    </message>
+    <message>
+        <source>Print Source File...</source>
+        <translation>Imprimir archivo de origen...</translation>
+    </message>
+    <message>
+        <source>Print Processed File...</source>
+        <translation>Imprimir archivo procesado...</translation>
+    </message>
+    <message>
+        <source>Set Up Printer...</source>
+        <translation>Configurar impresora...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Do you wish to stop the current process?</source>
+        <translation>¿Desea detener el proceso en curso?</translation>
+    </message>
+    <message>
+        <source>Source file is not saved.<byte value="xd"/>Do you want to save it?</source>
+        <translation>El archivo de origen no está guardado.<byte value="xd"/>¿Desea guardarlo?</translation>
+    </message>
+    <message>
+        <source>Processed file is not saved.<byte value="xd"/>Do you want to save it?</source>
+        <translation>El archivo procesado no está guardado.<byte value="xd"/>¿Desea guardarlo?</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; does not exist.</source>
+        <translation>El archivo «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>%1% processed.</source>
+        <translation>%1 % procesado.</translation>
+    </message>
+    <message>
+        <source>The file mixes line-break forms (%1).<byte value="xd"/>Saving it writes every line break as %2.</source>
+        <translation>El archivo mezcla varias formas de salto de línea (%1).<byte value="xd"/>Al guardarlo, cada salto de línea se escribe como %2.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the file&apos;s Western (Windows-1252) encoding cannot store: %1<byte value="xd"/>Save it in UTF-8 instead?</source>
+        <translation>El texto contiene caracteres que la codificación occidental del archivo (Windows-1252) no puede almacenar: %1<byte value="xd"/>¿Guardarlo en UTF-8?</translation>
+    </message>
+    <message>
+        <source>The file held characters that the text pane shows as line breaks (%1).<byte value="xd"/>Save it with line breaks in their place?</source>
+        <translation>El archivo contenía caracteres que el panel de texto muestra como saltos de línea (%1).<byte value="xd"/>¿Guardarlo con saltos de línea en su lugar?</translation>
+    </message>
+    <message>
+        <source>The font is too large to print: one line of text is taller than the printable area of the page</source>
+        <translation>La fuente es demasiado grande para imprimir: una línea de texto es más alta que el área imprimible de la página</translation>
+    </message>
+    <message>
+        <source>Printing in operation.
+<byte value="xd"/>Do you wish to abort printing?</source>
+        <translation>Impresión en curso.
+<byte value="xd"/>¿Desea cancelar la impresión?</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>No se puede escribir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>El texto supera la capacidad del panel de texto</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error de escritura en el flujo</translation>
+    </message>
+</context>
+</TS>

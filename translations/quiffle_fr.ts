@@ -1,0 +1,785 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>BannerStrip</name>
+    <message>
+        <source>Visit %1</source>
+        <translation>Visiter %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Ouvre %1</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>FLARB quiffle program</source>
+        <translation>Programme FLARB quiffle</translation>
+    </message>
+    <message>
+        <source>FALRB qfifule porgarm</source>
+        <translation>Porrgamme FALRB qfifule</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 FLARB. All rights reserved.</source>
+        <translation>Copyright © 2026 FLARB. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Version number not available.</source>
+        <translation>Numéro de version non disponible.</translation>
+    </message>
+    <message>
+        <source>&quot;TAKE CARE OF THE SENSE,<byte value="xd"/>
+AND THE SOUNDS<byte value="xd"/>
+WILL TAKE CARE<byte value="xd"/>
+OF THEMSELVES.&quot;<byte value="xd"/>
+          Lewis Carroll</source>
+        <translation>«&#xa0;OCCUPEZ-VOUS DU SENS,<byte value="xd"/>
+ET LES SONS<byte value="xd"/>
+S’OCCUPERONT<byte value="xd"/>
+D’EUX-MÊMES.&#xa0;»<byte value="xd"/>
+          Lewis Carroll</translation>
+    </message>
+    <message>
+        <source>FLARB Quiffle Program<byte value="xd"/>
+<byte value="xd"/>
+A small application to randomly mix <byte value="xd"/>
+up the letters in words leaving the <byte value="xd"/>
+first and last letters in place.<byte value="xd"/>
+<byte value="xd"/>
+Being able to read this kind of text <byte value="xd"/>
+is sometimes lightheartedly called <byte value="xd"/>
+typoglycemia.<byte value="xd"/>
+<byte value="xd"/>
+Simply open a source file in the left <byte value="xd"/>
+window, click the &quot;Quiffle&quot; button <byte value="xd"/>
+and the processed text appears in <byte value="xd"/>
+the right window.<byte value="xd"/>
+<byte value="xd"/>
+Simple editing is possible and the <byte value="xd"/>
+files can be opened, saved, and <byte value="xd"/>
+printed from the menu.<byte value="xd"/>
+<byte value="xd"/>
+More usefully the text can be copied <byte value="xd"/>
+from this application to a word <byte value="xd"/>
+processor or email client for more <byte value="xd"/>
+complex formating.  Right click on <byte value="xd"/>
+the text and use the popup menu to <byte value="xd"/>
+copy and past text.</source>
+        <translation>Programme FLARB Quiffle<byte value="xd"/>
+<byte value="xd"/>
+Une petite application qui mélange au hasard les lettres des mots en laissant la première et la dernière lettre à leur place.<byte value="xd"/>
+<byte value="xd"/>
+Savoir lire ce genre de texte s’appelle parfois, avec humour, la typoglycémie.<byte value="xd"/>
+<byte value="xd"/>
+Ouvrez simplement un fichier source dans la fenêtre de gauche, cliquez sur le bouton «&#xa0;Quiffle&#xa0;» et le texte traité apparaît dans la fenêtre de droite.<byte value="xd"/>
+<byte value="xd"/>
+Une édition simple est possible, et les fichiers peuvent être ouverts, enregistrés et imprimés depuis le menu.<byte value="xd"/>
+<byte value="xd"/>
+Plus utile encore, le texte peut être copié de cette application vers un traitement de texte ou un client de messagerie pour une mise en forme plus élaborée. Cliquez avec le bouton droit sur le texte et utilisez le menu contextuel pour copier et coller le texte.</translation>
+    </message>
+    <message>
+        <source>quiffle is free software, with the compliments of FLARB:</source>
+        <translation>quiffle est un logiciel gratuit, offert par FLARB&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Word games, crosswords and a fresh riddle every day at:</source>
+        <translation>Jeux de mots, mots croisés et une nouvelle énigme chaque jour sur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Learn to type faster with free ten-minute lessons at:</source>
+        <translation>Tapez plus vite grâce à des leçons gratuites de dix minutes sur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Like quiffle? Untangle any jumble with FLARB Anagrammer:</source>
+        <translation>Vous aimez quiffle&#xa0;? Démêlez tous les mots avec FLARB Anagrammer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stuck on a clue? Friendly puzzlers are waiting for you @</source>
+        <translation>Bloqué sur une définition&#xa0;? Des cruciverbistes sympathiques vous attendent @</translation>
+    </message>
+    <message>
+        <source>Typing practice for every keyboard, free of charge @</source>
+        <translation>Entraînement à la frappe pour tous les claviers, gratuit @</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>Est un FIFO (tube nommé), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>Est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>Est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>N’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>Read error</source>
+        <translation>Erreur de lecture</translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation>Impossible d’ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>The file name is empty</source>
+        <translation>Le nom de fichier est vide</translation>
+    </message>
+    <message>
+        <source>The file is already written</source>
+        <translation>Le fichier est déjà écrit</translation>
+    </message>
+    <message>
+        <source>The file is locked by another process</source>
+        <translation>Le fichier est verrouillé par un autre processus</translation>
+    </message>
+    <message>
+        <source>The value holds a line break or a NUL character</source>
+        <translation>La valeur contient un saut de ligne ou un caractère NUL</translation>
+    </message>
+    <message>
+        <source>Invalid section name</source>
+        <translation>Nom de section non valide</translation>
+    </message>
+    <message>
+        <source>Invalid key name</source>
+        <translation>Nom de clé non valide</translation>
+    </message>
+    <message>
+        <source>Line too long</source>
+        <translation>Ligne trop longue</translation>
+    </message>
+    <message>
+        <source>Invalid string constant</source>
+        <translation>Constante chaîne non valide</translation>
+    </message>
+    <message>
+        <source>Identifier expected</source>
+        <translation>Identificateur attendu</translation>
+    </message>
+    <message>
+        <source>String expected</source>
+        <translation>Chaîne attendue</translation>
+    </message>
+    <message>
+        <source>Number expected</source>
+        <translation>Nombre attendu</translation>
+    </message>
+    <message>
+        <source>Invalid binary value</source>
+        <translation>Valeur binaire non valide</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valeur de propriété non valide</translation>
+    </message>
+    <message>
+        <source>Invalid property path</source>
+        <translation>Chemin de propriété non valide</translation>
+    </message>
+    <message>
+        <source>Version %1.%2 Release %3.%4</source>
+        <translation>Version %1.%2 Édition %3.%4</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 à la ligne %2</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Erreur lors de la lecture de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Ancestor for &apos;%1&apos; not found</source>
+        <translation>Ancêtre de «&#xa0;%1&#xa0;» introuvable</translation>
+    </message>
+    <message>
+        <source>Class %1 not found</source>
+        <translation>Classe %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>La propriété %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>A component named %1 already exists</source>
+        <translation>Un composant nommé %1 existe déjà</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid component name</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de composant valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; expected</source>
+        <translation>«&#xa0;%1&#xa0;» attendu</translation>
+    </message>
+    <message>
+        <source>%1 expected</source>
+        <translation>%1 attendu</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
+    <name>FontChooser</name>
+    <message>
+        <source>Western</source>
+        <translation>Occidental</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Europe centrale</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrillique</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grec</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turc</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hébreu</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Balte</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamien</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thaï</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Hangul</source>
+        <translation>Hangul</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Chinois simplifié</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Chinois traditionnel</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Johab</source>
+        <translation>Johab</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>OEM/DOS</source>
+        <translation>OEM/DOS</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Citron vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation>Gras italique</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Script&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Font style:</source>
+        <translation>Style&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Script %1</source>
+        <translation>Script %1</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>L’imprimante n’est pas en train d’imprimer</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Une impression est déjà en cours</translation>
+    </message>
+    <message>
+        <source>No file name was given for the PDF file</source>
+        <translation>Aucun nom n’a été donné au fichier PDF</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Aucune imprimante par défaut n’est sélectionnée</translation>
+    </message>
+    <message>
+        <source>Printing could not be started</source>
+        <translation>L’impression n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>A new page could not be started</source>
+        <translation>Une nouvelle page n’a pas pu être commencée</translation>
+    </message>
+    <message>
+        <source>Printing could not be finished</source>
+        <translation>L’impression n’a pas pu être terminée</translation>
+    </message>
+    <message>
+        <source>Scheduler is not running</source>
+        <translation>Le service d’impression ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>Printer %1 did not take the job: %2</source>
+        <translation>L’imprimante %1 n’a pas accepté la tâche&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormABOUT</name>
+    <message>
+        <source>About FLARB quiffle program</source>
+        <translation>À propos du programme FLARB quiffle</translation>
+    </message>
+    <message>
+        <source>quiffle</source>
+        <translation>quiffle</translation>
+    </message>
+    <message>
+        <source>Contact e-mail address</source>
+        <translation>Adresse e-mail de contact</translation>
+    </message>
+    <message>
+        <source>Please email us with any requests, comments or questions at:</source>
+        <translation>Écrivez-nous pour toute demande, remarque ou question à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Adresse web</translation>
+    </message>
+    <message>
+        <source>Version n.n Release n.n</source>
+        <translation>Version n.n Édition n.n</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormHelp</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Mode d’emploi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Pane divider</source>
+        <translation>Séparateur des volets</translation>
+    </message>
+    <message>
+        <source>Source text</source>
+        <translation>Texte source</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Save the source text as a file</source>
+        <translation>Enregistrer le texte source dans un fichier</translation>
+    </message>
+    <message>
+        <source>Quiffle</source>
+        <translation>Quiffle</translation>
+    </message>
+    <message>
+        <source>Source File:</source>
+        <translation>Fichier source&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Source file name</source>
+        <translation>Nom du fichier source</translation>
+    </message>
+    <message>
+        <source>Processed text</source>
+        <translation>Texte traité</translation>
+    </message>
+    <message>
+        <source>Save the processed text as a file</source>
+        <translation>Enregistrer le texte traité dans un fichier</translation>
+    </message>
+    <message>
+        <source>Processed File:</source>
+        <translation>Fichier traité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Processed file name</source>
+        <translation>Nom du fichier traité</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Source File Font...</source>
+        <translation>Police du fichier source...</translation>
+    </message>
+    <message>
+        <source>Processed File Font...</source>
+        <translation>Police du fichier traité...</translation>
+    </message>
+    <message>
+        <source>Letters of All Alphabets</source>
+        <translation>Lettres de tous les alphabets</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Mode d’emploi</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Rouvrir</translation>
+    </message>
+    <message>
+        <source>Save Source File</source>
+        <translation>Enregistrer le fichier source</translation>
+    </message>
+    <message>
+        <source>Save Source File As...</source>
+        <translation>Enregistrer le fichier source sous...</translation>
+    </message>
+    <message>
+        <source>Close Source File</source>
+        <translation>Fermer le fichier source</translation>
+    </message>
+    <message>
+        <source>Save Processed File</source>
+        <translation>Enregistrer le fichier traité</translation>
+    </message>
+    <message>
+        <source>Save Processed File As...</source>
+        <translation>Enregistrer le fichier traité sous...</translation>
+    </message>
+    <message>
+        <source>Close Processed File</source>
+        <translation>Fermer le fichier traité</translation>
+    </message>
+    <message>
+        <source>Print Source File...</source>
+        <translation>Imprimer le fichier source...</translation>
+    </message>
+    <message>
+        <source>Print Processed File...</source>
+        <translation>Imprimer le fichier traité...</translation>
+    </message>
+    <message>
+        <source>Set Up Printer...</source>
+        <translation>Configurer l’imprimante...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Do you wish to stop the current process?</source>
+        <translation>Voulez-vous arrêter le traitement en cours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Source file is not saved.<byte value="xd"/>Do you want to save it?</source>
+        <translation>Le fichier source n’est pas enregistré.<byte value="xd"/>Voulez-vous l’enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Processed file is not saved.<byte value="xd"/>Do you want to save it?</source>
+        <translation>Le fichier traité n’est pas enregistré.<byte value="xd"/>Voulez-vous l’enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; does not exist.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1% processed.</source>
+        <translation>%1&#xa0;% traité.</translation>
+    </message>
+    <message>
+        <source>The file mixes line-break forms (%1).<byte value="xd"/>Saving it writes every line break as %2.</source>
+        <translation>Le fichier mélange plusieurs formes de saut de ligne (%1).<byte value="xd"/>L’enregistrement écrit chaque saut de ligne sous la forme %2.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the file&apos;s Western (Windows-1252) encoding cannot store: %1<byte value="xd"/>Save it in UTF-8 instead?</source>
+        <translation>Le texte contient des caractères que l’encodage occidental du fichier (Windows-1252) ne peut pas stocker&#xa0;: %1<byte value="xd"/>L’enregistrer plutôt en UTF-8&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file held characters that the text pane shows as line breaks (%1).<byte value="xd"/>Save it with line breaks in their place?</source>
+        <translation>Le fichier contenait des caractères que le volet de texte affiche comme des sauts de ligne (%1).<byte value="xd"/>L’enregistrer avec des sauts de ligne à leur place&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The font is too large to print: one line of text is taller than the printable area of the page</source>
+        <translation>La police est trop grande pour l’impression&#xa0;: une ligne de texte est plus haute que la zone imprimable de la page</translation>
+    </message>
+    <message>
+        <source>Printing in operation.
+<byte value="xd"/>Do you wish to abort printing?</source>
+        <translation>Impression en cours.
+<byte value="xd"/>Voulez-vous annuler l’impression&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Impossible d’écrire le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>Le texte dépasse la capacité du volet de texte</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erreur d’écriture du flux</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,785 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>BannerStrip</name>
+    <message>
+        <source>Visit %1</source>
+        <translation>Посетить %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Открывает %1</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>FLARB quiffle program</source>
+        <translation>Программа FLARB quiffle</translation>
+    </message>
+    <message>
+        <source>FALRB qfifule porgarm</source>
+        <translation>Пргормама FALRB qfifule</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 FLARB. All rights reserved.</source>
+        <translation>Copyright © 2026 FLARB. Все права защищены.</translation>
+    </message>
+    <message>
+        <source>Version number not available.</source>
+        <translation>Номер версии недоступен.</translation>
+    </message>
+    <message>
+        <source>&quot;TAKE CARE OF THE SENSE,<byte value="xd"/>
+AND THE SOUNDS<byte value="xd"/>
+WILL TAKE CARE<byte value="xd"/>
+OF THEMSELVES.&quot;<byte value="xd"/>
+          Lewis Carroll</source>
+        <translation>«ЗАБОТЬСЯ О СМЫСЛЕ,<byte value="xd"/>
+А ЗВУКИ<byte value="xd"/>
+ПОЗАБОТЯТСЯ<byte value="xd"/>
+О СЕБЕ САМИ».<byte value="xd"/>
+          Льюис Кэрролл</translation>
+    </message>
+    <message>
+        <source>FLARB Quiffle Program<byte value="xd"/>
+<byte value="xd"/>
+A small application to randomly mix <byte value="xd"/>
+up the letters in words leaving the <byte value="xd"/>
+first and last letters in place.<byte value="xd"/>
+<byte value="xd"/>
+Being able to read this kind of text <byte value="xd"/>
+is sometimes lightheartedly called <byte value="xd"/>
+typoglycemia.<byte value="xd"/>
+<byte value="xd"/>
+Simply open a source file in the left <byte value="xd"/>
+window, click the &quot;Quiffle&quot; button <byte value="xd"/>
+and the processed text appears in <byte value="xd"/>
+the right window.<byte value="xd"/>
+<byte value="xd"/>
+Simple editing is possible and the <byte value="xd"/>
+files can be opened, saved, and <byte value="xd"/>
+printed from the menu.<byte value="xd"/>
+<byte value="xd"/>
+More usefully the text can be copied <byte value="xd"/>
+from this application to a word <byte value="xd"/>
+processor or email client for more <byte value="xd"/>
+complex formating.  Right click on <byte value="xd"/>
+the text and use the popup menu to <byte value="xd"/>
+copy and past text.</source>
+        <translation>Программа FLARB Quiffle<byte value="xd"/>
+<byte value="xd"/>
+Небольшое приложение, которое случайным образом перемешивает буквы в словах, оставляя первую и последнюю букву на месте.<byte value="xd"/>
+<byte value="xd"/>
+Умение читать такой текст иногда в шутку называют типогликемией.<byte value="xd"/>
+<byte value="xd"/>
+Просто откройте исходный файл в левом окне, нажмите кнопку «Quiffle», и обработанный текст появится в правом окне.<byte value="xd"/>
+<byte value="xd"/>
+Текст можно несложно править, а файлы — открывать, сохранять и печатать из меню.<byte value="xd"/>
+<byte value="xd"/>
+Но полезнее всего то, что текст можно скопировать из этого приложения в текстовый редактор или почтовую программу для более сложного оформления. Щёлкните текст правой кнопкой мыши и копируйте и вставляйте его через контекстное меню.</translation>
+    </message>
+    <message>
+        <source>quiffle is free software, with the compliments of FLARB:</source>
+        <translation>quiffle — бесплатная программа, подарок от FLARB:</translation>
+    </message>
+    <message>
+        <source>Word games, crosswords and a fresh riddle every day at:</source>
+        <translation>Игры в слова, кроссворды и новая загадка каждый день на сайте:</translation>
+    </message>
+    <message>
+        <source>Learn to type faster with free ten-minute lessons at:</source>
+        <translation>Печатайте быстрее с бесплатными десятиминутными уроками на сайте:</translation>
+    </message>
+    <message>
+        <source>Like quiffle? Untangle any jumble with FLARB Anagrammer:</source>
+        <translation>Нравится quiffle? Распутайте любую анаграмму с FLARB Anagrammer:</translation>
+    </message>
+    <message>
+        <source>Stuck on a clue? Friendly puzzlers are waiting for you @</source>
+        <translation>Застряли на вопросе? Дружелюбные любители головоломок ждут вас @</translation>
+    </message>
+    <message>
+        <source>Typing practice for every keyboard, free of charge @</source>
+        <translation>Тренировка набора для любой клавиатуры, бесплатно @</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>Это FIFO (именованный канал), а не обычный файл</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>Это сокет, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>Это устройство, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>Read error</source>
+        <translation>Ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation>Не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>The file name is empty</source>
+        <translation>Имя файла пустое</translation>
+    </message>
+    <message>
+        <source>The file is already written</source>
+        <translation>Файл уже записан</translation>
+    </message>
+    <message>
+        <source>The file is locked by another process</source>
+        <translation>Файл заблокирован другим процессом</translation>
+    </message>
+    <message>
+        <source>The value holds a line break or a NUL character</source>
+        <translation>Значение содержит разрыв строки или символ NUL</translation>
+    </message>
+    <message>
+        <source>Invalid section name</source>
+        <translation>Недопустимое имя раздела</translation>
+    </message>
+    <message>
+        <source>Invalid key name</source>
+        <translation>Недопустимое имя ключа</translation>
+    </message>
+    <message>
+        <source>Line too long</source>
+        <translation>Слишком длинная строка</translation>
+    </message>
+    <message>
+        <source>Invalid string constant</source>
+        <translation>Недопустимая строковая константа</translation>
+    </message>
+    <message>
+        <source>Identifier expected</source>
+        <translation>Ожидался идентификатор</translation>
+    </message>
+    <message>
+        <source>String expected</source>
+        <translation>Ожидалась строка</translation>
+    </message>
+    <message>
+        <source>Number expected</source>
+        <translation>Ожидалось число</translation>
+    </message>
+    <message>
+        <source>Invalid binary value</source>
+        <translation>Недопустимое двоичное значение</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Недопустимое значение свойства</translation>
+    </message>
+    <message>
+        <source>Invalid property path</source>
+        <translation>Недопустимый путь к свойству</translation>
+    </message>
+    <message>
+        <source>Version %1.%2 Release %3.%4</source>
+        <translation>Версия %1.%2 Выпуск %3.%4</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 в строке %2</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Ошибка чтения %1: %2</translation>
+    </message>
+    <message>
+        <source>Ancestor for &apos;%1&apos; not found</source>
+        <translation>Предок для «%1» не найден</translation>
+    </message>
+    <message>
+        <source>Class %1 not found</source>
+        <translation>Класс %1 не найден</translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>Свойство %1 не существует</translation>
+    </message>
+    <message>
+        <source>A component named %1 already exists</source>
+        <translation>Компонент с именем %1 уже существует</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid component name</source>
+        <translation>«%1» — недопустимое имя компонента</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; expected</source>
+        <translation>Ожидалось «%1»</translation>
+    </message>
+    <message>
+        <source>%1 expected</source>
+        <translation>Ожидалось: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+</context>
+<context>
+    <name>FontChooser</name>
+    <message>
+        <source>Western</source>
+        <translation>Западноевропейский</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Центральноевропейский</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Кириллица</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Греческий</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Турецкий</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Иврит</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Арабский</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Балтийский</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Вьетнамский</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Тайский</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>Hangul</source>
+        <translation>Хангыль</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Китайский (упрощённое письмо)</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Китайский (традиционное письмо)</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Символы</translation>
+    </message>
+    <message>
+        <source>Johab</source>
+        <translation>Johab</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>OEM/DOS</source>
+        <translation>OEM/DOS</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Бордовый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Оливковый</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Тёмно-синий</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Сине-зелёный</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Серебристый</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Лаймовый</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Фуксия</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Бирюзовый</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation>Полужирный курсив</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Образец</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Набор символов</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Набор символов:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Шрифт:</translation>
+    </message>
+    <message>
+        <source>Font style:</source>
+        <translation>Начертание:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Шрифты</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Начертание</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Видоизменение</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>Зачёркнутый</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>Script %1</source>
+        <translation>Набор символов %1</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>Принтер сейчас не печатает</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Печать уже идёт</translation>
+    </message>
+    <message>
+        <source>No file name was given for the PDF file</source>
+        <translation>Не указано имя PDF-файла</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Принтер по умолчанию не выбран</translation>
+    </message>
+    <message>
+        <source>Printing could not be started</source>
+        <translation>Не удалось начать печать</translation>
+    </message>
+    <message>
+        <source>A new page could not be started</source>
+        <translation>Не удалось начать новую страницу</translation>
+    </message>
+    <message>
+        <source>Printing could not be finished</source>
+        <translation>Не удалось завершить печать</translation>
+    </message>
+    <message>
+        <source>Scheduler is not running</source>
+        <translation>Служба печати не запущена</translation>
+    </message>
+    <message>
+        <source>Printer %1 did not take the job: %2</source>
+        <translation>Принтер %1 не принял задание: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormABOUT</name>
+    <message>
+        <source>About FLARB quiffle program</source>
+        <translation>О программе FLARB quiffle</translation>
+    </message>
+    <message>
+        <source>quiffle</source>
+        <translation>quiffle</translation>
+    </message>
+    <message>
+        <source>Contact e-mail address</source>
+        <translation>Адрес электронной почты для связи</translation>
+    </message>
+    <message>
+        <source>Please email us with any requests, comments or questions at:</source>
+        <translation>Пишите нам с любыми просьбами, замечаниями и вопросами по адресу:</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Веб-адрес</translation>
+    </message>
+    <message>
+        <source>Version n.n Release n.n</source>
+        <translation>Версия n.n Выпуск n.n</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TFormHelp</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Инструкция</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Pane divider</source>
+        <translation>Разделитель панелей</translation>
+    </message>
+    <message>
+        <source>Source text</source>
+        <translation>Исходный текст</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save the source text as a file</source>
+        <translation>Сохранить исходный текст в файл</translation>
+    </message>
+    <message>
+        <source>Quiffle</source>
+        <translation>Quiffle</translation>
+    </message>
+    <message>
+        <source>Source File:</source>
+        <translation>Исходный файл:</translation>
+    </message>
+    <message>
+        <source>Source file name</source>
+        <translation>Имя исходного файла</translation>
+    </message>
+    <message>
+        <source>Processed text</source>
+        <translation>Обработанный текст</translation>
+    </message>
+    <message>
+        <source>Save the processed text as a file</source>
+        <translation>Сохранить обработанный текст в файл</translation>
+    </message>
+    <message>
+        <source>Processed File:</source>
+        <translation>Обработанный файл:</translation>
+    </message>
+    <message>
+        <source>Processed file name</source>
+        <translation>Имя обработанного файла</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход обработки</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Source File Font...</source>
+        <translation>Шрифт исходного файла...</translation>
+    </message>
+    <message>
+        <source>Processed File Font...</source>
+        <translation>Шрифт обработанного файла...</translation>
+    </message>
+    <message>
+        <source>Letters of All Alphabets</source>
+        <translation>Буквы всех алфавитов</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Инструкция</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Открыть снова</translation>
+    </message>
+    <message>
+        <source>Save Source File</source>
+        <translation>Сохранить исходный файл</translation>
+    </message>
+    <message>
+        <source>Save Source File As...</source>
+        <translation>Сохранить исходный файл как...</translation>
+    </message>
+    <message>
+        <source>Close Source File</source>
+        <translation>Закрыть исходный файл</translation>
+    </message>
+    <message>
+        <source>Save Processed File</source>
+        <translation>Сохранить обработанный файл</translation>
+    </message>
+    <message>
+        <source>Save Processed File As...</source>
+        <translation>Сохранить обработанный файл как...</translation>
+    </message>
+    <message>
+        <source>Close Processed File</source>
+        <translation>Закрыть обработанный файл</translation>
+    </message>
+    <message>
+        <source>Print Source File...</source>
+        <translation>Печать исходного файла...</translation>
+    </message>
+    <message>
+        <source>Print Processed File...</source>
+        <translation>Печать обработанного файла...</translation>
+    </message>
+    <message>
+        <source>Set Up Printer...</source>
+        <translation>Настройка принтера...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Do you wish to stop the current process?</source>
+        <translation>Остановить текущую обработку?</translation>
+    </message>
+    <message>
+        <source>Source file is not saved.<byte value="xd"/>Do you want to save it?</source>
+        <translation>Исходный файл не сохранён.<byte value="xd"/>Сохранить его?</translation>
+    </message>
+    <message>
+        <source>Processed file is not saved.<byte value="xd"/>Do you want to save it?</source>
+        <translation>Обработанный файл не сохранён.<byte value="xd"/>Сохранить его?</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; does not exist.</source>
+        <translation>Файл «%1» не существует.</translation>
+    </message>
+    <message>
+        <source>%1% processed.</source>
+        <translation>Обработано %1 %.</translation>
+    </message>
+    <message>
+        <source>The file mixes line-break forms (%1).<byte value="xd"/>Saving it writes every line break as %2.</source>
+        <translation>В файле смешаны разные формы разрыва строки (%1).<byte value="xd"/>При сохранении каждый разрыв строки будет записан как %2.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the file&apos;s Western (Windows-1252) encoding cannot store: %1<byte value="xd"/>Save it in UTF-8 instead?</source>
+        <translation>Текст содержит символы, которые западная кодировка файла (Windows-1252) не может сохранить: %1<byte value="xd"/>Сохранить его в UTF-8?</translation>
+    </message>
+    <message>
+        <source>The file held characters that the text pane shows as line breaks (%1).<byte value="xd"/>Save it with line breaks in their place?</source>
+        <translation>Файл содержал символы, которые текстовая панель показывает как разрывы строк (%1).<byte value="xd"/>Сохранить его с разрывами строк на их месте?</translation>
+    </message>
+    <message>
+        <source>The font is too large to print: one line of text is taller than the printable area of the page</source>
+        <translation>Шрифт слишком велик для печати: одна строка текста выше области печати страницы</translation>
+    </message>
+    <message>
+        <source>Printing in operation.
+<byte value="xd"/>Do you wish to abort printing?</source>
+        <translation>Идёт печать.
+<byte value="xd"/>Прервать печать?</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Не удаётся записать файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>Текст превышает ёмкость текстовой панели</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Ошибка записи в поток</translation>
+    </message>
+</context>
+</TS>
