@@ -154,6 +154,7 @@ std::optional<QString> fromPattern(const QString &text)
 {
     static const std::vector<CompiledPattern> compiled = [] {
         std::vector<CompiledPattern> all;
+        all.reserve(patterns.size());
         for (const char *p : patterns)
             all.push_back(compile(QString::fromUtf8(p)));
         return all;

@@ -552,7 +552,7 @@ Noch nützlicher: Der Text lässt sich aus dieser Anwendung in eine Textverarbei
     </message>
     <message>
         <source>Please email us with any requests, comments or questions at:</source>
-        <translation>Schreiben Sie uns Ihre Wünsche, Anmerkungen oder Fragen an:</translation>
+        <translation>Schreiben Sie uns Wünsche, Anmerkungen oder Fragen an:</translation>
     </message>
     <message>
         <source>Web address</source>
@@ -710,7 +710,7 @@ Noch nützlicher: Der Text lässt sich aus dieser Anwendung in eine Textverarbei
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Do you wish to stop the current process?</source>

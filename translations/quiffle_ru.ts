@@ -552,7 +552,7 @@ copy and past text.</source>
     </message>
     <message>
         <source>Please email us with any requests, comments or questions at:</source>
-        <translation>Пишите нам с любыми просьбами, замечаниями и вопросами по адресу:</translation>
+        <translation>Пишите нам с просьбами, замечаниями и вопросами:</translation>
     </message>
     <message>
         <source>Web address</source>

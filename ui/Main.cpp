@@ -79,15 +79,26 @@ QPlainTextEdit *pane(QWidget *parent, const QString &accessibleName)
     return memo;
 }
 
-// The design's widths were made for the English captions; a longer translation
-// widens its control so that it shows whole.
-int widthForText(const QFontMetrics &metrics, const QString &text, int designWidth, int padding)
-{
-    return std::max(designWidth, metrics.horizontalAdvance(text) + padding);
-}
-
+// The top bars' captions, marked here for translation: their English width is what
+// the design's widths were made for.
+constexpr const char *openCaption = QT_TRANSLATE_NOOP("TFormMain", "Open...");
+constexpr const char *saveAsCaption = QT_TRANSLATE_NOOP("TFormMain", "Save As ...");
+constexpr const char *quiffleCaption = QT_TRANSLATE_NOOP("TFormMain", "Quiffle");
+constexpr const char *sourceFileCaption = QT_TRANSLATE_NOOP("TFormMain", "Source File:");
+constexpr const char *processedFileCaption = QT_TRANSLATE_NOOP("TFormMain", "Processed File:");
 constexpr int buttonDesignWidth = 75;
-constexpr int buttonTextPadding = 12;
+constexpr int buttonPadding = 12; // the frame and the margins around a button's text
+constexpr int captionPadding = 2;
+
+// The design's width for the English caption; a translation gets what it needs to show
+// whole, and never less than the design's width.
+int widened(const QFontMetrics &metrics, int designWidth, const char *english, const QString &shown,
+            int padding)
+{
+    if (shown == QString::fromUtf8(english))
+        return designWidth;
+    return std::max(designWidth, metrics.horizontalAdvance(shown) + padding);
+}
 
 StatusLine *fileNameBar(const QString &accessibleName)
 {
@@ -231,54 +242,64 @@ Half createHalf(int barDesignWidth, const QString &paneName)
 
 QWidget *TFormMain::createSourceHalf()
 {
-    const Half half = createHalf(sourceBarDesignWidth, tr("Source text"));
+    const QFontMetrics metrics(font());
+    const QString open = tr(openCaption);
+    const QString saveAs = tr(saveAsCaption);
+    const QString quiffle = tr(quiffleCaption);
+    const int openWidth = widened(metrics, buttonDesignWidth, openCaption, open, buttonPadding);
+    const int saveAsWidth =
+        widened(metrics, buttonDesignWidth, saveAsCaption, saveAs, buttonPadding);
+    const int quiffleWidth =
+        widened(metrics, buttonDesignWidth, quiffleCaption, quiffle, buttonPadding);
+    // The bar's design width grows with its buttons, so that they never overlap in it.
+    const int barWidth =
+        sourceBarDesignWidth + openWidth + saveAsWidth + quiffleWidth - 3 * buttonDesignWidth;
+    const Half half = createHalf(barWidth, tr("Source text"));
     PanelLeft = half.half;
     PanelTopIn = half.bar;
     PanelIn = half.panel;
     MemoIn = half.pane;
-    ButtonOpen = button(tr("Open..."));
-    ButtonSaveAsIn = button(tr("Save As ..."));
+    ButtonOpen = button(open);
+    ButtonSaveAsIn = button(saveAs);
     ButtonSaveAsIn->setAccessibleDescription(tr("Save the source text as a file"));
-    ButtonQuiffle = button(tr("Quiffle"));
-    PanelSourceFile = caption(tr("Source File:"));
+    ButtonQuiffle = button(quiffle);
+    PanelSourceFile = caption(tr(sourceFileCaption));
     StatusBarIn = fileNameBar(tr("Source file name"));
-    const QFontMetrics metrics(font());
-    const auto buttonWidth = [&metrics](const QPushButton *b) {
-        return widthForText(metrics, b->text(), buttonDesignWidth, buttonTextPadding);
-    };
-    const int open = buttonWidth(ButtonOpen);
-    const int saveAs = buttonWidth(ButtonSaveAsIn);
-    const int quiffle = buttonWidth(ButtonQuiffle);
-    PanelTopIn->place(ButtonOpen, 5, 8, open, 25, Anchors::LeftTop);
-    PanelTopIn->place(ButtonSaveAsIn, 5 + open + 5, 8, saveAs, 25, Anchors::LeftTop);
-    PanelTopIn->place(ButtonQuiffle, sourceBarDesignWidth - quiffle - 5, 8, quiffle, 25,
+    PanelTopIn->place(ButtonOpen, 5, 8, openWidth, 25, Anchors::LeftTop);
+    PanelTopIn->place(ButtonSaveAsIn, 5 + openWidth + 5, 8, saveAsWidth, 25, Anchors::LeftTop);
+    PanelTopIn->place(ButtonQuiffle, barWidth - quiffleWidth - 5, 8, quiffleWidth, 25,
                       Anchors::TopRight);
-    PanelTopIn->place(PanelSourceFile, 8, 40, widthForText(metrics, PanelSourceFile->text(), 56, 0),
-                      13, Anchors::LeftTop);
-    PanelTopIn->place(StatusBarIn, 1, 56, 269, 19, Anchors::LeftTopRight);
+    PanelTopIn->place(
+        PanelSourceFile, 8, 40,
+        widened(metrics, 56, sourceFileCaption, PanelSourceFile->text(), captionPadding), 13,
+        Anchors::LeftTop);
+    PanelTopIn->place(StatusBarIn, 1, 56, barWidth - 2, 19, Anchors::LeftTopRight);
     return PanelLeft;
 }
 
 QWidget *TFormMain::createProcessedHalf()
 {
-    const Half half = createHalf(processedBarDesignWidth, tr("Processed text"));
+    const QFontMetrics metrics(font());
+    const QString saveAs = tr(saveAsCaption);
+    const int saveAsWidth =
+        widened(metrics, buttonDesignWidth, saveAsCaption, saveAs, buttonPadding);
+    const int barWidth = processedBarDesignWidth + saveAsWidth - buttonDesignWidth;
+    const Half half = createHalf(barWidth, tr("Processed text"));
     PanelRight = half.half;
     PanelTopOut = half.bar;
     PanelOut = half.panel;
     MemoOut = half.pane;
-    ButtonSaveAsOut = button(tr("Save As ..."));
+    ButtonSaveAsOut = button(saveAs);
     ButtonSaveAsOut->setAccessibleDescription(tr("Save the processed text as a file"));
-    PanelProcessedFile = caption(tr("Processed File:"));
+    PanelProcessedFile = caption(tr(processedFileCaption));
     StatusBarOut = fileNameBar(tr("Processed file name"));
-    const QFontMetrics metrics(font());
-    const int saveAs =
-        widthForText(metrics, ButtonSaveAsOut->text(), buttonDesignWidth, buttonTextPadding);
-    PanelTopOut->place(ButtonSaveAsOut, processedBarDesignWidth - saveAs - 5, 8, saveAs, 25,
+    PanelTopOut->place(ButtonSaveAsOut, barWidth - saveAsWidth - 5, 8, saveAsWidth, 25,
                        Anchors::TopRight);
-    PanelTopOut->place(PanelProcessedFile, 8, 40,
-                       widthForText(metrics, PanelProcessedFile->text(), 77, 0), 13,
-                       Anchors::LeftTop);
-    PanelTopOut->place(StatusBarOut, 1, 56, 245, 19, Anchors::LeftTopRight);
+    PanelTopOut->place(
+        PanelProcessedFile, 8, 40,
+        widened(metrics, 77, processedFileCaption, PanelProcessedFile->text(), captionPadding), 13,
+        Anchors::LeftTop);
+    PanelTopOut->place(StatusBarOut, 1, 56, barWidth - 2, 19, Anchors::LeftTopRight);
     return PanelRight;
 }
 

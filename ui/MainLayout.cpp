@@ -41,9 +41,11 @@ void TFormMain::FormShow()
     ChangeBanner();
 
     PanelTopIn->setControl(ButtonOpen, {5, ButtonOpen->width(), Anchors::LeftTop});
-    BarControl saveAs = PanelTopIn->control(ButtonSaveAsIn);
-    saveAs.left = 5 + ButtonOpen->width() + 5;
-    PanelTopIn->setControl(ButtonSaveAsIn, saveAs);
+    // Placed from the left edge beside Open, and anchored there as Open is: a layout
+    // before the first showing, narrower than the buttons (a long translation), may
+    // have anchored the pair to the right, and they would hug the Quiffle button.
+    PanelTopIn->setControl(
+        ButtonSaveAsIn, {5 + ButtonOpen->width() + 5, ButtonSaveAsIn->width(), Anchors::LeftTop});
     BarControl quiffle = PanelTopIn->control(ButtonQuiffle);
     quiffle.left = PanelTopIn->width() - (ButtonQuiffle->width() + 5);
     PanelTopIn->setControl(ButtonQuiffle, quiffle);

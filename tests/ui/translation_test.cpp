@@ -202,11 +202,12 @@ INSTANTIATE_TEST_SUITE_P(Locales, LocaleTest,
 TEST_F(TranslatedWindowTest, AGermanLocaleGivesTheGermanFileMenu)
 {
     build(std::make_unique<Translations>(QLocale(QLocale::German, QLocale::Germany)));
-    EXPECT_EQ(form->File1->menuAction()->text(), QStringLiteral("&Datei"));
-    EXPECT_EQ(form->Open1->text(), QStringLiteral("&Öffnen..."));
-    EXPECT_EQ(form->Exit2->text(), QStringLiteral("&Beenden"));
+    EXPECT_EQ(form->File1->menuAction()->text().toStdString(), "&Datei");
+    EXPECT_EQ(form->Open1->text().toStdString(), "&Öffnen...");
+    // Every letter of "Beenden" is the key of an item above it.
+    EXPECT_EQ(form->Exit2->text().toStdString(), "&Programm beenden");
     // Qt's own texts, such as the buttons of its dialogs, come in German too.
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
 }
 
 namespace {
