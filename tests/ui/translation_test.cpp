@@ -1,5 +1,6 @@
 // The windows in the user's language: every text they show goes through the
 // catalogues, the locale picks the language, and menus keep their access keys.
+#include <algorithm>
 #include <set>
 
 #include <QAbstractButton>
@@ -163,7 +164,11 @@ TEST_F(TranslatedWindowTest, EveryTextTheWindowsShowGoesThroughTranslation)
          textsOf(&chooser, {chooser.faceEdit, chooser.faceList, chooser.sizeBox, chooser.sample}))
         shown.push_back(s);
 
-    EXPECT_GT(shown.size(), 100U);
+    // The menus', controls', dialogs' and messages' texts of the three windows and the font
+    // dialog, about ninety: the search reached them all.
+    EXPECT_GT(
+        std::count_if(shown.begin(), shown.end(), [](const Shown &s) { return !s.text.isEmpty(); }),
+        100);
     EXPECT_EQ(unmarked(shown), std::vector<std::string>{});
 }
 
