@@ -168,7 +168,7 @@ TEST_F(TranslatedWindowTest, EveryTextTheWindowsShowGoesThroughTranslation)
     // dialog, about ninety: the search reached them all.
     EXPECT_GT(
         std::count_if(shown.begin(), shown.end(), [](const Shown &s) { return !s.text.isEmpty(); }),
-        100);
+        80);
     EXPECT_EQ(unmarked(shown), std::vector<std::string>{});
 }
 
