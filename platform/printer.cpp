@@ -28,6 +28,11 @@ QtPrinter::QtPrinter() = default;
 
 QtPrinter::~QtPrinter() = default;
 
+void QtPrinter::checkServer()
+{
+    requireAnsweringPrintServer();
+}
+
 QPrinter &QtPrinter::settings()
 {
     // Made on first use: asking the print server for its queues can take a while,

@@ -32,6 +32,10 @@ class Printer
 {
 public:
     virtual ~Printer() = default;
+    // Before anything asks the print server on the window's thread (the dialogs,
+    // and settings() the first time): throws a Failure when a server is there but
+    // does not answer.
+    virtual void checkServer() {}
     // What the print and set-up dialogs edit; the next job prints with it.
     virtual QPrinter &settings() = 0;
     // A document is in progress, from beginDoc until endDoc or abort.
@@ -65,6 +69,7 @@ public:
     QtPrinter();
     ~QtPrinter() override;
 
+    void checkServer() override;
     QPrinter &settings() override;
     bool printing() const override;
     void beginDoc() override;

@@ -61,6 +61,7 @@ void TFormMain::PrintSourceFile1Click(QObject *Sender)
     QPlainTextEdit *pane = paneOfPrintItem(Sender);
     if (!pane || printer_.printing())
         return;
+    printer_.checkServer();
     if (!dialogs_.printDialog(this, printer_.settings()))
         return;
     AbortPrintRequested = false;
@@ -124,6 +125,7 @@ void TFormMain::printLines(const QStringList &lines, const PageGeometry &page)
 
 void TFormMain::SetUpPrinter1Click()
 {
+    printer_.checkServer();
     dialogs_.pageSetupDialog(this, printer_.settings());
 }
 

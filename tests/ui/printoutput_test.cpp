@@ -1,17 +1,24 @@
 // Real output: jobs printed through Qt into PDF files and through a private CUPS
 // server's queue, read back with pdfinfo and pdftotext.
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include <signal.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "tests/support/cupsserver.h"
@@ -414,6 +421,100 @@ TEST_F(QueuePrintTest, ServerThatIsGoneIsReportedAsSuch)
     EXPECT_EQ(dialogs.asked[0].text.toStdString(),
               "Printer QUIFFLE did not take the job: Scheduler is not running.");
     expectNothingLeftInProgress();
+}
+
+// A server that takes connections and never answers (stopped with SIGSTOP) is
+// told apart from none at all: Qt's dialogs would wait minutes for it on the
+// window's thread.
+class StoppedServer
+{
+public:
+    explicit StoppedServer(pid_t pid) : pid_(pid) { stopped_ = ::kill(pid_, SIGSTOP) == 0; }
+    ~StoppedServer() { resume(); }
+    StoppedServer(const StoppedServer &) = delete;
+    StoppedServer &operator=(const StoppedServer &) = delete;
+    bool stopped() const { return stopped_; }
+    // A stopped server never ends on SIGTERM, which the fixture sends it last.
+    void resume()
+    {
+        if (stopped_)
+            ::kill(pid_, SIGCONT);
+        stopped_ = false;
+    }
+
+private:
+    pid_t pid_;
+    bool stopped_ = false;
+};
+
+// Far above the patience the windows have with a silent server, far below the
+// minutes Qt would wait.
+constexpr qint64 silentServerBoundMs = 5000;
+
+struct SilentServerCase
+{
+    std::string name;
+    QAction *TFormMain::*item;
+    QString dialog;
+};
+
+class SilentServerTest : public QueuePrintTest,
+                         public ::testing::WithParamInterface<SilentServerCase>
+{
+};
+
+TEST_P(SilentServerTest, IsReportedPromptlyAndNoDialogOpens)
+{
+    form->MemoIn->setPlainText(QStringLiteral("Never printed"));
+    dialogs.answer(Ok);
+    const StoppedServer stopped(server.pid());
+    ASSERT_TRUE(stopped.stopped());
+    QElapsedTimer clock;
+    clock.start();
+    (form.get()->*GetParam().item)->trigger();
+    EXPECT_LT(clock.elapsed(), silentServerBoundMs);
+    EXPECT_TRUE(dialogs.printerDialogs.empty()) << "the dialog would ask the server first";
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.asked[0].text.toStdString(), "The print server does not answer.");
+    expectNothingLeftInProgress();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, SilentServerTest,
+    ::testing::Values(SilentServerCase{"printSource", &TFormMain::PrintSourceFile1},
+                      SilentServerCase{"printProcessed", &TFormMain::PrintProcessedFile1},
+                      SilentServerCase{"setUpPrinter", &TFormMain::SetUpPrinter1}),
+    rowName);
+
+TEST_F(QueuePrintTest, ServerSilentOnceTheDialogIsOpenIsReportedWhenPrintIsPressed)
+{
+    // The real print dialog, pressed Print on after the server stopped.
+    dialogs.answerPrinter([this](QPrinter &p) { return QtDialogs().printDialog(form.get(), p); });
+    dialogs.answer(Ok);
+    std::unique_ptr<StoppedServer> stopped;
+    QElapsedTimer pressed;
+    auto *timer = new QTimer(form.get());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, form.get(), [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        stopped = std::make_unique<StoppedServer>(server.pid());
+        pressed.start();
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    timer->start();
+    print(true, QStringLiteral("Never printed"));
+    ASSERT_TRUE(stopped && stopped->stopped()) << "the print dialog never opened";
+    EXPECT_LT(pressed.elapsed(), silentServerBoundMs);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text.toStdString(), "The print server does not answer.");
+    expectNothingLeftInProgress();
+    stopped->resume();
+    ASSERT_TRUE(server.waitIdle());
+    EXPECT_EQ(server.jobCount(), 0);
 }
 
 } // namespace
