@@ -1,7 +1,9 @@
 #include "printqueue.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <cups/cups.h>
@@ -218,8 +220,10 @@ struct Question
 {
     std::chrono::steady_clock::time_point deadline;
     std::atomic<bool> gaveUp{false};
-    std::atomic<bool> done{false};
-    std::atomic<PrintServerState> state{PrintServerState::Silent};
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false; // guarded by mutex, as is state
+    PrintServerState state = PrintServerState::Silent;
 };
 
 int untilDeadline(http_t *, void *data)
@@ -257,19 +261,17 @@ PrintServerState askPrintServer(std::chrono::milliseconds limit)
     auto question = std::make_shared<Question>();
     question->deadline = std::chrono::steady_clock::now() + limit;
     std::thread([question] {
-        question->state = ask(*question);
+        const PrintServerState state = ask(*question);
+        const std::lock_guard lock(question->mutex);
+        question->state = state;
         question->done = true;
+        question->answered.notify_all();
     }).detach();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (question->done || std::chrono::steady_clock::now() >= question->deadline)
-            loop.quit();
-    });
-    poll.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return question->done ? question->state.load() : PrintServerState::Silent;
+    // The window waits without running its event loop: a healthy server answers
+    // within milliseconds, and nothing can start the question again meanwhile.
+    std::unique_lock lock(question->mutex);
+    question->answered.wait_until(lock, question->deadline, [&] { return question->done; });
+    return question->done ? question->state : PrintServerState::Silent;
 }
 
 void requireAnsweringPrintServer()

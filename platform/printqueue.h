@@ -45,12 +45,12 @@ enum class PrintServerState {
 };
 
 // Asks the print server for its default queue on a worker thread, waiting at most
-// limit. Meanwhile this thread repaints and runs its timers but takes no input, so
-// nothing the user does can start the same question again.
+// limit for the answer.
 PrintServerState askPrintServer(std::chrono::milliseconds limit);
 
 // How long a print server may take to answer before the windows give up on it: a
-// healthy one answers within milliseconds, and the window must not seem frozen.
+// healthy one answers within milliseconds, and the window must not seem frozen
+// (it does not repaint meanwhile).
 constexpr std::chrono::milliseconds printServerPatience{1500};
 
 // Qt's print dialogs ask the print server about its queues on the window's thread
