@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 #include "core/windows/printpage.h"
@@ -26,6 +27,8 @@ public:
     virtual int textHeight(const QString &text) = 0;
     // Draws text with its top-left corner at (x, y).
     virtual void textOut(int x, int y, const QString &text) = 0;
+    // Draws text read right to left with its top-right corner at (right, y).
+    virtual void textOutRightToLeft(int right, int y, const QString &text) = 0;
 };
 
 class Printer
@@ -85,6 +88,8 @@ private:
     int textWidth(const QString &text) override;
     int textHeight(const QString &text) override;
     void textOut(int x, int y, const QString &text) override;
+    void textOutRightToLeft(int right, int y, const QString &text) override;
+    void drawLine(const QRectF &box, const QString &text, Qt::LayoutDirection direction);
 
     struct Job;
     Job &job() const;

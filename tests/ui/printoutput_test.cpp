@@ -1,8 +1,11 @@
 // Real output: jobs printed through Qt into PDF files and through a private CUPS
 // server's queue, read back with pdfinfo and pdftotext.
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <signal.h>
 
@@ -73,6 +76,53 @@ int emptyPages(const std::string &text, int pages)
         start = end == std::string::npos ? text.size() : end + 1;
     }
     return empty;
+}
+
+// Where the first page's lines of text stand: for each band of rows with ink, the
+// leftmost and rightmost inked column, as fractions of the page's width.
+struct InkBand
+{
+    double left = 1;
+    double right = 0;
+};
+
+std::vector<InkBand> inkBands(const fs::path &pdf, const fs::path &folder)
+{
+    const fs::path prefix = folder / "page";
+    runAndRead({"pdftoppm", "-r", "72", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf.string(),
+                prefix.string()});
+    std::ifstream image(prefix.string() + ".pgm", std::ios::binary);
+    std::string magic;
+    int width = 0;
+    int height = 0;
+    int maximum = 0;
+    image >> magic >> width >> height >> maximum;
+    image.get();
+    std::vector<InkBand> bands;
+    if (magic != "P5" || width <= 0 || maximum != 255)
+        return bands;
+    std::vector<unsigned char> row(static_cast<std::size_t>(width));
+    bool inBand = false;
+    for (int y = 0; y < height; ++y) {
+        image.read(reinterpret_cast<char *>(row.data()), width);
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < width; ++x)
+            if (row[static_cast<std::size_t>(x)] < 200) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (first < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand)
+            bands.push_back({});
+        inBand = true;
+        bands.back().left = std::min(bands.back().left, double(first) / width);
+        bands.back().right = std::max(bands.back().right, double(last + 1) / width);
+    }
+    return bands;
 }
 
 class RealPrintTest : public ::testing::Test
@@ -298,6 +348,26 @@ TEST_F(RealPrintTest, FontTooLargeForThePageIsRefusedBeforeAnythingIsWritten)
         << dialogs.asked[0].text.toStdString();
     EXPECT_FALSE(fs::exists(pdf)) << "not a blank page";
     expectNothingLeftInProgress();
+}
+
+// On paper each paragraph stands against the margin of its direction, as in the
+// pane: the Hebrew one's letters end at the right margin, the English one's start
+// at the left.
+TEST_F(RealPrintTest, RightToLeftParagraphPrintsAgainstTheRightMargin)
+{
+    const fs::path pdf = folder / "directions.pdf";
+    chooseFile(pdf);
+    print(true, QStringLiteral("\u05E9\u05DE\u05E9 \u05D1\u05D5\u05E7\u05E8\nHello world"));
+    const std::vector<InkBand> bands = inkBands(pdf, folder.path());
+    std::string found;
+    for (const InkBand &b : bands)
+        found += " [" + std::to_string(b.left) + ", " + std::to_string(b.right) + "]";
+    ASSERT_EQ(bands.size(), 2u) << "two printed lines:" << found;
+    // Half an inch plus the printer's own margin inside an A4 or Letter page's edge.
+    const auto nearRight = [](const InkBand &b) { return b.right > 0.8 && b.left > 0.5; };
+    const auto nearLeft = [](const InkBand &b) { return b.left < 0.2 && b.right < 0.5; };
+    EXPECT_TRUE(nearRight(bands[0])) << bands[0].left << " to " << bands[0].right;
+    EXPECT_TRUE(nearLeft(bands[1])) << bands[1].left << " to " << bands[1].right;
 }
 
 // Jobs through a real print server. Every test starts its own private server.
