@@ -1,6 +1,7 @@
 // The banner strip, the About box and the Instructions window stay readable under
 // the desktop's palette, dark or light: where a window sets one colour of a pair
 // itself, it sets the other too.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
