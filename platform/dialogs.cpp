@@ -193,7 +193,7 @@ bool QtDialogs::printDialog(QWidget *parent, QPrinter &printer)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (dialog.serverSilent)
-        throw Failure(QStringLiteral("The print server does not answer"));
+        throw Failure(QCoreApplication::translate("Printer", "The print server does not answer"));
     return accepted;
 }
 

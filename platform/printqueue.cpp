@@ -280,7 +280,7 @@ PrintServerState askPrintServer(std::chrono::milliseconds limit)
 void requireAnsweringPrintServer()
 {
     if (askPrintServer(printServerPatience) == PrintServerState::Silent)
-        throw Failure(QStringLiteral("The print server does not answer"));
+        throw Failure(QCoreApplication::translate("Printer", "The print server does not answer"));
 }
 
 void writePdfFile(const QString &path, const QByteArray &pdf)

@@ -528,6 +528,10 @@ Noch nützlicher: Der Text lässt sich aus dieser Anwendung in eine Textverarbei
         <source>Printer %1 did not take the job: %2</source>
         <translation>Der Drucker %1 hat den Auftrag nicht angenommen: %2</translation>
     </message>
+    <message>
+        <source>The print server does not answer</source>
+        <translation>Der Druckserver antwortet nicht</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

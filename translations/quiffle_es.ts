@@ -528,6 +528,10 @@ Más útil aún: el texto se puede copiar de esta aplicación a un procesador de
         <source>Printer %1 did not take the job: %2</source>
         <translation>La impresora %1 no aceptó el trabajo: %2</translation>
     </message>
+    <message>
+        <source>The print server does not answer</source>
+        <translation>El servidor de impresión no responde</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

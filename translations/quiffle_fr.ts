@@ -528,6 +528,10 @@ Plus utile encore, le texte peut être copié de cette application vers un trait
         <source>Printer %1 did not take the job: %2</source>
         <translation>L’imprimante %1 n’a pas accepté la tâche&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The print server does not answer</source>
+        <translation>Le serveur d’impression ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

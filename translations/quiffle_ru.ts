@@ -528,6 +528,10 @@ copy and past text.</source>
         <source>Printer %1 did not take the job: %2</source>
         <translation>Принтер %1 не принял задание: %2</translation>
     </message>
+    <message>
+        <source>The print server does not answer</source>
+        <translation>Сервер печати не отвечает</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
