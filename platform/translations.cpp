@@ -1,7 +1,6 @@
 #include "translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -31,15 +30,6 @@ bool isSourceLanguage(const QString &uiLanguage)
 }
 
 } // namespace
-
-QStringList shippedLanguages()
-{
-    QStringList languages;
-    const QStringList files = QDir(ownFolder).entryList({ownPrefix + QStringLiteral("*.qm")});
-    for (const QString &file : files)
-        languages << file.mid(ownPrefix.size()).chopped(3);
-    return languages;
-}
 
 Translations::Translations(const QLocale &locale)
 {

@@ -35,7 +35,4 @@ private:
     QString language_;
 };
 
-// The languages the program itself ships catalogues for.
-QStringList shippedLanguages();
-
 } // namespace quiffle
