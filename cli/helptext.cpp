@@ -35,9 +35,15 @@ Options:
                     over OUT, so after a failure or an interruption (Ctrl+C,
                     SIGTERM, SIGHUP) OUT is as it was and no temporary file
                     remains. OUT keeps its permissions, and a symbolic link
-                    is followed: the file it points to is replaced and the
-                    link stays. A file you may not write is refused, as by
-                    the shell. A device, FIFO or terminal (/dev/null, say) is
+                    is followed as the kernel lets you follow it: the file
+                    it points to is replaced and the link stays; a link the
+                    kernel refuses to follow (another user's link in a
+                    sticky shared folder such as /tmp) is refused. A file
+                    you may not write is refused, as by the shell. So is
+                    another user's file that you may write but not read
+                    ("cannot keep a copy of the old text"): such a file is
+                    rewritten in place, and its old text is kept meanwhile.
+                    A device, FIFO or terminal (/dev/null, say) is
                     opened and written directly, never replaced. OUT may be
                     FILE itself.
   -s, --seed=N      start the random generator at N, a whole number from 0 to

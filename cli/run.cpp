@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "core/files/keptcopies.h"
 #include "core/scramble/random.h"
 #include "core/scramble/streamscrambler.h"
 #include "files.h"
@@ -87,6 +88,16 @@ int printText(const std::string &text)
     }
 }
 
+// A save cut short by a crash or a kill, told of once.
+void tellOfKeptCopies()
+{
+    for (const KeptCopy &kept : takeKeptCopies())
+        report("saving " + quoteName(kept.file) +
+               " was stopped before it finished, so the file may be incomplete; its "
+               "previous text is kept in " +
+               quoteName(kept.copy));
+}
+
 } // namespace
 
 int run(const CommandLine &line)
@@ -94,6 +105,7 @@ int run(const CommandLine &line)
     installSignalHandlers();
     if (line.help || line.version)
         return printText(line.help ? helpText() : VersionText());
+    tellOfKeptCopies();
     try {
         bufferBytes(); // a bad override is refused before anything is opened
         InputFile input(line.input);
