@@ -290,6 +290,8 @@ FileError FileWriter::openTemp()
     // ">" would): the file is written in place, its new text staged elsewhere.
     inPlace_ = true;
     for (const std::string &spare : spareFolders()) {
+        if (!readySpareFolder(spare))
+            continue;
         const int fd =
             calls_.openAt(AT_FDCWD, spare.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
         if (fd < 0)
@@ -511,6 +513,8 @@ bool FileWriter::createBackup(Backup &backup)
     if (error != EACCES && error != EPERM && error != EROFS)
         return false;
     for (const std::string &spare : spareFolders()) {
+        if (!readySpareFolder(spare))
+            continue;
         const int folder =
             calls_.openAt(AT_FDCWD, spare.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
         if (folder < 0)

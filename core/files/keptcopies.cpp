@@ -87,10 +87,13 @@ bool isRegularFile(const std::string &path)
 
 KeptCopyRecord::KeptCopyRecord(const std::string &file, const std::string &copy)
 {
-    const std::string folder = ownStateFolder();
-    if (folder.empty())
-        return;
-    folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Where the copies may go, the own state folder first: without it, the private
+    // folder in /var/tmp.
+    for (const std::string &folder : spareFolders()) {
+        if (readySpareFolder(folder) &&
+            (folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) >= 0)
+            break;
+    }
     if (folder_ < 0)
         return;
     std::string partial;
@@ -126,16 +129,22 @@ KeptCopyRecord::~KeptCopyRecord()
         ::close(folder_);
 }
 
-std::vector<KeptCopy> takeKeptCopies()
+namespace {
+
+// Takes the records in one folder; only from a folder of the user's own that no one
+// else may write, as a record names files to the user.
+void takeFrom(const std::string &folder, std::vector<KeptCopy> &found)
 {
-    std::vector<KeptCopy> found;
-    const std::string folder = ownStateFolder();
-    if (folder.empty())
-        return found;
-    DIR *listing = ::opendir(folder.c_str());
-    if (!listing)
-        return found;
-    const int folderFd = ::dirfd(listing);
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folderFd < 0)
+        return;
+    struct ::stat own = {};
+    DIR *listing = nullptr;
+    if (::fstat(folderFd, &own) != 0 || own.st_uid != ::geteuid() || (own.st_mode & 022) != 0 ||
+        !(listing = ::fdopendir(folderFd))) {
+        ::close(folderFd);
+        return;
+    }
     while (const dirent *entry = ::readdir(listing)) {
         const std::string_view name = entry->d_name;
         const bool partial = name.substr(0, partialPrefix.size()) == partialPrefix;
@@ -146,14 +155,11 @@ std::vector<KeptCopy> takeKeptCopies()
         if (fd < 0)
             continue;
         struct ::stat st = {};
-        // A record still locked belongs to a write at work in another process.
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            continue;
-        }
-        // A partial record is the leftover of a writer that died, unless it is
-        // that young that its writer may not have locked it yet.
-        if (partial && st.st_mtime > std::time(nullptr) - 60) {
+        // A record still locked belongs to a write at work in another process; a
+        // partial one is the leftover of a writer that died, unless it is that
+        // young that its writer may not have locked it yet.
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+            (partial && st.st_mtime > std::time(nullptr) - 60)) {
             ::close(fd);
             continue;
         }
@@ -164,6 +170,15 @@ std::vector<KeptCopy> takeKeptCopies()
             found.push_back(kept);
     }
     ::closedir(listing);
+}
+
+} // namespace
+
+std::vector<KeptCopy> takeKeptCopies()
+{
+    std::vector<KeptCopy> found;
+    for (const std::string &folder : spareFolders())
+        takeFrom(folder, found);
     return found;
 }
 

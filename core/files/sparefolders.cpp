@@ -38,9 +38,14 @@ bool privateFolderIn(const std::string &path)
     return ours;
 }
 
+std::string sharedSpareFolder()
+{
+    return "/var/tmp/quiffle-" + std::to_string(::geteuid());
+}
+
 } // namespace
 
-std::string ownStateFolder()
+std::string ownStateFolder(bool create)
 {
     const char *state = std::getenv("XDG_STATE_HOME");
     const char *home = std::getenv("HOME");
@@ -50,7 +55,7 @@ std::string ownStateFolder()
         own = std::string(state) + "/quiffle";
     else if (home && home[0] == '/')
         own = std::string(home) + "/.local/state/quiffle";
-    if (!own.empty())
+    if (create && !own.empty())
         createPrivately(own);
     return own;
 }
@@ -58,12 +63,18 @@ std::string ownStateFolder()
 std::vector<std::string> spareFolders()
 {
     std::vector<std::string> folders;
-    if (std::string own = ownStateFolder(); !own.empty())
+    if (std::string own = ownStateFolder(false); !own.empty())
         folders.push_back(std::move(own));
-    const std::string shared = "/var/tmp/quiffle-" + std::to_string(::geteuid());
-    if (privateFolderIn(shared))
-        folders.push_back(shared);
+    folders.push_back(sharedSpareFolder());
     return folders;
+}
+
+bool readySpareFolder(const std::string &folder)
+{
+    if (folder == sharedSpareFolder())
+        return privateFolderIn(folder);
+    createPrivately(folder);
+    return true;
 }
 
 } // namespace quiffle

@@ -382,11 +382,13 @@ TEST_P(ForeignFile, CrashWhileWritingInPlaceLeavesACopyOfThePreviousTextAndSaysW
     EXPECT_EQ(contentsOf(copies.complete[0]), earlierText);
     EXPECT_TRUE(copies.partial.empty());
 
-    const std::vector<KeptCopy> told = takeKeptCopies();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].file, file.native());
-    EXPECT_EQ(told[0].copy, copies.complete[0].native());
-    EXPECT_TRUE(takeKeptCopies().empty()) << "each copy is told of once";
+    // The records are the user's own: read as the user.
+    const std::optional<bool> toldOnce = runUnprivileged([&] {
+        const std::vector<KeptCopy> told = takeKeptCopies();
+        return told.size() == 1 && told[0].file == file.native() &&
+               told[0].copy == copies.complete[0].native() && takeKeptCopies().empty();
+    });
+    EXPECT_EQ(toldOnce, std::optional<bool>(true)) << "the copy is told of, once";
 }
 
 TEST_P(ForeignFile, CrashWhileCopyingTheOldTextLeavesNoCopyThatLooksComplete)
@@ -400,7 +402,8 @@ TEST_P(ForeignFile, CrashWhileCopyingTheOldTextLeavesNoCopyThatLooksComplete)
     const Copies copies = copiesOfTheOldText(places);
     EXPECT_TRUE(copies.complete.empty());
     EXPECT_EQ(copies.partial.size(), 1u);
-    EXPECT_TRUE(takeKeptCopies().empty()) << "the file itself was never touched";
+    EXPECT_EQ(runUnprivileged([] { return takeKeptCopies().empty(); }), std::optional<bool>(true))
+        << "the file itself was never touched";
 }
 
 // Without a state folder of the user's own, a copy goes to /var/tmp, where every user
@@ -425,6 +428,12 @@ TEST(KeptCopy, InVarTmpIsInAPrivateFolder)
     const Copies inSpare = fs::exists(spare) ? copiesOfTheOldText({spare}) : Copies{};
     struct ::stat st = {};
     const bool found = ::lstat(spare.c_str(), &st) == 0;
+    const std::string expectedCopy =
+        inSpare.complete.size() == 1 ? inSpare.complete[0].native() : std::string();
+    const std::optional<bool> told = runUnprivileged([&] {
+        const std::vector<KeptCopy> kept = takeKeptCopies();
+        return kept.size() == 1 && kept[0].file == file.native() && kept[0].copy == expectedCopy;
+    });
     for (const Copies &copies : {inVarTmp, inSpare})
         for (const std::vector<fs::path> &kind : {copies.complete, copies.partial})
             for (const fs::path &copy : kind)
@@ -434,6 +443,7 @@ TEST(KeptCopy, InVarTmpIsInAPrivateFolder)
     EXPECT_TRUE(inVarTmp.complete.empty() && inVarTmp.partial.empty())
         << "a copy in /var/tmp itself names the document";
     ASSERT_EQ(inSpare.complete.size(), 1u);
+    EXPECT_EQ(told, std::optional<bool>(true)) << "the next start says where the copy is";
     ASSERT_TRUE(found);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 07777, 0700u);
