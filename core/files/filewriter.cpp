@@ -221,9 +221,12 @@ FileError FileWriter::followLinks(fs::path &path)
             return failed(FileErrorKind::CannotCreate, errno);
         created_ = true;
     }
-    if (fd < 0)
+    // "Permission denied" alone would puzzle the owner of the file the link names.
+    if (fd < 0 && errno == EACCES)
         return FileError{FileErrorKind::CannotCreate,
                          "cannot follow the symbolic link: " + systemReason(errno)};
+    if (fd < 0)
+        return failed(FileErrorKind::CannotCreate, errno);
     const bool held = ::fstat(fd, &followed_) == 0;
     const std::string named = held ? kernelName(fd) : std::string();
     calls_.close(fd);

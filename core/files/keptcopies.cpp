@@ -25,7 +25,7 @@ constexpr std::string_view recordPrefix = "kept-copy-";
 // reader should its writer have died first.
 constexpr std::string_view partialPrefix = ".kept-copy-";
 // Two paths and their ends; anything longer is no record of ours.
-constexpr std::size_t recordLimit = 2 * (PATH_MAX + 1);
+constexpr std::size_t recordLimit = 2 * (std::size_t{PATH_MAX} + 1);
 
 std::string recordName()
 {
@@ -90,8 +90,10 @@ KeptCopyRecord::KeptCopyRecord(const std::string &file, const std::string &copy)
     // Where the copies may go, the own state folder first: without it, the private
     // folder in /var/tmp.
     for (const std::string &folder : spareFolders()) {
-        if (readySpareFolder(folder) &&
-            (folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) >= 0)
+        if (!readySpareFolder(folder))
+            continue;
+        folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder_ >= 0)
             break;
     }
     if (folder_ < 0)
@@ -139,9 +141,10 @@ void takeFrom(const std::string &folder, std::vector<KeptCopy> &found)
     if (folderFd < 0)
         return;
     struct ::stat own = {};
-    DIR *listing = nullptr;
-    if (::fstat(folderFd, &own) != 0 || own.st_uid != ::geteuid() || (own.st_mode & 022) != 0 ||
-        !(listing = ::fdopendir(folderFd))) {
+    const bool trusted =
+        ::fstat(folderFd, &own) == 0 && own.st_uid == ::geteuid() && (own.st_mode & 022) == 0;
+    DIR *listing = trusted ? ::fdopendir(folderFd) : nullptr;
+    if (!listing) {
         ::close(folderFd);
         return;
     }
