@@ -105,7 +105,7 @@ bool sameFile(const struct ::stat &a, const struct ::stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-bool names(const std::string &path, const struct ::stat &file)
+bool nameHolds(const std::string &path, const struct ::stat &file)
 {
     struct ::stat st = {};
     return !path.empty() && ::lstat(path.c_str(), &st) == 0 && sameFile(st, file);
@@ -235,11 +235,11 @@ FileError FileWriter::followLinks(fs::path &path)
     if (created_ && (!S_ISREG(followed_.st_mode) || followed_.st_size != 0))
         created_ = false; // another file took the place meanwhile: not ours to remove
     linked_ = true;
-    if (names(named, followed_)) {
+    if (nameHolds(named, followed_)) {
         path = named;
         return {};
     }
-    if (const fs::path read = readLinks(path); names(read.native(), followed_)) {
+    if (const fs::path read = readLinks(path); nameHolds(read.native(), followed_)) {
         path = read;
         return {};
     }

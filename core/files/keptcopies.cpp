@@ -68,7 +68,7 @@ std::string readAll(int fd)
 
 // The file and the copy a record names; empty where the record is cut short (its
 // writer died before finishing it) or is not one of ours.
-KeptCopy parsed(const std::string &bytes)
+KeptCopy recordOf(const std::string &bytes)
 {
     const std::size_t first = bytes.find('\0');
     if (first == std::string::npos || first == 0 || bytes.size() < first + 3 ||
@@ -166,7 +166,7 @@ void takeFrom(const std::string &folder, std::vector<KeptCopy> &found)
             ::close(fd);
             continue;
         }
-        const KeptCopy kept = partial ? KeptCopy{} : parsed(readAll(fd));
+        const KeptCopy kept = partial ? KeptCopy{} : recordOf(readAll(fd));
         ::unlinkat(folderFd, entry->d_name, 0);
         ::close(fd);
         if (!kept.copy.empty() && isRegularFile(kept.copy))
