@@ -2,6 +2,19 @@
 
 namespace quiffle {
 
+namespace {
+
+// A comment stays one line: a path may hold line breaks and other control bytes.
+std::string oneLine(std::string text)
+{
+    for (char &c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return text;
+}
+
+} // namespace
+
 void TextPosition::newLine()
 {
     ++line_;
@@ -79,8 +92,9 @@ std::string answerKeyHeader(std::string_view program, std::uint32_t seed, Letter
     text += "# min-length: " + std::to_string(options.minimumLength) + "\r\n";
     text += "# share: " + std::to_string(options.sharePercent) + "\r\n";
     text += "# only: " + std::string(movableLettersName(options.only)) + "\r\n";
-    text += "# word-list: " + options.wordList + "\r\n";
-    text += "# repeat with: quiffle-cli " + optionsCommandLine(seed, rule, options) + "\r\n";
+    text += "# word-list: " + oneLine(options.wordList) + "\r\n";
+    text +=
+        "# repeat with: quiffle-cli " + oneLine(optionsCommandLine(seed, rule, options)) + "\r\n";
     text += "line,column,original,scrambled\r\n";
     return text;
 }

@@ -109,7 +109,7 @@ const std::map<GroupKey, std::vector<char32_t>> &substituteGroups()
         const auto add = [&g](char32_t from, char32_t to) {
             for (char32_t c = from; c <= to; ++c) {
                 // Letters of one language only, or with no partner of the other case.
-                if (oneOf(c, U"ĸŉſıİςßÐðÞþ") || letterClass(c) == LetterClass::neither)
+                if (oneOf(c, U"ĸŉſıİςßÐðÞþΐΰ") || letterClass(c) == LetterClass::neither)
                     continue;
                 if (u_isupper(static_cast<UChar32>(c)) == 0 &&
                     u_islower(static_cast<UChar32>(c)) == 0)
