@@ -83,18 +83,72 @@ void foldCase(std::string_view word, std::string &out)
     text.toUTF8String(out);
 }
 
+namespace {
+
+std::uint32_t hashOf(std::string_view s)
+{
+    std::uint64_t h = 14695981039346656037u; // FNV-1a
+    for (const char c : s) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211u;
+    }
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+} // namespace
+
+const WordList::Slot *WordList::find(std::string_view folded, std::uint32_t hash) const
+{
+    if (slots_.empty())
+        return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot &slot = slots_[i];
+        if (slot.length == 0)
+            return &slot;
+        if (slot.hash == hash && slot.length == folded.size() &&
+            std::string_view(arena_).substr(slot.offset, slot.length) == folded)
+            return &slot;
+    }
+}
+
+void WordList::grow()
+{
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot &slot : old) {
+        if (slot.length == 0)
+            continue;
+        std::size_t i = slot.hash & mask;
+        while (slots_[i].length != 0)
+            i = (i + 1) & mask;
+        slots_[i] = slot;
+    }
+}
+
 void WordList::add(std::string_view word)
 {
     std::string folded;
     foldCase(word, folded);
-    if (!folded.empty())
-        words_.insert(std::move(folded));
+    if (folded.empty() || folded.size() > 0xFFFFFFFFu)
+        return;
+    if ((count_ + 1) * 2 > slots_.size())
+        grow();
+    const std::uint32_t hash = hashOf(folded);
+    auto *slot = const_cast<Slot *>(find(folded, hash));
+    if (slot->length != 0)
+        return; // already there
+    *slot = {arena_.size(), hash, static_cast<std::uint32_t>(folded.size())};
+    arena_ += folded;
+    ++count_;
 }
 
 bool WordList::contains(std::string_view word) const
 {
     foldCase(word, folded_);
-    return words_.find(std::string_view(folded_)) != words_.end();
+    const Slot *slot = find(folded_, hashOf(folded_));
+    return slot != nullptr && slot->length != 0;
 }
 
 void addWords(std::string_view text, bool hunspell, bool latin1, WordList &list)

@@ -4,9 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 namespace quiffle {
 
@@ -16,18 +17,23 @@ public:
     // Words are compared without case: each is kept in its folded form.
     void add(std::string_view word);
     bool contains(std::string_view word) const;
-    std::size_t size() const { return words_.size(); }
+    std::size_t size() const { return count_; }
 
 private:
-    struct Hash
+    // Open addressing over one block of text: a lookup, made for nearly every word
+    // a run changes, touches a slot and the word's bytes, not a chain of nodes.
+    struct Slot
     {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const
-        {
-            return std::hash<std::string_view>{}(s);
-        }
+        std::uint64_t offset = 0;
+        std::uint32_t hash = 0;
+        std::uint32_t length = 0; // 0: empty
     };
-    std::unordered_set<std::string, Hash, std::equal_to<>> words_;
+    const Slot *find(std::string_view folded, std::uint32_t hash) const;
+    void grow();
+
+    std::string arena_;
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
     mutable std::string folded_;
 };
 
