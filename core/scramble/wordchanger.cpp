@@ -223,7 +223,7 @@ void WordChanger::substitute(char *word, const std::uint32_t *ends, std::size_t 
                 bytes,
                 others[others.size() == 1 ? 0
                                           : RandomInt(static_cast<std::uint32_t>(others.size()))]);
-            std::memcpy(word + start, bytes.data(), bytes.size()); // as long as c's
+            std::copy(bytes.begin(), bytes.end(), word + start); // as long as c's
             changed = true;
         }
         if (!changed || !refused(word, length))

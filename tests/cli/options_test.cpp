@@ -14,7 +14,7 @@ using namespace clitest;
 
 namespace {
 
-const std::filesystem::path dataDir = QUIFFLE_CLI_DATA_DIR;
+const std::filesystem::path sampleDir = QUIFFLE_CLI_DATA_DIR;
 
 struct BadValue
 {
@@ -79,7 +79,7 @@ TEST(WordListOption, UnreadableListEndsTheRunWithStatusOne)
 TEST(KeyOption, LeavesTheDefaultOutputAsItWas)
 {
     TempDir dir;
-    const std::string text = readFile(dataDir / "sample.txt");
+    const std::string text = readFile(sampleDir / "sample.txt");
     for (const char *letters : {"--letters=ascii", "--letters=unicode"}) {
         const Result plain = runCli({"--seed=42", letters}, text);
         const Result keyed =
@@ -105,7 +105,7 @@ class AnswerKey : public ::testing::TestWithParam<KeyCase>
 TEST_P(AnswerKey, MatchesInputAndOutputAndRepeats)
 {
     TempDir dir;
-    std::string text = readFile(dataDir / "sample.txt") +
+    std::string text = readFile(sampleDir / "sample.txt") +
                        "\r\nÉtude, naïve\rcafé — Программирование\xFF\xC3 e\xCC\x81tude\n" +
                        quiffle::reference::licenceTexts().substr(0, 200'000);
     writeFile(dir.path() / "in.txt", text);

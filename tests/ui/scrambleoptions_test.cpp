@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"

@@ -51,7 +51,7 @@ std::u32string codePoints(std::string_view text)
     return out;
 }
 
-std::string gunzip(const std::filesystem::path &file)
+std::string gunzipPage(const std::filesystem::path &file)
 {
     std::string text;
     const std::string command = "gzip -dc '" + file.string() + "'";
@@ -79,14 +79,14 @@ std::string russianText(std::size_t bytes)
     for (const auto &file : files) {
         if (text.size() >= bytes)
             break;
-        const std::string page = gunzip(file);
+        const std::string page = gunzipPage(file);
         if (isValidUtf8(page))
             text += page;
     }
     return text;
 }
 
-std::string realText(LetterRule rule)
+std::string realTextFor(LetterRule rule)
 {
     return rule == LetterRule::ascii ? reference::licenceTexts() : russianText(400'000);
 }
@@ -108,7 +108,7 @@ class DefaultOptions : public ::testing::TestWithParam<RuleCase>
 TEST_P(DefaultOptions, AreTheRuleByteForByte)
 {
     const LetterRule rule = GetParam().rule;
-    const std::string text = realText(rule);
+    const std::string text = realTextFor(rule);
     if (text.size() < 100'000)
         GTEST_SKIP() << "no real text installed for this rule";
     setRandomSeed(2024);
@@ -156,7 +156,7 @@ class Modes : public ::testing::TestWithParam<ModeCase>
 };
 
 // Exactly two inner letters `gap` apart trade places.
-Invariant swapped(int gap)
+Invariant swapsTwoInner(int gap)
 {
     return [gap](const std::u32string &in, const std::u32string &out, std::uint32_t) {
         if (in.size() < static_cast<std::size_t>(gap) + 4) {
@@ -236,11 +236,11 @@ const std::vector<std::string> otherWords{"программирование", "�
 INSTANTIATE_TEST_SUITE_P(
     Table, Modes,
     ::testing::Values(
-        ModeCase{"swap_gap0", ChangeMode::swap, 0, LetterRule::ascii, latinWords, swapped(0)},
-        ModeCase{"swap_gap1", ChangeMode::swap, 1, LetterRule::ascii, latinWords, swapped(1)},
-        ModeCase{"swap_gap2", ChangeMode::swap, 2, LetterRule::ascii, latinWords, swapped(2)},
+        ModeCase{"swap_gap0", ChangeMode::swap, 0, LetterRule::ascii, latinWords, swapsTwoInner(0)},
+        ModeCase{"swap_gap1", ChangeMode::swap, 1, LetterRule::ascii, latinWords, swapsTwoInner(1)},
+        ModeCase{"swap_gap2", ChangeMode::swap, 2, LetterRule::ascii, latinWords, swapsTwoInner(2)},
         ModeCase{"swap_gap1_unicode", ChangeMode::swap, 1, LetterRule::unicode, otherWords,
-                 swapped(1)},
+                 swapsTwoInner(1)},
         ModeCase{"swap_start", ChangeMode::swapStart, 0, LetterRule::ascii, latinWords,
                  outerTraded(true)},
         ModeCase{"swap_end", ChangeMode::swapEnd, 0, LetterRule::ascii, latinWords,
@@ -357,7 +357,7 @@ class OnlyOneKind : public ::testing::TestWithParam<OnlyCase>
 TEST_P(OnlyOneKind, LeavesEveryOtherLetterInPlace)
 {
     const OnlyCase &c = GetParam();
-    const std::string text = realText(c.rule).substr(0, 200'000);
+    const std::string text = realTextFor(c.rule).substr(0, 200'000);
     if (text.size() < 100'000)
         GTEST_SKIP() << "no real text installed for this rule";
     ScrambleOptions options;
@@ -500,7 +500,7 @@ TEST(WordListText, ReadsDebiansHunspellDictionary)
 
 // --- Streaming and the key ------------------------------------------------------
 
-std::string mixedText()
+std::string mixedPieces()
 {
     std::string text = reference::licenceTexts().substr(0, 20'000);
     text += "\r\nПрограммирование — это искусство.\rΘεσσαλονίκη\xFF\xE0\xA0 e\xCC\x81tude\n";
@@ -522,7 +522,7 @@ class OptionsStreamPieces : public ::testing::TestWithParam<StreamCase>
 // The pieces a stream arrives in change neither the output nor the key.
 TEST_P(OptionsStreamPieces, GiveTheWholePassAndItsKey)
 {
-    const std::string text = mixedText();
+    const std::string text = mixedPieces();
     ScrambleOptions options;
     options.mode = ChangeMode::swap;
     options.gap = 1;
