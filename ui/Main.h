@@ -41,6 +41,7 @@ class SettingsFile;
 class StatusLine;
 class TPrinterMemo;
 class WordList;
+struct MemoLines;
 struct PageGeometry;
 
 class TFormMain : public QMainWindow, public SplashPartner
@@ -296,7 +297,7 @@ private:
     QPlainTextEdit *paneOfPrintItem(QObject *Sender) const;
     std::unique_ptr<TPrinterMemo> createPrinterMemo(const QPlainTextEdit *pane,
                                                     const PageGeometry &page);
-    void printLines(const QStringList &lines, const PageGeometry &page);
+    void printLines(const MemoLines &lines, const PageGeometry &page);
 
     // The fields and controls of one document, so that both are handled alike.
     struct Document
