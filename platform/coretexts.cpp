@@ -87,6 +87,12 @@ constexpr std::array wholeTexts{
 // Core's composed texts: %1, %2 ... stand for the parts core puts in.
 constexpr std::array patterns{
     QT_TRANSLATE_NOOP("CoreText", "Version %1.%2 Release %3.%4"),
+    // Why a word list cannot be read; the most particular first.
+    QT_TRANSLATE_NOOP("CoreText", "cannot read '%1': its words are in %2, and only UTF-8 and "
+                                  "ISO8859-1 dictionaries are read"),
+    QT_TRANSLATE_NOOP("CoreText", "cannot read '%1': it is not UTF-8 text"),
+    QT_TRANSLATE_NOOP("CoreText", "cannot read '%1'"),
+    QT_TRANSLATE_NOOP("CoreText", "cannot open '%1': %2"),
     QT_TRANSLATE_NOOP("CoreText", "%1 on line %2"),
     QT_TRANSLATE_NOOP("CoreText", "Error reading %1: %2"),
     QT_TRANSLATE_NOOP("CoreText", "Ancestor for '%1' not found"),

@@ -232,6 +232,22 @@ Noch nützlicher: Der Text lässt sich aus dieser Anwendung in eine Textverarbei
         <source>%1 expected</source>
         <translation>%1 erwartet</translation>
     </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: its words are in %2, and only UTF-8 and ISO8859-1 dictionaries are read</source>
+        <translation>„%1“ kann nicht gelesen werden: Seine Wörter sind in %2 kodiert, und nur Wörterbücher in UTF-8 und ISO8859-1 werden gelesen</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is not UTF-8 text</source>
+        <translation>„%1“ kann nicht gelesen werden: Es ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>„%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -491,6 +507,145 @@ Noch nützlicher: Der Text lässt sich aus dieser Anwendung in eine Textverarbei
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Shuffle the inner letters (the rule)</source>
+        <translation>Die inneren Buchstaben mischen (die Regel)</translation>
+    </message>
+    <message>
+        <source>Swap two inner letters</source>
+        <translation>Zwei innere Buchstaben vertauschen</translation>
+    </message>
+    <message>
+        <source>Swap the first two letters</source>
+        <translation>Die ersten beiden Buchstaben vertauschen</translation>
+    </message>
+    <message>
+        <source>Swap the last two letters</source>
+        <translation>Die letzten beiden Buchstaben vertauschen</translation>
+    </message>
+    <message>
+        <source>Substitute the letters a swap would move</source>
+        <translation>Die Buchstaben ersetzen, die ein Tausch bewegen würde</translation>
+    </message>
+    <message>
+        <source>Any letter</source>
+        <translation>Jeder Buchstabe</translation>
+    </message>
+    <message>
+        <source>Consonants only</source>
+        <translation>Nur Konsonanten</translation>
+    </message>
+    <message>
+        <source>Vowels only</source>
+        <translation>Nur Vokale</translation>
+    </message>
+    <message>
+        <source>Scramble Options</source>
+        <translation>Mischoptionen</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>&amp;New for every run</source>
+        <translation>&amp;Neu bei jedem Durchlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed:</source>
+        <translation>&amp;Fest:</translation>
+    </message>
+    <message>
+        <source>0 to 4294967295</source>
+        <translation>0 bis 4294967295</translation>
+    </message>
+    <message>
+        <source>&amp;Use It</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>Seed of the last run: %1</source>
+        <translation>Startwert des letzten Durchlaufs: %1</translation>
+    </message>
+    <message>
+        <source>No run yet.</source>
+        <translation>Noch kein Durchlauf.</translation>
+    </message>
+    <message>
+        <source>Which words</source>
+        <translation>Welche Wörter</translation>
+    </message>
+    <message>
+        <source> letters</source>
+        <translation> Buchstaben</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>&amp;Shortest word changed:</source>
+        <translation>&amp;Kürzestes geändertes Wort:</translation>
+    </message>
+    <message>
+        <source>S&amp;hare of those words:</source>
+        <translation>&amp;Anteil dieser Wörter:</translation>
+    </message>
+    <message>
+        <source>Kind of change</source>
+        <translation>Art der Änderung</translation>
+    </message>
+    <message>
+        <source>&amp;Change:</source>
+        <translation>Än&amp;derung:</translation>
+    </message>
+    <message>
+        <source>Letters &amp;between the two:</source>
+        <translation>Buchstaben da&amp;zwischen:</translation>
+    </message>
+    <message>
+        <source>Which letters may move</source>
+        <translation>Welche Buchstaben sich bewegen dürfen</translation>
+    </message>
+    <message>
+        <source>&amp;Letters:</source>
+        <translation>&amp;Buchstaben:</translation>
+    </message>
+    <message>
+        <source>No real words</source>
+        <translation>Keine echten Wörter</translation>
+    </message>
+    <message>
+        <source>No word list</source>
+        <translation>Keine Wortliste</translation>
+    </message>
+    <message>
+        <source>Word &amp;List...</source>
+        <translation>&amp;Wortliste...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.dic *.txt)</source>
+        <translation>Wortlisten (*.dic *.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The file holds no words.</source>
+        <translation>Die Datei enthält keine Wörter.</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printer is not currently printing</source>
@@ -538,6 +693,13 @@ Noch nützlicher: Der Text lässt sich aus dieser Anwendung in eine Textverarbei
     <message>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Saving %1 was stopped before it was finished, so the file may be incomplete.<byte value="xd"/>Its previous text is kept in %2.</source>
+        <translation>Das Speichern von %1 wurde vor dem Ende abgebrochen, die Datei ist daher vielleicht unvollständig.<byte value="xd"/>Ihr vorheriger Text ist in %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +923,40 @@ Noch nützlicher: Der Text lässt sich aus dieser Anwendung in eine Textverarbei
 <byte value="xd"/>Do you wish to abort printing?</source>
         <translation>Es wird gedruckt.
 <byte value="xd"/>Möchten Sie den Druck abbrechen?</translation>
+    </message>
+    <message>
+        <source>Scramble Options...</source>
+        <translation>Mischoptionen...</translation>
+    </message>
+    <message>
+        <source>Save Answer Key...</source>
+        <translation>Lösungsschlüssel speichern...</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read.
+%1</source>
+        <translation>Die Wortliste kann nicht gelesen werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Seed of the last run: %1</source>
+        <translation>Startwert des letzten Durchlaufs: %1</translation>
+    </message>
+    <message>
+        <source>Save Answer Key</source>
+        <translation>Lösungsschlüssel speichern</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

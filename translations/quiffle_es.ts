@@ -232,6 +232,22 @@ Más útil aún: el texto se puede copiar de esta aplicación a un procesador de
         <source>%1 expected</source>
         <translation>Se esperaba %1</translation>
     </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: its words are in %2, and only UTF-8 and ISO8859-1 dictionaries are read</source>
+        <translation>no se puede leer «%1»: sus palabras están en %2, y solo se leen diccionarios en UTF-8 e ISO8859-1</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is not UTF-8 text</source>
+        <translation>no se puede leer «%1»: no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>no se puede leer «%1»</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>no se puede abrir «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -491,6 +507,145 @@ Más útil aún: el texto se puede copiar de esta aplicación a un procesador de
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Shuffle the inner letters (the rule)</source>
+        <translation>Mezclar las letras interiores (la regla)</translation>
+    </message>
+    <message>
+        <source>Swap two inner letters</source>
+        <translation>Intercambiar dos letras interiores</translation>
+    </message>
+    <message>
+        <source>Swap the first two letters</source>
+        <translation>Intercambiar las dos primeras letras</translation>
+    </message>
+    <message>
+        <source>Swap the last two letters</source>
+        <translation>Intercambiar las dos últimas letras</translation>
+    </message>
+    <message>
+        <source>Substitute the letters a swap would move</source>
+        <translation>Sustituir las letras que movería un intercambio</translation>
+    </message>
+    <message>
+        <source>Any letter</source>
+        <translation>Cualquier letra</translation>
+    </message>
+    <message>
+        <source>Consonants only</source>
+        <translation>Solo consonantes</translation>
+    </message>
+    <message>
+        <source>Vowels only</source>
+        <translation>Solo vocales</translation>
+    </message>
+    <message>
+        <source>Scramble Options</source>
+        <translation>Opciones de mezcla</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>&amp;New for every run</source>
+        <translation>&amp;Nueva en cada pasada</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed:</source>
+        <translation>&amp;Fija:</translation>
+    </message>
+    <message>
+        <source>0 to 4294967295</source>
+        <translation>0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>&amp;Use It</source>
+        <translation>&amp;Usarla</translation>
+    </message>
+    <message>
+        <source>Seed of the last run: %1</source>
+        <translation>Semilla de la última pasada: %1</translation>
+    </message>
+    <message>
+        <source>No run yet.</source>
+        <translation>Aún no hay ninguna pasada.</translation>
+    </message>
+    <message>
+        <source>Which words</source>
+        <translation>Qué palabras</translation>
+    </message>
+    <message>
+        <source> letters</source>
+        <translation> letras</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>&amp;Shortest word changed:</source>
+        <translation>Palabra cambiada más &amp;corta:</translation>
+    </message>
+    <message>
+        <source>S&amp;hare of those words:</source>
+        <translation>&amp;Proporción de esas palabras:</translation>
+    </message>
+    <message>
+        <source>Kind of change</source>
+        <translation>Tipo de cambio</translation>
+    </message>
+    <message>
+        <source>&amp;Change:</source>
+        <translation>Ca&amp;mbio:</translation>
+    </message>
+    <message>
+        <source>Letters &amp;between the two:</source>
+        <translation>Letras &amp;entre las dos:</translation>
+    </message>
+    <message>
+        <source>Which letters may move</source>
+        <translation>Qué letras pueden moverse</translation>
+    </message>
+    <message>
+        <source>&amp;Letters:</source>
+        <translation>&amp;Letras:</translation>
+    </message>
+    <message>
+        <source>No real words</source>
+        <translation>Sin palabras reales</translation>
+    </message>
+    <message>
+        <source>No word list</source>
+        <translation>Sin lista de palabras</translation>
+    </message>
+    <message>
+        <source>Word &amp;List...</source>
+        <translation>Lista de pala&amp;bras...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Vaciar</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Lista de palabras</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.dic *.txt)</source>
+        <translation>Listas de palabras (*.dic *.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The file holds no words.</source>
+        <translation>El archivo no contiene palabras.</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printer is not currently printing</source>
@@ -538,6 +693,13 @@ Más útil aún: el texto se puede copiar de esta aplicación a un procesador de
     <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Saving %1 was stopped before it was finished, so the file may be incomplete.<byte value="xd"/>Its previous text is kept in %2.</source>
+        <translation>El guardado de %1 se detuvo antes de terminar, así que el archivo puede estar incompleto.<byte value="xd"/>Su texto anterior se conserva en %2.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +923,40 @@ Más útil aún: el texto se puede copiar de esta aplicación a un procesador de
 <byte value="xd"/>Do you wish to abort printing?</source>
         <translation>Impresión en curso.
 <byte value="xd"/>¿Desea cancelar la impresión?</translation>
+    </message>
+    <message>
+        <source>Scramble Options...</source>
+        <translation>Opciones de mezcla...</translation>
+    </message>
+    <message>
+        <source>Save Answer Key...</source>
+        <translation>Guardar clave de respuestas...</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read.
+%1</source>
+        <translation>No se puede leer la lista de palabras.
+%1</translation>
+    </message>
+    <message>
+        <source>Seed of the last run: %1</source>
+        <translation>Semilla de la última pasada: %1</translation>
+    </message>
+    <message>
+        <source>Save Answer Key</source>
+        <translation>Guardar clave de respuestas</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>

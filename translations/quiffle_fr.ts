@@ -232,6 +232,22 @@ Plus utile encore, le texte peut être copié de cette application vers un trait
         <source>%1 expected</source>
         <translation>%1 attendu</translation>
     </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: its words are in %2, and only UTF-8 and ISO8859-1 dictionaries are read</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: ses mots sont en %2, et seuls les dictionnaires en UTF-8 et en ISO8859-1 sont lus</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is not UTF-8 text</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: ce n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -491,6 +507,145 @@ Plus utile encore, le texte peut être copié de cette application vers un trait
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Shuffle the inner letters (the rule)</source>
+        <translation>Mélanger les lettres intérieures (la règle)</translation>
+    </message>
+    <message>
+        <source>Swap two inner letters</source>
+        <translation>Échanger deux lettres intérieures</translation>
+    </message>
+    <message>
+        <source>Swap the first two letters</source>
+        <translation>Échanger les deux premières lettres</translation>
+    </message>
+    <message>
+        <source>Swap the last two letters</source>
+        <translation>Échanger les deux dernières lettres</translation>
+    </message>
+    <message>
+        <source>Substitute the letters a swap would move</source>
+        <translation>Remplacer les lettres qu’un échange déplacerait</translation>
+    </message>
+    <message>
+        <source>Any letter</source>
+        <translation>Toutes les lettres</translation>
+    </message>
+    <message>
+        <source>Consonants only</source>
+        <translation>Consonnes seulement</translation>
+    </message>
+    <message>
+        <source>Vowels only</source>
+        <translation>Voyelles seulement</translation>
+    </message>
+    <message>
+        <source>Scramble Options</source>
+        <translation>Options de mélange</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>&amp;New for every run</source>
+        <translation>&amp;Nouvelle à chaque traitement</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed:</source>
+        <translation>&amp;Fixe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>0 to 4294967295</source>
+        <translation>0 à 4294967295</translation>
+    </message>
+    <message>
+        <source>&amp;Use It</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>Seed of the last run: %1</source>
+        <translation>Graine du dernier traitement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No run yet.</source>
+        <translation>Aucun traitement pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Which words</source>
+        <translation>Quels mots</translation>
+    </message>
+    <message>
+        <source> letters</source>
+        <translation> lettres</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;Shortest word changed:</source>
+        <translation>Mot modifié le plus &amp;court&#xa0;:</translation>
+    </message>
+    <message>
+        <source>S&amp;hare of those words:</source>
+        <translation>&amp;Part de ces mots&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Kind of change</source>
+        <translation>Type de modification</translation>
+    </message>
+    <message>
+        <source>&amp;Change:</source>
+        <translation>&amp;Modification&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Letters &amp;between the two:</source>
+        <translation>Lettres &amp;entre les deux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Which letters may move</source>
+        <translation>Quelles lettres peuvent bouger</translation>
+    </message>
+    <message>
+        <source>&amp;Letters:</source>
+        <translation>&amp;Lettres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No real words</source>
+        <translation>Pas de vrais mots</translation>
+    </message>
+    <message>
+        <source>No word list</source>
+        <translation>Aucune liste de mots</translation>
+    </message>
+    <message>
+        <source>Word &amp;List...</source>
+        <translation>Liste de mo&amp;ts...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Liste de mots</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.dic *.txt)</source>
+        <translation>Listes de mots (*.dic *.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file holds no words.</source>
+        <translation>Le fichier ne contient aucun mot.</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printer is not currently printing</source>
@@ -538,6 +693,13 @@ Plus utile encore, le texte peut être copié de cette application vers un trait
     <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Saving %1 was stopped before it was finished, so the file may be incomplete.<byte value="xd"/>Its previous text is kept in %2.</source>
+        <translation>L’enregistrement de %1 a été interrompu avant la fin, le fichier est donc peut-être incomplet.<byte value="xd"/>Son texte précédent est conservé dans %2.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +923,40 @@ Plus utile encore, le texte peut être copié de cette application vers un trait
 <byte value="xd"/>Do you wish to abort printing?</source>
         <translation>Impression en cours.
 <byte value="xd"/>Voulez-vous annuler l’impression&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Scramble Options...</source>
+        <translation>Options de mélange...</translation>
+    </message>
+    <message>
+        <source>Save Answer Key...</source>
+        <translation>Enregistrer le corrigé...</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read.
+%1</source>
+        <translation>La liste de mots ne peut pas être lue.
+%1</translation>
+    </message>
+    <message>
+        <source>Seed of the last run: %1</source>
+        <translation>Graine du dernier traitement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save Answer Key</source>
+        <translation>Enregistrer le corrigé</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
     </message>
 </context>
 <context>

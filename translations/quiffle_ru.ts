@@ -232,6 +232,22 @@ copy and past text.</source>
         <source>%1 expected</source>
         <translation>Ожидалось: %1</translation>
     </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: its words are in %2, and only UTF-8 and ISO8859-1 dictionaries are read</source>
+        <translation>не удаётся прочитать «%1»: его слова в кодировке %2, а читаются только словари в UTF-8 и ISO8859-1</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is not UTF-8 text</source>
+        <translation>не удаётся прочитать «%1»: это не текст в UTF-8</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>не удаётся прочитать «%1»</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>не удаётся открыть «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -491,6 +507,145 @@ copy and past text.</source>
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Shuffle the inner letters (the rule)</source>
+        <translation>Перемешать внутренние буквы (правило)</translation>
+    </message>
+    <message>
+        <source>Swap two inner letters</source>
+        <translation>Поменять местами две внутренние буквы</translation>
+    </message>
+    <message>
+        <source>Swap the first two letters</source>
+        <translation>Поменять местами две первые буквы</translation>
+    </message>
+    <message>
+        <source>Swap the last two letters</source>
+        <translation>Поменять местами две последние буквы</translation>
+    </message>
+    <message>
+        <source>Substitute the letters a swap would move</source>
+        <translation>Заменить буквы, которые переставил бы обмен</translation>
+    </message>
+    <message>
+        <source>Any letter</source>
+        <translation>Любая буква</translation>
+    </message>
+    <message>
+        <source>Consonants only</source>
+        <translation>Только согласные</translation>
+    </message>
+    <message>
+        <source>Vowels only</source>
+        <translation>Только гласные</translation>
+    </message>
+    <message>
+        <source>Scramble Options</source>
+        <translation>Параметры перемешивания</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Начальное значение</translation>
+    </message>
+    <message>
+        <source>&amp;New for every run</source>
+        <translation>&amp;Новое при каждой обработке</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed:</source>
+        <translation>&amp;Постоянное:</translation>
+    </message>
+    <message>
+        <source>0 to 4294967295</source>
+        <translation>от 0 до 4294967295</translation>
+    </message>
+    <message>
+        <source>&amp;Use It</source>
+        <translation>&amp;Взять его</translation>
+    </message>
+    <message>
+        <source>Seed of the last run: %1</source>
+        <translation>Начальное значение последней обработки: %1</translation>
+    </message>
+    <message>
+        <source>No run yet.</source>
+        <translation>Обработки ещё не было.</translation>
+    </message>
+    <message>
+        <source>Which words</source>
+        <translation>Какие слова</translation>
+    </message>
+    <message>
+        <source> letters</source>
+        <translation> букв</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>&amp;Shortest word changed:</source>
+        <translation>&amp;Кратчайшее изменяемое слово:</translation>
+    </message>
+    <message>
+        <source>S&amp;hare of those words:</source>
+        <translation>&amp;Доля этих слов:</translation>
+    </message>
+    <message>
+        <source>Kind of change</source>
+        <translation>Вид изменения</translation>
+    </message>
+    <message>
+        <source>&amp;Change:</source>
+        <translation>&amp;Изменение:</translation>
+    </message>
+    <message>
+        <source>Letters &amp;between the two:</source>
+        <translation>Букв &amp;между ними:</translation>
+    </message>
+    <message>
+        <source>Which letters may move</source>
+        <translation>Какие буквы можно переставлять</translation>
+    </message>
+    <message>
+        <source>&amp;Letters:</source>
+        <translation>&amp;Буквы:</translation>
+    </message>
+    <message>
+        <source>No real words</source>
+        <translation>Без настоящих слов</translation>
+    </message>
+    <message>
+        <source>No word list</source>
+        <translation>Нет списка слов</translation>
+    </message>
+    <message>
+        <source>Word &amp;List...</source>
+        <translation>&amp;Список слов...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Очистить</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Список слов</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.dic *.txt)</source>
+        <translation>Списки слов (*.dic *.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The file holds no words.</source>
+        <translation>В файле нет слов.</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printer is not currently printing</source>
@@ -538,6 +693,13 @@ copy and past text.</source>
     <message>
         <source>Unable to write to %1</source>
         <translation>Не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Saving %1 was stopped before it was finished, so the file may be incomplete.<byte value="xd"/>Its previous text is kept in %2.</source>
+        <translation>Сохранение %1 было прервано до завершения, поэтому файл может быть неполным.<byte value="xd"/>Его прежний текст сохранён в %2.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +923,40 @@ copy and past text.</source>
 <byte value="xd"/>Do you wish to abort printing?</source>
         <translation>Идёт печать.
 <byte value="xd"/>Прервать печать?</translation>
+    </message>
+    <message>
+        <source>Scramble Options...</source>
+        <translation>Параметры перемешивания...</translation>
+    </message>
+    <message>
+        <source>Save Answer Key...</source>
+        <translation>Сохранить ключ ответов...</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read.
+%1</source>
+        <translation>Не удаётся прочитать список слов.
+%1</translation>
+    </message>
+    <message>
+        <source>Seed of the last run: %1</source>
+        <translation>Начальное значение последней обработки: %1</translation>
+    </message>
+    <message>
+        <source>Save Answer Key</source>
+        <translation>Сохранить ключ ответов</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
     </message>
 </context>
 <context>

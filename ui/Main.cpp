@@ -149,6 +149,7 @@ void TFormMain::FormCreate()
     ReopenList = Settings->readReopenList(static_cast<std::size_t>(ReopenMax));
     RebuildReopenMenu();
     readLetterRule(); // before the fonts, whose failure ends the handler
+    readScrambleOptions();
     readPaneFonts();
     Processing = false;
     StopRequested = false;
@@ -346,6 +347,7 @@ void TFormMain::createMenus()
     lettersOfAllAlphabets =
         addItem(Options1, tr("Letters of All Alphabets"), &TFormMain::lettersOfAllAlphabetsClick);
     lettersOfAllAlphabets->setCheckable(true);
+    createScrambleOptionItems();
     Help1 = new QMenu(this);
     setPlainCaption(Help1->menuAction(), tr("Help"));
     Instructions1 = addItem(Help1, tr("Instructions"), &TFormMain::Instructions1Click);

@@ -26,6 +26,7 @@ void TFormMain::SetProcessing(bool on)
 
 void TFormMain::ButtonQuiffleClick()
 {
+    prepareScrambleRun();
     SetProcessing(true);
     StopRequested = false;
     setPaneText(MemoOut, QString());
@@ -39,9 +40,11 @@ void TFormMain::ButtonQuiffleClick()
     EventHandover handover;
     const auto onProgress = [this, &handover](double p) { handover.afterStep(showProgress(p)); };
     const auto shouldStop = [this] { return StopRequested; };
-    const std::string result = lettersOfAllAlphabets->isChecked()
-                                   ? scrambleUnicodeText(snapshot, onProgress, shouldStop)
-                                   : ScrambleText(snapshot, onProgress, shouldStop);
+    const std::string result =
+        !scrambleOptions.isDefault()         ? scrambleWithOptions(snapshot, onProgress, shouldStop)
+        : lettersOfAllAlphabets->isChecked() ? scrambleUnicodeText(snapshot, onProgress, shouldStop)
+                                             : ScrambleText(snapshot, onProgress, shouldStop);
+    finishScrambleRun(snapshot, result.size());
     setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
     ProcessedModified = true;
     // The scrambled copy is saved in the source's encoding and line-break form.

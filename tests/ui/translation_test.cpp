@@ -8,9 +8,11 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 
 #include "platform/dialogs.h"
 #include "platform/fontchooser.h"
@@ -19,6 +21,7 @@
 #include "tests/support/testfiles.h"
 #include "tests/ui/mainfixture.h"
 #include "ui/Help.h"
+#include "ui/OptionsDialog.h"
 #include "ui/bannerstrip.h"
 #include "ui/panels.h"
 
@@ -105,6 +108,10 @@ std::vector<Shown> textsOf(const QWidget *window, const std::set<const QWidget *
                 shown.push_back({where, list->item(i)->text()});
         if (const auto *menu = qobject_cast<const QMenu *>(w))
             addMenu(menu, shown);
+        if (const auto *spin = qobject_cast<const QSpinBox *>(w))
+            shown.push_back({where, spin->suffix()});
+        if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+            shown.push_back({where, edit->placeholderText()});
     }
     return shown;
 }
@@ -166,6 +173,10 @@ TEST_F(TranslatedWindowTest, EveryTextTheWindowsShowGoesThroughTranslation)
 
     // The menus', controls', dialogs' and messages' texts of the three windows and the font
     // dialog, about ninety: the search reached them all.
+    OptionsDialog options(nullptr, dialogs, ScrambleOptions{}, std::nullopt, std::nullopt);
+    for (const Shown &s : textsOf(&options))
+        shown.push_back(s);
+
     EXPECT_GT(
         std::count_if(shown.begin(), shown.end(), [](const Shown &s) { return !s.text.isEmpty(); }),
         80);
