@@ -1,7 +1,9 @@
 #include "core/scramble/unicodescrambler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -159,8 +161,20 @@ INSTANTIATE_TEST_SUITE_P(
         // them as it would not cut them alone.
         EdgeCase{"ThaiMarkOnADigitChangesTheWordsAfterIt",
                  "1\xE0\xB9\x87\xE0\xB8\x99\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9 "
-                 "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2",
+                 "\xE0\xB8\xA3\xE0\xB8\xB0\xE0\xB8\xAB\xE0\xB8\xA7\xE0\xB9\x88\xE0\xB8"
+                 "\xB2\xE0\xB8\x87",
                  3},
+        // A full stop between a letter and the mark makes one word of ICU's rules
+        // of them all, which moves its dictionary's cuts in the Thai after it.
+        EdgeCase{"LetterFullStopAndThaiMarkJoinTheThaiAfterThem",
+                 "\xD0\x9B.\xE0\xB9\x87\xE0\xB8\x99\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9 "
+                 "\xD0\x9B.\xE0\xB9\x88\xE0\xB8\xA3\xE0\xB8\xB0\xE0\xB8\xAB\xE0\xB8\xA7"
+                 "\xE0\xB9\x88\xE0\xB8\xB2\xE0\xB8\x87",
+                 5},
+        EdgeCase{"HanNumeralsAreNotLetters",
+                 "\xE4\xB8\x80\xE4\xB9\x9D\xE5\x9B\x9B\xE4\xB9\x9D\xE5\xB9\xB4 "
+                 "\xE2\x85\xA0\xE2\x85\xA1 \xE3\x80\x87\xE5\x8D\x81",
+                 1, false},
         EdgeCase{"ChineseSentenceIsCutIntoWords",
                  "\xE4\xB8\xAD\xE6\x96\x87\xE7\xBB\xB4\xE5\x9F\xBA\xE7\x99\xBE\xE7\xA7\x91\xE6\x98"
                  "\xAF\xE7\xBB\xB4\xE5\x9F\xBA\xE7\x99\xBE\xE7\xA7\x91\xE7\x9A\x84\xE4\xB8\xAD\xE6"
@@ -179,6 +193,70 @@ INSTANTIATE_TEST_SUITE_P(
                  "a an the cat; don't re-enter 0123456789 words words words words words words "
                  "words words words words words words words",
                  27}),
+    quiffle::testing::rowName);
+
+struct SyllableCase
+{
+    const char *name;
+    const char *word;
+    std::vector<std::string> units; // what moves as one letter
+};
+
+class SyllableUnits : public ::testing::TestWithParam<SyllableCase>
+{
+};
+
+// The word is one word of the rule, made of these units; every seed's shuffle keeps
+// the first and last unit and puts the inner ones back whole, in some order.
+TEST_P(SyllableUnits, MoveAsOneLetter)
+{
+    const std::string word = GetParam().word;
+    const std::vector<reference::Piece> pieces = reference::pieces(word);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].clusters, GetParam().units);
+    std::vector<std::string> inner(GetParam().units.begin() + 1, GetParam().units.end() - 1);
+    std::sort(inner.begin(), inner.end());
+    std::set<std::string> allowed;
+    do {
+        allowed.insert(GetParam().units.front() + reference::joined(inner) +
+                       GetParam().units.back());
+    } while (std::next_permutation(inner.begin(), inner.end()));
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        const std::string result = unicodeWholePass(word, seed);
+        EXPECT_TRUE(allowed.contains(result)) << "seed " << seed << ": " << result;
+        EXPECT_EQ(result, literalPass(word, seed));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SyllableUnits,
+    ::testing::Values(
+        // ระหว่าง: SARA A stays with RO RUA and SARA AA with WO WAEN.
+        SyllableCase{"ThaiFollowingVowelsStayWithTheirConsonant",
+                     "\xE0\xB8\xA3\xE0\xB8\xB0\xE0\xB8\xAB\xE0\xB8\xA7\xE0\xB9\x88\xE0"
+                     "\xB8\xB2\xE0\xB8\x87",
+                     {"\xE0\xB8\xA3\xE0\xB8\xB0", "\xE0\xB8\xAB",
+                      "\xE0\xB8\xA7\xE0\xB9\x88\xE0\xB8\xB2", "\xE0\xB8\x87"}},
+        // เปลี่ยนแปลง: SARA E and SARA AE move with the consonant after them.
+        SyllableCase{"ThaiLeadingVowelsMoveWithTheConsonantAfterThem",
+                     "\xE0\xB9\x80\xE0\xB8\x9B\xE0\xB8\xA5\xE0\xB8\xB5\xE0\xB9\x88\xE0"
+                     "\xB8\xA2\xE0\xB8\x99\xE0\xB9\x81\xE0\xB8\x9B\xE0\xB8\xA5\xE0\xB8"
+                     "\x87",
+                     {"\xE0\xB9\x80\xE0\xB8\x9B", "\xE0\xB8\xA5\xE0\xB8\xB5\xE0\xB9\x88",
+                      "\xE0\xB8\xA2", "\xE0\xB8\x99", "\xE0\xB9\x81\xE0\xB8\x9B",
+                      "\xE0\xB8\xA5", "\xE0\xB8\x87"}},
+        // ສະບາຍດີ: Lao SARA A and SARA AA stay with their consonants.
+        SyllableCase{"LaoFollowingVowelsStayWithTheirConsonant",
+                     "\xE0\xBA\xAA\xE0\xBA\xB0\xE0\xBA\x9A\xE0\xBA\xB2\xE0\xBA\x8D\xE0"
+                     "\xBA\x94\xE0\xBA\xB5",
+                     {"\xE0\xBA\xAA\xE0\xBA\xB0", "\xE0\xBA\x9A\xE0\xBA\xB2",
+                      "\xE0\xBA\x8D", "\xE0\xBA\x94\xE0\xBA\xB5"}},
+        // ក្រុមហ៊ុន: the RO under KA (COENG RO) stays under it.
+        SyllableCase{"KhmerStackedConsonantStaysUnderItsConsonant",
+                     "\xE1\x9E\x80\xE1\x9F\x92\xE1\x9E\x9A\xE1\x9E\xBB\xE1\x9E\x98\xE1"
+                     "\x9E\xA0\xE1\x9F\x8A\xE1\x9E\xBB\xE1\x9E\x93",
+                     {"\xE1\x9E\x80\xE1\x9F\x92\xE1\x9E\x9A\xE1\x9E\xBB", "\xE1\x9E\x98",
+                      "\xE1\x9E\xA0\xE1\x9F\x8A\xE1\x9E\xBB", "\xE1\x9E\x93"}}),
     quiffle::testing::rowName);
 
 // Text of ASCII only gives the same output and the same draws under both rules.
