@@ -318,6 +318,42 @@ TEST(UnicodeRule, AMillionLetterCyrillicWordKeepsItsLetters)
     EXPECT_EQ(unicodeStreamedPass(text, 3, 1 << 16, 1 << 16), result);
 }
 
+// Runs with no space for several pieces: cut where ICU's dictionaries have settled a
+// word boundary, they come out as the literal rule, reading the whole run at once,
+// makes them, whole, step by step and streamed.
+TEST(UnicodeRule, RunsLongerThanAPieceComeOutAsTheLiteralRule)
+{
+    const std::vector<std::string> vocabularies[] = {
+        // Thai: ภาษา ไทย เป็น ระหว่าง เปลี่ยนแปลง โปรแกรม คอมพิวเตอร์ and a stray mark
+        {"\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2",
+         "\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2", "\xE0\xB9\x80\xE0\xB8\x9B\xE0\xB9\x87\xE0\xB8\x99",
+         "\xE0\xB8\xA3\xE0\xB8\xB0\xE0\xB8\xAB\xE0\xB8\xA7\xE0\xB9\x88\xE0\xB8\xB2\xE0\xB8\x87",
+         "\xE0\xB9\x80\xE0\xB8\x9B\xE0\xB8\xA5\xE0\xB8\xB5\xE0\xB9\x88\xE0\xB8\xA2\xE0\xB8\x99"
+         "\xE0\xB9\x81\xE0\xB8\x9B\xE0\xB8\xA5\xE0\xB8\x87",
+         "\xE0\xB9\x82\xE0\xB8\x9B\xE0\xB8\xA3\xE0\xB9\x81\xE0\xB8\x81\xE0\xB8\xA3\xE0\xB8\xA1",
+         "\xE0\xB8\x84\xE0\xB8\xAD\xE0\xB8\xA1\xE0\xB8\x9E\xE0\xB8\xB4\xE0\xB8\xA7\xE0\xB9\x80"
+         "\xE0\xB8\x95\xE0\xB8\xAD\xE0\xB8\xA3\xE0\xB9\x8C",
+         "\xE0\xB8\x81\xE0\xB8\x82\xE0\xB8\x84"},
+        // Japanese: カタカナ, ひらがな and kanji words
+        {"\xE3\x82\xB3\xE3\x83\xB3\xE3\x83\x94\xE3\x83\xA5\xE3\x83\xBC\xE3\x82\xBF\xE3\x83\xBC",
+         "\xE3\x81\x82\xE3\x82\x8A\xE3\x81\x8C\xE3\x81\xA8\xE3\x81\x86",
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "\xE5\x9B\xB3\xE6\x9B\xB8\xE9\xA4\xA8",
+         "\xE3\x81\xAE", "\xE4\xB8\xAD\xE6\x96\x87\xE7\xBB\xB4\xE5\x9F\xBA"}};
+    for (const std::vector<std::string> &words : vocabularies) {
+        setRandomSeed(17);
+        std::string text = "(";
+        while (text.size() < 300'000)
+            text += words[RandomInt(static_cast<std::uint32_t>(words.size()))];
+        text += ")";
+        const std::string literal = literalPass(text, 5);
+        EXPECT_EQ(unicodeWholePass(text, 5), literal);
+        std::vector<double> reports;
+        EXPECT_EQ(steppedPass(text, 5, &reports), literal);
+        EXPECT_EQ(unicodeStreamedPass(text, 5, 1 << 16, 1 << 16), literal);
+        EXPECT_EQ(unicodeStreamedPass(text, 5, 4096, 1000), literal);
+    }
+}
+
 // A step is a word or one non-letter cluster: CR LF, a letter with its marks, an
 // emoji family. A stop leaves exactly the steps done so far.
 TEST(UnicodeRule, StepsAreWordsAndNonLetterClusters)
