@@ -121,10 +121,6 @@ bool ClusterShuffle::placeInner(char *word, const std::uint32_t *ends, std::size
     return std::memcmp(word + innerStart, original_.data(), original_.size()) != 0;
 }
 
-} // namespace quiffle::unicode
-
-namespace quiffle::unicode {
-
 void ClusterShuffle::scrambleLetters(char *word, std::size_t length, std::size_t count)
 {
     if (length == count) {

@@ -54,8 +54,8 @@ constexpr bool isStackingSign(char32_t c)
 // SARA AA, SARA AM, LAKKHANGYAO and Lao's like): each stays with the cluster before.
 constexpr bool isFollowingVowel(char32_t c)
 {
-    return c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 || c == 0x0EB0 ||
-           c == 0x0EB2 || c == 0x0EB3;
+    return c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 || c == 0x0EB0 || c == 0x0EB2 ||
+           c == 0x0EB3;
 }
 
 // The length of the UTF-8 character at data[pos] before `end` (its code point in c);

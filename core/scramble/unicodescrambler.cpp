@@ -254,13 +254,14 @@ std::size_t UnicodeWalk::queuePiece(std::size_t from, std::size_t start, std::si
             // Thai and Lao syllables: a leading vowel goes with the cluster after it,
             // a following vowel with the cluster before it; a Khmer or Burmese
             // stacked consonant goes with the cluster above it.
-            const bool joins =
-                word.clusterCount > 0 && (afterLeadingVowel || unicode::isFollowingVowel(segment.first));
+            const bool joins = word.clusterCount > 0 &&
+                               (afterLeadingVowel || unicode::isFollowingVowel(segment.first));
             char32_t last = 0;
             if (segmentEnd - at < 3 ||
                 unicode::decodeAt(data_, segmentEnd - 3, segmentEnd, false, last) != 3)
                 last = 0;
-            afterLeadingVowel = unicode::isLeadingVowel(segment.first) || unicode::isStackingSign(last);
+            afterLeadingVowel =
+                unicode::isLeadingVowel(segment.first) || unicode::isStackingSign(last);
             if (joins) {
                 ends_.back() = static_cast<std::uint32_t>(segmentEnd - word.start);
             } else {
@@ -435,8 +436,8 @@ std::size_t UnicodeWalk::run()
     return more_ ? contextStart(length_, true) : length_;
 }
 
-std::size_t UnicodeWalk::resume(char *data, std::size_t from, std::size_t length,
-                                std::size_t moved, bool more)
+std::size_t UnicodeWalk::resume(char *data, std::size_t from, std::size_t length, std::size_t moved,
+                                bool more)
 {
     data_ = data;
     length_ = length;

@@ -64,7 +64,7 @@ private:
         std::size_t scanned = 0; // read up to here; the run's end once known
         std::size_t letters = 0; // of a plain run
         bool plain = true;
-        bool cut = false;  // starts where an earlier piece of it ended: no context before it
+        bool cut = false; // starts where an earlier piece of it ended: no context before it
         bool known = false;
         bool complete = false;
         std::size_t waitFor = 0; // ICU is asked again once this much of the run is read

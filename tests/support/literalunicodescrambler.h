@@ -53,8 +53,8 @@ inline bool isLeadingVowel(std::string_view cluster)
 inline bool isFollowingVowel(std::string_view cluster)
 {
     const char32_t c = firstCodePoint(cluster);
-    return c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 || c == 0x0EB0 ||
-           c == 0x0EB2 || c == 0x0EB3;
+    return c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 || c == 0x0EB0 || c == 0x0EB2 ||
+           c == 0x0EB3;
 }
 
 // Khmer COENG or Myanmar VIRAMA at the end: the next cluster is stacked below.
