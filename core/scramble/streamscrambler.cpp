@@ -92,11 +92,12 @@ std::span<const char> StreamScrambler::finish()
 
 void StreamScrambler::resize(std::size_t newCapacity)
 {
-    void *resized = std::realloc(buffer_.get(), newCapacity);
+    char *old = buffer_.release();
+    void *resized = std::realloc(old, newCapacity);
+    buffer_.reset(
+        static_cast<char *>(resized ? resized : old)); // a failed realloc() keeps the old block
     if (!resized)
         throw std::bad_alloc();
-    static_cast<void>(buffer_.release());
-    buffer_.reset(static_cast<char *>(resized));
     capacity_ = newCapacity;
 }
 
