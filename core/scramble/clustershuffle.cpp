@@ -1,5 +1,6 @@
 #include "core/scramble/clustershuffle.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/scramble/random.h"
@@ -21,6 +22,7 @@ constexpr std::size_t shiftLimit = 256;
 
 // scrambleLetters() notes where every this many letters start and walks the rest.
 constexpr std::size_t samplesEvery = 16;
+constexpr std::size_t drawBatch = 4096;
 
 std::size_t sequenceLength(char lead)
 {
@@ -156,12 +158,31 @@ void ClusterShuffle::scrambleLetters(char *word, std::size_t length, std::size_t
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
         longPool_.fill(m);
         char *out = word + innerStart;
-        for (std::size_t k = 0, left = m; k < m; ++k, --left) {
-            const std::uint32_t rank = left >= 2 ? RandomInt(static_cast<std::uint32_t>(left)) : 0;
-            const std::size_t from = letterAt(longPool_.take(rank));
-            const std::size_t size = uniform_ != 0 ? uniform_ : sequenceLength(original_[from]);
-            std::memcpy(out, original_.data() + from, size);
-            out += size;
+        // Drawn a batch at a time, then copied: the pool's walks stay in the cache
+        // instead of taking turns with reads all over the word.
+        for (std::size_t k = 0, left = m; k < m;) {
+            const std::size_t batch = std::min(m - k, drawBatch);
+            order_.resize(batch);
+            for (std::size_t b = 0; b < batch; ++b, --left) {
+                const std::uint32_t rank =
+                    left >= 2 ? RandomInt(static_cast<std::uint32_t>(left)) : 0;
+                order_[b] = static_cast<std::uint32_t>(longPool_.take(rank));
+            }
+            for (const std::uint32_t index : order_) {
+                const char *letter = original_.data() + letterAt(index);
+                if (uniform_ == 2) { // sizes the compiler knows move in one load and store
+                    std::memcpy(out, letter, 2);
+                    out += 2;
+                } else if (uniform_ == 3) {
+                    std::memcpy(out, letter, 3);
+                    out += 3;
+                } else {
+                    const std::size_t size = uniform_ != 0 ? uniform_ : sequenceLength(*letter);
+                    std::memcpy(out, letter, size);
+                    out += size;
+                }
+            }
+            k += batch;
         }
         if (std::memcmp(word + innerStart, original_.data(), innerLength) != 0)
             break;
