@@ -287,13 +287,27 @@ TEST(UnicodeRule, AsciiTextComesOutAsUnderTheAsciiRule)
 // shifting; both make the literal draws.
 TEST(UnicodeRule, LongWordsOfEveryLengthDrawAsTheLiteralRule)
 {
-    for (std::size_t letters : {4u, 17u, 255u, 256u, 257u, 258u, 600u, 2000u}) {
+    for (std::size_t letters : {4u, 17u, 255u, 256u, 257u, 258u, 600u, 2000u, 5000u}) {
         setRandomSeed(static_cast<std::uint32_t>(letters));
         std::string text = "\xD0\x94";
         for (std::size_t i = 2; i < letters; ++i)
             appendUtf8(text, U'\u0430' + RandomInt(i % 3 == 0 ? 32 : 3));
         text += "\xD1\x8F s\xC3\xA4tze";
         EXPECT_EQ(unicodeWholePass(text, 5), literalPass(text, 5)) << letters << " letters";
+    }
+    // Past the letters whose ends are listed, a word is shuffled from its lead bytes:
+    // letters of one, two and three bytes, and a final "s" set aside or not.
+    for (std::size_t letters : {4096u, 4097u, 6000u}) {
+        setRandomSeed(static_cast<std::uint32_t>(letters));
+        std::string text = "\xD0\x94";
+        for (std::size_t i = 2; i < letters; ++i)
+            appendUtf8(text, i % 4 == 0   ? U'a' + RandomInt(3)
+                             : i % 7 == 0 ? U'\u1E00' + RandomInt(4)
+                                          : U'\u0430' + RandomInt(5));
+        text += "s \xD0\x9F";
+        for (std::uint32_t seed = 1; seed <= 4; ++seed)
+            EXPECT_EQ(unicodeWholePass(text, seed), literalPass(text, seed))
+                << letters << " letters";
     }
 }
 
