@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -28,6 +29,7 @@
 #include "platform/services.h"
 #include "tests/support/literalscrambler.h"
 #include "ui/Main.h"
+#include "ui/panels.h"
 
 namespace {
 
@@ -107,6 +109,17 @@ int main(int argc, char **argv)
     }
     const double exact = seconds(timer);
 
+    // One run of the loop that paints a changed gauge and status text: what each
+    // slice costs at most during a run.
+    const int paints = 200;
+    timer.restart();
+    for (int i = 0; i < paints; ++i) {
+        form.Gauge1->setValue(i % 100);
+        form.StatusText->setText(QString::number(i) + QStringLiteral("% processed."));
+        QCoreApplication::processEvents();
+    }
+    const double painted = seconds(timer) / paints;
+
     std::uint64_t slicedRuns = 0;
     std::uint64_t clockReads = 0;
     timer.restart();
@@ -165,6 +178,8 @@ int main(int argc, char **argv)
     std::printf("bare loop       %.3f us per step (%zu steps)\n", perStep(bare, sample), sample);
     std::printf("exact handover  %.3f us per step, nothing arriving (loop ran %llu times)\n",
                 perStep(exact, sample), static_cast<unsigned long long>(exactRuns));
+    std::printf("painted loop    %.1f us per run of the loop with a changed gauge and text\n",
+                painted * 1e6);
     std::printf("sliced handover %.4f us per step, nothing arriving (loop ran %llu times, "
                 "clock read %llu times)\n",
                 perStep(sliced, steps), static_cast<unsigned long long>(slicedRuns),

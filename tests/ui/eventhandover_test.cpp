@@ -309,8 +309,8 @@ TEST(EventHandover, NestedHandoversEachSeeArrivals)
 // The sliced hand-over, held to a bound far looser than its slice so that a
 // loaded machine does not fail the tests: what they catch is work that never
 // looks at the loop, or looks only when it ends.
-constexpr Clock::duration generousBound = std::chrono::milliseconds(100);
-static_assert(SlicedHandover::slice < generousBound);
+constexpr Clock::duration sliceLatencyBound = std::chrono::milliseconds(100);
+static_assert(SlicedHandover::slice < sliceLatencyBound);
 
 class ArrivalDuringSlicedSteps : public ::testing::TestWithParam<LoopArrival>
 {
@@ -352,7 +352,7 @@ TEST_P(ArrivalDuringSlicedSteps, IsHandledWithinOneSlice)
     });
     ASSERT_TRUE(due.has_value());
     ASSERT_TRUE(handled.has_value()) << "never handled";
-    EXPECT_LE(*handled - *due, generousBound);
+    EXPECT_LE(*handled - *due, sliceLatencyBound);
 }
 
 INSTANTIATE_TEST_SUITE_P(SlicedEventHandover, ArrivalDuringSlicedSteps,

@@ -31,12 +31,12 @@ using namespace quiffle::testing;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using RunClock = std::chrono::steady_clock;
 
 // Far more than a slice: a machine shared with builds can hold the run back that
 // long, but a run that does not look at the loop during its steps cannot pass.
-constexpr Clock::duration generousBound = std::chrono::milliseconds(100);
-static_assert(SlicedHandover::slice < generousBound);
+constexpr RunClock::duration runLatencyBound = std::chrono::milliseconds(100);
+static_assert(SlicedHandover::slice < runLatencyBound);
 
 // Watches one object for the event that proves the arrival was handled.
 class Recorder : public QObject
@@ -128,17 +128,17 @@ class ArrivalDuringRun : public MainWindowTest, public ::testing::WithParamInter
 TEST_P(ArrivalDuringRun, IsHandledWithinOneSlice)
 {
     typeLongSource();
-    std::optional<Clock::time_point> sentAt;
-    std::optional<Clock::time_point> handledAt;
+    std::optional<RunClock::time_point> sentAt;
+    std::optional<RunClock::time_point> handledAt;
     bool handledDuringRun = false;
     duringRun([&] {
         if (!form->Processing || sentAt)
             return;
-        sentAt = Clock::now();
+        sentAt = RunClock::now();
         GetParam().send(*form, [&] {
             if (handledAt)
                 return;
-            handledAt = Clock::now();
+            handledAt = RunClock::now();
             handledDuringRun = form->Processing;
             endRun();
         });
@@ -148,7 +148,7 @@ TEST_P(ArrivalDuringRun, IsHandledWithinOneSlice)
     ASSERT_TRUE(sentAt.has_value()) << "the loop never ran during the run";
     ASSERT_TRUE(handledAt.has_value()) << "never handled";
     EXPECT_TRUE(handledDuringRun) << "handled only once the run was over";
-    EXPECT_LE(*handledAt - *sentAt, generousBound);
+    EXPECT_LE(*handledAt - *sentAt, runLatencyBound);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunDispatch, ArrivalDuringRun, ::testing::ValuesIn(arrivals), rowName);
@@ -177,27 +177,33 @@ TEST_P(CloseDuringRun, QueuedCloseRequestStopsTheRunWithinOneSlice)
     setRandomSeed(8);
     const std::string full = everyAlphabet ? scrambleUnicodeText(snapshot) : ScrambleText(snapshot);
 
-    std::optional<Clock::time_point> sentAt;
-    std::optional<Clock::time_point> askedAt;
+    std::optional<RunClock::time_point> sentAt;
+    std::optional<RunClock::time_point> askedAt;
+    QString statusWhenAsked;
+    int gaugeWhenAsked = -1;
     dialogs.answerWith([&](const MessageRequest &) {
-        askedAt = Clock::now();
+        askedAt = RunClock::now();
+        statusWhenAsked = form->StatusText->text();
+        gaugeWhenAsked = form->Gauge1->value();
         return Yes;
     });
     duringRun([&] {
         if (form->Processing && !sentAt) {
-            sentAt = Clock::now();
+            sentAt = RunClock::now();
             QCoreApplication::postEvent(form.get(), new QCloseEvent);
         }
     });
     setRandomSeed(8);
     form->ButtonQuiffleClick();
-    const Clock::time_point endedAt = Clock::now();
     stopWatching();
 
     ASSERT_TRUE(sentAt.has_value()) << "the loop never ran during the run";
     ASSERT_TRUE(askedAt.has_value()) << "the close request was never handled";
-    EXPECT_LE(*askedAt - *sentAt, generousBound);
-    EXPECT_LE(endedAt - *askedAt, generousBound) << "the run went on after the stop";
+    EXPECT_LE(*askedAt - *sentAt, runLatencyBound);
+    // The loop runs with the progress of the step just ended on show, and the pass
+    // takes no step after the one that saw the stop: the final figures are those.
+    EXPECT_EQ(form->StatusText->text(), statusWhenAsked) << "the run went on after the stop";
+    EXPECT_EQ(form->Gauge1->value(), gaugeWhenAsked);
     const std::string kept = paneBytes(form->MemoOut);
     ASSERT_LT(kept.size(), snapshot.size()) << "the run was not stopped";
     EXPECT_TRUE(kept == full.substr(0, kept.size())) << "not the processed prefix";
@@ -232,9 +238,9 @@ TEST_F(MainWindowTest, LongRunRunsTheLoopOncePerSlice)
     int loopRuns = 0;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
                      form.get(), [&] { ++loopRuns; });
-    const Clock::time_point start = Clock::now();
+    const RunClock::time_point start = RunClock::now();
     form->ButtonQuiffleClick();
-    const auto slices = (Clock::now() - start) / SlicedHandover::slice;
+    const auto slices = (RunClock::now() - start) / SlicedHandover::slice;
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
     EXPECT_EQ(form->Gauge1->value(), 100);
     // The loop may wake a few times in one run; a loop run per hundredth would be

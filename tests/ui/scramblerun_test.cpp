@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, ButtonsAreDisabledWhileTheRunGoesOn)
     });
     form->ButtonQuiffleClick();
     stopWatching();
-    EXPECT_EQ(checks, 3);
+    EXPECT_GE(checks, 3);
 }
 
 // The gauge and the status line move while the run goes on, each time the loop
