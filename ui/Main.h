@@ -38,6 +38,7 @@ class BannerStrip;
 class SettingsFile;
 class StatusLine;
 class TPrinterMemo;
+struct MemoLines;
 struct PageGeometry;
 
 class TFormMain : public QMainWindow, public SplashPartner
@@ -269,7 +270,7 @@ private:
     QPlainTextEdit *paneOfPrintItem(QObject *Sender) const;
     std::unique_ptr<TPrinterMemo> createPrinterMemo(const QPlainTextEdit *pane,
                                                     const PageGeometry &page);
-    void printLines(const QStringList &lines, const PageGeometry &page);
+    void printLines(const MemoLines &lines, const PageGeometry &page);
 
     // The fields and controls of one document, so that both are handled alike.
     struct Document
