@@ -123,6 +123,7 @@ void TFormMain::FormCreate()
     ReopenList = Settings->readReopenList(static_cast<std::size_t>(ReopenMax));
     RebuildReopenMenu();
     readLetterRule(); // before the fonts, whose failure ends the handler
+    readScrambleOptions();
     readPaneFonts();
     Processing = false;
     StopRequested = false;
@@ -295,6 +296,7 @@ void TFormMain::createMenus()
     lettersOfAllAlphabets = addItem(Options1, QStringLiteral("Letters of All Alphabets"),
                                     &TFormMain::lettersOfAllAlphabetsClick);
     lettersOfAllAlphabets->setCheckable(true);
+    createScrambleOptionItems();
     Help1 = new QMenu(this);
     setPlainCaption(Help1->menuAction(), QStringLiteral("Help"));
     Instructions1 = addItem(Help1, QStringLiteral("Instructions"), &TFormMain::Instructions1Click);

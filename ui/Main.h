@@ -13,11 +13,13 @@
 #include <QStringList>
 
 #include "core/font/font.h"
+#include "core/scramble/scrambleoptions.h"
 #include "core/settings/recentfiles.h"
 #include "core/settings/settingskeys.h"
 #include "core/text/textfile.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "ui/OptionsDialog.h"
 #include "ui/splashpartner.h"
 
 class QAction;
@@ -38,6 +40,7 @@ class BannerStrip;
 class SettingsFile;
 class StatusLine;
 class TPrinterMemo;
+class WordList;
 struct MemoLines;
 struct PageGeometry;
 
@@ -235,6 +238,17 @@ public:
     // Stores the letter rule the item now shows.
     void lettersOfAllAlphabetsClick();
 
+    // Scramble options (ui/MainOptions.cpp): the Options dialog, the seed and the
+    // answer key of the last run.
+    QAction *ScrambleOptions1 = nullptr;
+    QAction *SaveAnswerKey1 = nullptr;
+    ScrambleOptions scrambleOptions;
+    std::optional<std::uint32_t> scrambleSeed; // none: the generator goes on, as it always has
+    std::optional<std::uint32_t> lastRunSeed;
+    OptionsDialogRunner runOptionsDialog; // tests put a scripted answer in
+    void ScrambleOptions1Click();
+    void SaveAnswerKey1Click();
+
     // The decimal separator of the percentage text (the user's locale by default).
     void setDecimalSeparator(const QString &separator)
     {
@@ -249,6 +263,19 @@ private:
     void FormCreate();
     void readPaneFonts();
     void readLetterRule();
+    // Scramble options.
+    struct LastRun;
+    void createScrambleOptionItems();
+    void readScrambleOptions();
+    // Before a run: reads the word list (a Failure when it cannot) and seeds the
+    // generator when a seed is set; after it: keeps what the answer key needs.
+    void prepareScrambleRun();
+    std::string scrambleWithOptions(const std::string &snapshot,
+                                    const std::function<void(double)> &onProgress,
+                                    const std::function<bool()> &shouldStop);
+    void finishScrambleRun(const std::string &snapshot, std::size_t done);
+    std::shared_ptr<const WordList> wordList_;
+    std::shared_ptr<LastRun> lastRun_; // shared: the type is complete only where it is made
     void FormShow();
     void createControls();
     void createBanners();

@@ -26,6 +26,7 @@ void TFormMain::SetProcessing(bool on)
 
 void TFormMain::ButtonQuiffleClick()
 {
+    prepareScrambleRun();
     SetProcessing(true);
     StopRequested = false;
     setPaneText(MemoOut, QString());
@@ -47,12 +48,14 @@ void TFormMain::ButtonQuiffleClick()
         }
     };
     const auto shouldStop = [this] { return StopRequested; };
-    const std::string result = lettersOfAllAlphabets->isChecked()
-                                   ? scrambleUnicodeText(snapshot, onProgress, shouldStop)
-                                   : ScrambleText(snapshot, onProgress, shouldStop);
+    const std::string result =
+        !scrambleOptions.isDefault()         ? scrambleWithOptions(snapshot, onProgress, shouldStop)
+        : lettersOfAllAlphabets->isChecked() ? scrambleUnicodeText(snapshot, onProgress, shouldStop)
+                                             : ScrambleText(snapshot, onProgress, shouldStop);
     // Where the pass ended, finished or stopped, is always what stays shown.
     if (reached >= 0)
         showProgress(reached);
+    finishScrambleRun(snapshot, result.size());
     setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
     ProcessedModified = true;
     // The scrambled copy is saved in the source's encoding and line-break form.

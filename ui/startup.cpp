@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <QWindow>
 
+#include "core/files/keptcopies.h"
+#include "core/windows/messages.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/qtstrings.h"
 #include "platform/services.h"
 #include "ui/About.h"
 #include "ui/Help.h"
@@ -34,6 +38,22 @@ void paintNow(QWidget *window)
 
 } // namespace
 
+void tellOfKeptCopies(Dialogs &dialogs, QWidget *owner)
+{
+    for (const KeptCopy &kept : takeKeptCopies()) {
+        MessageRequest request;
+        request.kind = MessageKind::Information;
+        request.title = toQString(ApplicationTitle);
+        request.text =
+            QStringLiteral("Saving %1 was stopped before it was finished, so the file "
+                           "may be incomplete.\rIts previous text is kept in %2.")
+                .arg(QFile::decodeName(kept.file.c_str()), QFile::decodeName(kept.copy.c_str()));
+        request.buttons = Ok;
+        request.owner = owner;
+        dialogs.message(request);
+    }
+}
+
 int runApplication(int &argc, char **argv, const StartupObserver &observer)
 {
     QApplication app(argc, argv);
@@ -56,6 +76,8 @@ int runApplication(int &argc, char **argv, const StartupObserver &observer)
     // Owned here for the whole event loop; the main window finds it by its name.
     auto help = std::make_unique<TFormHelp>();
     main->show();
+    QTimer::singleShot(0, main.get(),
+                       [&dialogs, owner = about.get()] { tellOfKeptCopies(dialogs, owner); });
     if (observer.mainShown)
         QTimer::singleShot(0, main.get(), [&observer] { observer.mainShown(); });
     return QApplication::exec();
