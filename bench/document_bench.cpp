@@ -4,7 +4,8 @@
 // the open, and "parts" times the parts of an open instead: read, decode,
 // conversion to the pane's text and filling the pane. "longline" makes the file one
 // line of that many million letters without a break opportunity (a fraction such as
-// 0.3 is taken) and times each step a user takes with it, painting included.
+// 0.3 is taken) and times each step a user takes with it, painting included. The
+// scramble is also given per step and against the plain pass over the same text.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -19,12 +20,14 @@
 #include "bench/corpus.h"
 #include "bench/peak.h"
 #include "core/files/filereader.h"
+#include "core/scramble/scrambler.h"
 #include "core/text/textfile.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/panetext.h"
 #include "platform/services.h"
 #include "platform/textfiles.h"
+#include "tests/support/literalscrambler.h"
 #include "ui/Main.h"
 
 namespace {
@@ -50,7 +53,7 @@ public:
     bool pageSetupDialog(QWidget *, QPrinter &) override { return false; }
 };
 
-template <class Step> void timed(const char *what, Step &&step)
+template <class Step> double timed(const char *what, Step &&step)
 {
     quiffle::bench::resetPeak();
     const double before = quiffle::bench::peakMegabytes();
@@ -61,6 +64,7 @@ template <class Step> void timed(const char *what, Step &&step)
     std::printf("%-18s %8.2f s   peak %7.0f MB (from %.0f MB)\n", what, seconds,
                 quiffle::bench::peakMegabytes(), before);
     std::fflush(stdout);
+    return seconds;
 }
 
 // The parts of an open, each timed on its own in a pane outside the window, the
@@ -169,7 +173,22 @@ int main(int argc, char **argv)
     timed("open", [&] { form.OpenSourceFile(input); });
     if (mode == "open")
         return 0;
-    timed("scramble", [&] { form.ButtonQuiffleClick(); });
+    // The plain pass over the same text, before the run, and what is left of it
+    // freed again so that it does not count in the run's memory.
+    std::size_t steps = 0;
+    double plainPass = 0;
+    {
+        const std::string snapshot = quiffle::paneBytes(form.MemoIn);
+        quiffle::ScrambleText(
+            snapshot, [&](double) { ++steps; }, [] { return false; });
+        QElapsedTimer timer;
+        timer.start();
+        const std::string plain = quiffle::reference::literalText(snapshot);
+        plainPass = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    }
+    const double run = timed("scramble", [&] { form.ButtonQuiffleClick(); });
+    std::printf("  %zu steps, %.4f us per step; plain pass %.3f s; run / plain %.2f\n", steps,
+                run * 1e6 / static_cast<double>(steps), plainPass, run / plainPass);
     timed("save", [&] { form.SaveProcessedFile(output); });
     timed("close", [&] {
         form.CloseSourceFile();

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process throughput of quiffle-cli under --letters=unicode (and, beside it,
-# the default ASCII rule) on about 40 MB each of Russian, German, Chinese and Thai.
+# the default ASCII rule) on about 40 MB each of Russian, German, Chinese and Thai,
+# and of Thai with every space and line break taken out (one run of letters), each
+# read from the file and through a pipe (cat FILE |).
 #
 #   bench/unicode_bench.sh [BUILD_DIR] [WORK_DIR]
 #
@@ -39,6 +41,13 @@ for path in sorted(glob.glob('/usr/share/locale/th/LC_MESSAGES/*.mo')):
 PY
 }
 
+thaiRun() { # the Thai letters and marks alone: one line without spaces
+    thaiMessages | python3 -c "
+import sys
+text = sys.stdin.buffer.read().decode('utf-8', 'replace')
+sys.stdout.write(''.join(c for c in text if '\u0e01' <= c <= '\u0e4e' and not '\u0e50' <= c <= '\u0e59'))"
+}
+
 repeatTo() { # file
     local seed=$1.seed
     mv "$1" "$seed"
@@ -49,8 +58,9 @@ repeatTo() { # file
 }
 
 declare -A source=([russian]="manPages ru" [german]="manPages de" [chinese]="manPages zh_CN"
-                   [thai]="thaiMessages")
-for language in russian german chinese thai; do
+                   [thai]="thaiMessages" [thairun]="thaiRun")
+languages="russian german chinese thai thairun"
+for language in $languages; do
     file=$work/$language.txt
     if [[ ! -s $file ]]; then
         ${source[$language]} >"$file"
@@ -76,11 +86,13 @@ best() {
 }
 
 echo "MB/s by ${TIME:-wall} time"
-printf '%-8s %8s %14s %12s\n' text MB unicode_MB/s ascii_MB/s
-for language in russian german chinese thai; do
+printf '%-8s %8s %14s %14s %12s %12s\n' text MB unicode_MB/s unicode_pipe ascii_MB/s ascii_pipe
+for language in $languages; do
     file=$work/$language.txt
     bytes=$(stat -c %s "$file")
     u=$(best "$cli" -q --seed 1 --letters=unicode "$file" -o /dev/null)
+    up=$(best sh -c 'cat "$1" | "$2" -q --seed 1 --letters=unicode -o /dev/null' - "$file" "$cli")
     a=$(best "$cli" -q --seed 1 "$file" -o /dev/null)
-    python3 -c "b=$bytes/1e6; print(f'%-8s %8.1f %14.0f %12.0f' % ('$language', b, b/max($u,0.01), b/max($a,0.01)))"
+    ap=$(best sh -c 'cat "$1" | "$2" -q --seed 1 -o /dev/null' - "$file" "$cli")
+    python3 -c "b=$bytes/1e6; print(f'%-8s %8.1f %14.0f %14.0f %12.0f %12.0f' % ('$language', b, b/max($u,0.01), b/max($up,0.01), b/max($a,0.01), b/max($ap,0.01)))"
 done

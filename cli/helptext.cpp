@@ -20,7 +20,10 @@ input; no encoding or line break is converted.
 
 With --letters=unicode a letter is a letter of any alphabet, read as UTF-8: a
 character of Unicode's category Letter together with the accents and joiners
-that follow it (an extended grapheme cluster), which moves as one. A word is a
+that follow it (an extended grapheme cluster), which moves as one; a Thai or
+Lao vowel moves with its consonant, a Khmer or Burmese stacked consonant with
+the one above it. A character with a numeric value (Han numerals such as
+一九四九, Roman numerals) is not a letter. A word is a
 run of such letters, cut where ICU finds a word boundary; Thai, Lao, Khmer,
 Burmese, Chinese and Japanese are cut into words with ICU's dictionaries.
 Digits, punctuation, the apostrophe, spaces, emoji, symbols and every byte

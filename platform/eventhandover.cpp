@@ -1,5 +1,6 @@
 #include "platform/eventhandover.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -105,6 +106,47 @@ void EventHandover::dispatch()
         watch_->confirmed = true;
     else
         watch_.reset();
+}
+
+} // namespace quiffle
+
+namespace quiffle {
+
+namespace {
+
+// Eight clock reads a slice: the loop runs at most an eighth of a slice late.
+constexpr SlicedHandover::Clock::duration readEvery = SlicedHandover::slice / 8;
+// Enough for steps of a nanosecond; a stride is never so long that a sudden run
+// of slow steps holds the loop back for long before the stride shrinks again.
+constexpr std::int64_t longestStride = std::int64_t{1} << 16;
+
+} // namespace
+
+SlicedHandover::SlicedHandover() : lastRead_(Clock::now()), lastLoop_(lastRead_) {}
+
+bool SlicedHandover::readClock()
+{
+    const Clock::time_point now = Clock::now();
+    ++clockReads_;
+    const Clock::duration gap = now - lastRead_;
+    lastRead_ = now;
+    if (gap < readEvery / 2)
+        stride_ = std::min(stride_ * 2, longestStride);
+    else if (gap > readEvery)
+        // As many steps as fitted into one read's time at the pace just seen.
+        stride_ = std::max<std::int64_t>(1, stride_ * readEvery.count() / gap.count());
+    countdown_ = stride_;
+    return now - lastLoop_ >= slice;
+}
+
+void SlicedHandover::handOver()
+{
+    QCoreApplication::processEvents();
+    ++dispatches_;
+    // The next slice counts from the loop's end: however long it took to paint,
+    // the work gets its slice.
+    lastLoop_ = Clock::now();
+    lastRead_ = lastLoop_;
 }
 
 } // namespace quiffle

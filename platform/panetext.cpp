@@ -93,7 +93,10 @@ QString charactersPaneBreaks(const QString &text)
 
 void setPaneBytes(QPlainTextEdit *pane, std::string_view bytes)
 {
-    setPaneText(pane, paneTextFromBytes(bytes));
+    // A piece at a time: no second copy of the whole text as a QString, and the
+    // pane's setPlainText would also walk the whole document once more to set its
+    // character format.
+    setPaneTextFromUtf8(pane, withLfBreaks(bytes));
 }
 
 bool paneIsEmpty(const QPlainTextEdit *pane)

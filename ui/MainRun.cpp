@@ -32,18 +32,29 @@ void TFormMain::ButtonQuiffleClick()
     setPaneText(MemoOut, QString());
     const std::string snapshot = paneBytes(MemoIn);
 
-    // Repainting is what costs: the gauge and the text are touched only when what
-    // they show changes, not on every step. The loop runs after a step only when
-    // something waits or the window changed.
+    // The pass reports millions of steps; the window looks once a slice. Only then
+    // is the progress worked out and set, and the slice's loop run paints it: the
+    // gauge and the text move at the screen's pace, not the step's. A close
+    // request handled in that loop is seen before the next step.
     shownGauge_ = Gauge1->value();
     shownHundredths_ = -1;
-    EventHandover handover;
-    const auto onProgress = [this, &handover](double p) { handover.afterStep(showProgress(p)); };
+    SlicedHandover handover;
+    double reached = -1;
+    const auto onProgress = [this, &handover, &reached](double p) {
+        reached = p;
+        if (handover.due()) {
+            showProgress(p);
+            handover.handOver();
+        }
+    };
     const auto shouldStop = [this] { return StopRequested; };
     const std::string result =
         !scrambleOptions.isDefault()         ? scrambleWithOptions(snapshot, onProgress, shouldStop)
         : lettersOfAllAlphabets->isChecked() ? scrambleUnicodeText(snapshot, onProgress, shouldStop)
                                              : ScrambleText(snapshot, onProgress, shouldStop);
+    // Where the pass ended, finished or stopped, is always what stays shown.
+    if (reached >= 0)
+        showProgress(reached);
     finishScrambleRun(snapshot, result.size());
     setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
     ProcessedModified = true;

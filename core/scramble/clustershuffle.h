@@ -18,15 +18,21 @@ public:
     // i-th letter (cluster); the last is the word's length.
     void scramble(char *word, const std::uint32_t *ends, std::size_t count);
 
+    // The same for a word whose `count` letters are one code point each, found
+    // from their lead bytes: a word of millions of letters needs no list of ends.
+    void scrambleLetters(char *word, std::size_t length, std::size_t count);
+
 private:
     void drawOrder(std::size_t m);
     bool placeInner(char *word, const std::uint32_t *ends, std::size_t m);
+    std::size_t letterAt(std::size_t index) const;
 
     std::vector<char> original_;
     std::size_t uniform_ = 0; // the size of every inner letter, when they share one
     std::vector<std::uint32_t> order_;
     std::vector<std::uint32_t> pool_;
     quiffle::detail::LetterPool longPool_;
+    std::vector<std::uint32_t> samples_; // where every samplesEvery-th inner letter starts
 };
 
 } // namespace quiffle::unicode

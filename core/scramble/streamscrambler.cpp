@@ -1,7 +1,9 @@
 #include "core/scramble/streamscrambler.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "core/scramble/scrambler.h"
 #include "core/scramble/unicodescrambler.h"
@@ -25,8 +27,19 @@ std::size_t scrambleCompleteWords(char *data, std::size_t length)
 
 StreamScrambler::StreamScrambler(std::size_t bufferSize, LetterRule rule)
     : bufferSize_(std::max<std::size_t>(bufferSize, 1)), rule_(rule), capacity_(bufferSize_),
-      buffer_(new char[capacity_])
+      buffer_(static_cast<char *>(std::malloc(capacity_)))
 {
+    if (!buffer_)
+        throw std::bad_alloc();
+    if (rule_ == LetterRule::unicode)
+        walk_ = std::make_unique<UnicodeWalk>(buffer_.get(), 0, true);
+}
+
+StreamScrambler::~StreamScrambler() = default;
+
+void StreamScrambler::Free::operator()(char *p) const
+{
+    std::free(p);
 }
 
 std::span<char> StreamScrambler::room()
@@ -36,6 +49,7 @@ std::span<char> StreamScrambler::room()
     const std::size_t carried = end_ - carryStart_;
     if (carryStart_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + carryStart_, carried);
+        moved_ += carryStart_;
         carryStart_ = 0;
         end_ = carried;
     }
@@ -48,9 +62,19 @@ std::span<char> StreamScrambler::room()
 
 std::span<const char> StreamScrambler::push(std::size_t count)
 {
+    const std::size_t before = end_;
     end_ += count;
-    carryStart_ = rule_ == LetterRule::ascii ? scrambleCompleteWords(buffer_.get(), end_)
-                                             : scrambleUnicodeComplete(buffer_.get(), end_);
+    if (rule_ == LetterRule::ascii) {
+        // The carried bytes are letters: only the new ones can end the run.
+        const std::size_t newEnd = completeWordsEnd(buffer_.get() + before, count);
+        if (newEnd > 0) {
+            carryStart_ = before + newEnd;
+            scrambleBytesInPlace(buffer_.get(), carryStart_);
+        }
+    } else {
+        carryStart_ = walk_->resume(buffer_.get(), carryStart_, end_, moved_, true);
+        moved_ = 0;
+    }
     return {buffer_.get(), carryStart_};
 }
 
@@ -61,16 +85,19 @@ std::span<const char> StreamScrambler::finish()
     if (rule_ == LetterRule::ascii)
         scrambleBytesInPlace(carried, length);
     else
-        scrambleUnicodeInPlace(carried, length);
-    carryStart_ = end_ = 0;
+        walk_->resume(buffer_.get(), carryStart_, end_, moved_, false);
+    carryStart_ = end_ = moved_ = 0;
     return {carried, length};
 }
 
 void StreamScrambler::resize(std::size_t newCapacity)
 {
-    std::unique_ptr<char[]> bigger(new char[newCapacity]);
-    std::memcpy(bigger.get(), buffer_.get(), end_);
-    buffer_ = std::move(bigger);
+    char *old = buffer_.release();
+    void *resized = std::realloc(old, newCapacity);
+    buffer_.reset(
+        static_cast<char *>(resized ? resized : old)); // a failed realloc() keeps the old block
+    if (!resized)
+        throw std::bad_alloc();
     capacity_ = newCapacity;
 }
 

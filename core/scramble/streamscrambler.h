@@ -11,6 +11,8 @@
 
 namespace quiffle {
 
+class UnicodeWalk;
+
 // Where the trailing run of letters of data[0, length) starts (length when the
 // data ends in a non-letter). Every word before it is complete.
 std::size_t completeWordsEnd(const char *data, std::size_t length);
@@ -26,10 +28,16 @@ std::size_t scrambleCompleteWords(char *data, std::size_t length);
 //
 // Memory stays at the buffer size, except while a single word longer than the
 // buffer is carried: the buffer then grows to hold it and shrinks back after it.
+// Under the rule of every alphabet a run of letters with no word boundary ICU can
+// settle is carried the same way. The carried letters are read once, however
+// many pieces bring them.
 class StreamScrambler
 {
 public:
     explicit StreamScrambler(std::size_t bufferSize, LetterRule rule = LetterRule::ascii);
+    ~StreamScrambler();
+    StreamScrambler(const StreamScrambler &) = delete;
+    StreamScrambler &operator=(const StreamScrambler &) = delete;
 
     // Free space after the carried letters, where the next input goes; never empty.
     std::span<char> room();
@@ -45,14 +53,23 @@ public:
     std::size_t capacity() const { return capacity_; }
 
 private:
+    struct Free
+    {
+        void operator()(char *p) const;
+    };
+
     void resize(std::size_t newCapacity);
 
     std::size_t bufferSize_;
     LetterRule rule_;
     std::size_t capacity_;
-    std::unique_ptr<char[]> buffer_;
+    // Grown with realloc(), which moves a large block by remapping its pages: the
+    // carried run is not copied, and only the part written takes memory.
+    std::unique_ptr<char, Free> buffer_;
     std::size_t carryStart_ = 0; // carried letters, not yet final, at [carryStart_, end_)
     std::size_t end_ = 0;
+    std::size_t moved_ = 0; // how far room() moved the carried letters since the last walk
+    std::unique_ptr<UnicodeWalk> walk_; // under the rule of every alphabet
 };
 
 } // namespace quiffle

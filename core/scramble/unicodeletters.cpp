@@ -43,6 +43,15 @@ const std::array<CodeClass, 0x10000> &basicPlane()
     return *table;
 }
 
+// isLetterCategory() from the table where the class alone tells.
+bool startsWithLetter(char32_t c)
+{
+    const CodeClass k = c < 0x10000 ? basicPlane()[c] : classify(c);
+    if (k == CodeClass::plainLetter || k == CodeClass::otherLetter)
+        return true;
+    return k != CodeClass::nonLetter && isLetterCategory(c);
+}
+
 UText *openRun(UText *text, const char *data, std::size_t length)
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -66,7 +75,15 @@ const CodeClass *basicPlaneClasses()
 
 bool isLetterCategory(char32_t c)
 {
-    return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0;
+    const auto cp = static_cast<UChar32>(c);
+    return (U_GET_GC_MASK(cp) & U_GC_L_MASK) != 0 &&
+           u_getIntPropertyValue(cp, UCHAR_NUMERIC_TYPE) == U_NT_NONE;
+}
+
+bool joinsLettersAcross(char32_t c)
+{
+    const auto word = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_WORD_BREAK);
+    return word == U_WB_MIDLETTER || word == U_WB_MIDNUMLET || word == U_WB_SINGLE_QUOTE;
 }
 
 int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c)
@@ -136,7 +153,7 @@ void RunBreaker::clusters(const char *data, std::size_t length, std::vector<Segm
             nextWordBound < it.wordBounds.size() && it.wordBounds[nextWordBound] == start;
         char32_t first = 0;
         decodeAt(data, start, length, false, first);
-        out.push_back({static_cast<std::size_t>(b), wordStart, isLetterCategory(first)});
+        out.push_back({static_cast<std::size_t>(b), wordStart, startsWithLetter(first), first});
         start = static_cast<std::size_t>(b);
     }
 }

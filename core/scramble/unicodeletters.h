@@ -28,8 +28,35 @@ CodeClass codeClass(char32_t c);
 // codeClass() of the basic plane, U+0000 to U+FFFF, as a table.
 const CodeClass *basicPlaneClasses();
 
-// General Category L: Lu, Ll, Lt, Lm or Lo.
+// A letter under the rule: General Category L (Lu, Ll, Lt, Lm or Lo) without a
+// numeric value, so Han numerals (一九四九) and the like stay where they are.
 bool isLetterCategory(char32_t c);
+
+// A full stop, colon, apostrophe...: ICU's word rules join the letters on both sides
+// of it (Word_Break MidLetter, MidNumLet or Single_Quote).
+bool joinsLettersAcross(char32_t c);
+
+// Thai and Lao vowels written before the consonant they are said after: each moves
+// with the cluster after it.
+constexpr bool isLeadingVowel(char32_t c)
+{
+    return (c >= 0x0E40 && c <= 0x0E44) || (c >= 0x0EC0 && c <= 0x0EC4);
+}
+
+// Khmer's COENG and Myanmar's stacking VIRAMA end a cluster, but the consonant
+// after them is written below the one before: the cluster after goes with them.
+constexpr bool isStackingSign(char32_t c)
+{
+    return c == 0x17D2 || c == 0x1039;
+}
+
+// Thai and Lao vowels after their consonant that never start a syllable (SARA A,
+// SARA AA, SARA AM, LAKKHANGYAO and Lao's like): each stays with the cluster before.
+constexpr bool isFollowingVowel(char32_t c)
+{
+    return c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 || c == 0x0EB0 || c == 0x0EB2 ||
+           c == 0x0EB3;
+}
 
 // The length of the UTF-8 character at data[pos] before `end` (its code point in c);
 // 0 when the byte starts no character there, so it stands alone as a non-letter.
@@ -43,6 +70,7 @@ struct Segment
     std::size_t end; // offset after it, from the start of the run
     bool wordStart;  // a word boundary lies before it
     bool letter;     // a letter cluster (its first code point is a letter)
+    char32_t first;  // its first code point
 };
 
 // Splits the UTF-8 run data[0, length) into extended grapheme clusters and marks the

@@ -18,6 +18,16 @@ constexpr std::size_t stretchLimit = 4096;
 // this many bytes of ASCII ahead, the words are shuffled one by one instead.
 constexpr std::size_t asciiBlockMinimum = 1 << 15;
 
+// A run of letters that needs ICU is broken a piece of this many bytes at a time,
+// with a margin after it that ICU reads too: its dictionaries look a few words
+// ahead, far less than the margin.
+constexpr std::size_t pieceBytes = 1 << 16;
+constexpr std::size_t pieceMargin = 1 << 12;
+
+// The ends of a plain run's letters are listed up to this many; a longer run (a
+// word of millions of letters) is shuffled from its lead bytes, without a list.
+constexpr std::size_t listedLetters = 1 << 12;
+
 bool isAsciiLetter(unsigned char b)
 {
     return isLetter(static_cast<char>(b));
@@ -70,15 +80,24 @@ UnicodeWalk::~UnicodeWalk() = default;
     return n;
 }
 
-UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start, std::size_t &end, bool &plain)
+UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
 {
-    ends_.clear();
-    plain = true;
-    std::size_t q = start;
+    if (!run_.known || run_.start != start) {
+        run_ = Run{};
+        run_.start = run_.scanned = start;
+        run_.known = true;
+        ends_.clear();
+    }
+    if (run_.complete)
+        return RunEnd::complete;
+    std::size_t q = run_.scanned;
+    bool plain = run_.plain;
+    std::size_t letters = run_.letters;
+    RunEnd result = RunEnd::complete;
     for (;;) {
         if (q == length_) {
             if (more_)
-                return RunEnd::needsMore; // a mark or a letter may follow
+                result = RunEnd::needsMore; // a mark or a letter may follow
             break;
         }
         const auto b = static_cast<unsigned char>(data_[q]);
@@ -90,84 +109,169 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start, std::size_t &end, bo
             char32_t c = 0;
             CodeClass k = CodeClass::nonLetter;
             const int n = decode(q, c, k);
-            if (n < 0)
-                return RunEnd::needsMore;
+            if (n < 0) {
+                result = RunEnd::needsMore;
+                break;
+            }
             if (n == 0 || k == CodeClass::nonLetter)
                 break;
             plain = plain && k == CodeClass::plainLetter;
             q += static_cast<std::size_t>(n);
         }
-        ends_.push_back(static_cast<std::uint32_t>(q - start));
+        if (plain) {
+            if (handler_ || ends_.size() < listedLetters)
+                ends_.push_back(static_cast<std::uint32_t>(q - start));
+            ++letters;
+        }
     }
-    end = q;
-    return RunEnd::complete;
+    run_.scanned = q;
+    run_.plain = plain;
+    run_.letters = letters;
+    run_.complete = result == RunEnd::complete;
+    return result;
 }
 
 // Where ICU must start reading to see a run as it sees the whole text: marks before
 // the run's first letter belong to the non-letter before them ("1" and a Thai mark,
 // say), and that cluster can change where ICU's dictionary cuts the run into words.
 // So the cluster before the run is read with it when it holds such marks, or always
-// (`withCharacter`) when marks of the next piece may still extend it.
+// (`withCharacter`) when marks of the next piece may still extend it. A full stop,
+// colon or apostrophe there joins the letter before it and the run into one word of
+// ICU's rules ("x.็นภาษ"), which changes the cuts too: that letter is read as well.
 std::size_t UnicodeWalk::contextStart(std::size_t start, bool withCharacter) const
 {
     // The start of the well-formed character that ends at `at`, or `at` when none does.
-    const auto previous = [this](std::size_t at, CodeClass &k) {
+    const auto previous = [this](std::size_t at, CodeClass &k, char32_t &c) {
         std::size_t lead = at - 1;
         while (lead > 0 && at - lead < 4 &&
                (static_cast<unsigned char>(data_[lead]) & 0xC0) == 0x80)
             --lead;
-        char32_t c = 0;
         if (unicode::decodeAt(data_, lead, at, false, c) != static_cast<int>(at - lead))
             return at;
         k = unicode::codeClass(c);
         return lead;
     };
-    std::size_t from = start;
+    // Back over the marks before `at` to the character that carries them.
+    const auto carrier = [&previous](std::size_t at) {
+        CodeClass k = CodeClass::nonLetter;
+        char32_t c = 0;
+        while (at > 0) {
+            const std::size_t lead = previous(at, k, c);
+            if (lead == at || k != CodeClass::extender)
+                break;
+            at = lead;
+        }
+        return at;
+    };
+    const std::size_t from = carrier(start);
+    if ((from == start && !withCharacter) || from == 0)
+        return from;
     CodeClass k = CodeClass::nonLetter;
-    // Marks are never ASCII.
-    while (from > 0 && static_cast<unsigned char>(data_[from - 1]) >= 0x80) {
-        const std::size_t lead = previous(from, k);
-        if (lead == from || k != CodeClass::extender)
-            break;
-        from = lead;
-    }
-    return (from == start && !withCharacter) || from == 0 ? from : previous(from, k);
+    char32_t c = 0;
+    const std::size_t lead = previous(from, k, c);
+    if (lead == from || lead == 0 || !unicode::joinsLettersAcross(c))
+        return lead;
+    const std::size_t letter = carrier(lead);
+    return letter == 0 ? 0 : previous(letter, k, c);
 }
 
-// The words and non-letter clusters of a run that needs ICU, in text order.
-void UnicodeWalk::queueRun(std::size_t start, std::size_t end, bool plain)
+// Queues the words and non-letter clusters of the run from `start` to `end`, all of
+// them, or when the run is longer than a piece or goes on after `end` (`open`) those
+// before the last final word boundary; returns where the queued units end (`start`
+// when none is final yet).
+std::size_t UnicodeWalk::queueRun(std::size_t start, std::size_t end, bool open)
 {
     queue_.clear();
     queued_ = 0;
-    if (plain) {
-        queue_.push_back({start, end, true, 0, ends_.size()});
-        return;
+    if (run_.plain) {
+        queue_.push_back({start, end, true, 0, run_.letters});
+        return end;
     }
-    const std::size_t from = contextStart(start);
-    breaker().clusters(data_ + from, end - from, segments_);
+    const std::size_t from = run_.cut ? start : contextStart(start);
+    for (std::size_t piece = pieceBytes;; piece *= 2) {
+        if (end - start <= piece + pieceMargin) {
+            if (open)
+                return start;
+            return queuePiece(from, start, end, end);
+        }
+        std::size_t limit = start + piece + pieceMargin;
+        while ((static_cast<unsigned char>(data_[limit]) & 0xC0) == 0x80)
+            --limit; // ICU reads whole characters
+        const std::size_t cut = queuePiece(from, start, limit, start + piece);
+        if (cut > start)
+            return cut;
+    }
+}
+
+// Breaks data[from, limit) and queues the units from `start` on: all of them when
+// `cutBefore` is `limit`, else those before the last word boundary at or before
+// `cutBefore`, which the text after `limit` cannot move. Returns where they end.
+std::size_t UnicodeWalk::queuePiece(std::size_t from, std::size_t start, std::size_t limit,
+                                    std::size_t cutBefore)
+{
+    breaker().clusters(data_ + from, limit - from, segments_);
+    std::size_t cut = limit;
+    if (cutBefore < limit) {
+        cut = start;
+        std::size_t at = from;
+        for (const unicode::Segment &segment : segments_) {
+            if (at > cutBefore)
+                break;
+            if (at > start && segment.letter && segment.wordStart)
+                cut = at;
+            at = from + segment.end;
+        }
+        if (cut == start)
+            return start;
+    }
+    queue_.clear();
+    queued_ = 0;
     ends_.clear();
-    std::size_t segmentStart = start - from; // the context's clusters are not the run's
+    std::size_t at = from;
     bool inWord = false;
+    bool afterLeadingVowel = false;
     for (const unicode::Segment &segment : segments_) {
-        if (segment.end <= start - from)
+        const std::size_t segmentEnd = from + segment.end;
+        if (at >= cut)
+            break;
+        if (at < start) { // the context's clusters are not the run's
+            at = segmentEnd;
             continue;
+        }
         if (inWord && (!segment.letter || segment.wordStart)) {
-            queue_.back().end = from + segmentStart;
+            queue_.back().end = at;
             inWord = false;
         }
         if (!segment.letter) {
-            queue_.push_back({from + segmentStart, from + segment.end, false, 0, 0});
+            queue_.push_back({at, segmentEnd, false, 0, 0});
         } else {
             if (!inWord) {
-                queue_.push_back({from + segmentStart, end, true, ends_.size(), 0});
+                queue_.push_back({at, cut, true, ends_.size(), 0});
                 inWord = true;
+                afterLeadingVowel = false;
             }
             Unit &word = queue_.back();
-            ends_.push_back(static_cast<std::uint32_t>(from + segment.end - word.start));
-            ++word.clusterCount;
+            // Thai and Lao syllables: a leading vowel goes with the cluster after it,
+            // a following vowel with the cluster before it; a Khmer or Burmese
+            // stacked consonant goes with the cluster above it.
+            const bool joins = word.clusterCount > 0 &&
+                               (afterLeadingVowel || unicode::isFollowingVowel(segment.first));
+            char32_t last = 0;
+            if (segmentEnd - at < 3 ||
+                unicode::decodeAt(data_, segmentEnd - 3, segmentEnd, false, last) != 3)
+                last = 0;
+            afterLeadingVowel =
+                unicode::isLeadingVowel(segment.first) || unicode::isStackingSign(last);
+            if (joins) {
+                ends_.back() = static_cast<std::uint32_t>(segmentEnd - word.start);
+            } else {
+                ends_.push_back(static_cast<std::uint32_t>(segmentEnd - word.start));
+                ++word.clusterCount;
+            }
         }
-        segmentStart = segment.end;
+        at = segmentEnd;
     }
+    return cut;
 }
 
 void UnicodeWalk::scrambleWord(const Unit &unit)
@@ -175,8 +279,20 @@ void UnicodeWalk::scrambleWord(const Unit &unit)
     if (handler_)
         handler_->handleWord(data_ + unit.start, ends_.data() + unit.firstCluster,
                              unit.clusterCount);
+    // A plain run too long to list its letters' ends is shuffled from its lead bytes.
+    else if (unit.clusterCount > ends_.size() - unit.firstCluster)
+        shuffle_.scrambleLetters(data_ + unit.start, unit.end - unit.start, unit.clusterCount);
     else
         shuffle_.scramble(data_ + unit.start, ends_.data() + unit.firstCluster, unit.clusterCount);
+}
+
+void UnicodeWalk::scrambleQueue()
+{
+    for (const Unit &unit : queue_)
+        if (unit.word)
+            scrambleWord(unit);
+    queue_.clear();
+    queued_ = 0;
 }
 
 // From a non-letter that a mark may extend: the clusters of the non-letters up to
@@ -220,20 +336,29 @@ void UnicodeWalk::queueNonLetters(std::size_t start)
 std::size_t UnicodeWalk::step()
 {
     if (queued_ == queue_.size()) {
-        const auto b = static_cast<unsigned char>(data_[pos_]);
-        const bool asciiNext =
-            pos_ + 1 == length_ || static_cast<unsigned char>(data_[pos_ + 1]) < 0x80;
-        if (b < 0x80 && !isAsciiLetter(b) && asciiNext) {
-            pos_ += b == '\r' && pos_ + 1 < length_ && data_[pos_ + 1] == '\n' ? 2 : 1;
-            return pos_;
+        // A run cut into pieces goes on where its last piece ended.
+        const bool inRun = run_.known && run_.start == pos_ && run_.scanned > pos_;
+        bool startsLetters = inRun;
+        if (!inRun) {
+            const auto b = static_cast<unsigned char>(data_[pos_]);
+            const bool asciiNext =
+                pos_ + 1 == length_ || static_cast<unsigned char>(data_[pos_ + 1]) < 0x80;
+            if (b < 0x80 && !isAsciiLetter(b) && asciiNext) {
+                pos_ += b == '\r' && pos_ + 1 < length_ && data_[pos_ + 1] == '\n' ? 2 : 1;
+                return pos_;
+            }
+            char32_t c = 0;
+            CodeClass k = CodeClass::nonLetter;
+            startsLetters =
+                isAsciiLetter(b) || (b >= 0x80 && decode(pos_, c, k) > 0 && startsRun(k));
+            if (startsLetters)
+                findRun(pos_);
         }
-        char32_t c = 0;
-        CodeClass k = CodeClass::nonLetter;
-        if (isAsciiLetter(b) || (b >= 0x80 && decode(pos_, c, k) > 0 && startsRun(k))) {
-            std::size_t end = 0;
-            bool plain = true;
-            findRun(pos_, end, plain);
-            queueRun(pos_, end, plain);
+        if (startsLetters) {
+            const std::size_t cut = queueRun(pos_, run_.scanned, false);
+            run_.known = cut < run_.scanned;
+            run_.start = cut;
+            run_.cut = true;
         } else {
             queueNonLetters(pos_);
         }
@@ -260,6 +385,12 @@ std::size_t UnicodeWalk::skipAscii(std::size_t pos)
     return cut > pos ? cut : pos + 1;
 }
 
+// Where the bytes kept for more input start, from the run of letters at `start`.
+std::size_t UnicodeWalk::leftForMore(std::size_t start) const
+{
+    return run_.cut ? start : contextStart(start);
+}
+
 std::size_t UnicodeWalk::run()
 {
     while (pos_ < length_) {
@@ -280,24 +411,51 @@ std::size_t UnicodeWalk::run()
                 continue;
             }
         }
-        std::size_t end = 0;
-        bool plain = true;
-        if (findRun(pos_, end, plain) == RunEnd::needsMore)
-            return contextStart(pos_);
-        if (plain) {
-            scrambleWord({pos_, end, true, 0, ends_.size()});
-        } else {
-            queueRun(pos_, end, plain);
-            for (const Unit &unit : queue_)
-                if (unit.word)
-                    scrambleWord(unit);
-            queue_.clear();
-            queued_ = 0;
+        const bool complete = findRun(pos_) == RunEnd::complete;
+        // A run that goes on in the next piece has its final words done now, so
+        // what is kept for more input stays about a piece long.
+        while (!run_.plain && pos_ < run_.scanned &&
+               (complete || run_.scanned - pos_ >= run_.waitFor)) {
+            const std::size_t cut = queueRun(pos_, run_.scanned, !complete);
+            if (cut == pos_) {
+                // Nothing final yet: asked again once the run has doubled, so one
+                // word longer than a piece is not broken over and over.
+                run_.waitFor = 2 * (run_.scanned - pos_);
+                break;
+            }
+            scrambleQueue();
+            pos_ = run_.start = cut;
+            run_.cut = true;
+            run_.waitFor = 0;
         }
-        pos_ = end;
+        if (!complete)
+            return leftForMore(pos_);
+        if (run_.plain)
+            scrambleWord({pos_, run_.scanned, true, 0, run_.letters});
+        pos_ = run_.scanned;
+        run_.known = false;
     }
     // Marks at the end may be read again with letters that the next piece brings.
     return more_ ? contextStart(length_, true) : length_;
+}
+
+std::size_t UnicodeWalk::resume(char *data, std::size_t from, std::size_t length, std::size_t moved,
+                                bool more)
+{
+    data_ = data;
+    length_ = length;
+    more_ = more;
+    pos_ = from;
+    nextHigh_ = 0;
+    queue_.clear();
+    queued_ = 0;
+    if (run_.known && run_.start >= moved) {
+        run_.start -= moved;
+        run_.scanned -= moved;
+    } else {
+        run_.known = false;
+    }
+    return run();
 }
 
 unicode::RunBreaker &UnicodeWalk::breaker()

@@ -18,6 +18,13 @@
 namespace quiffle {
 
 // Walks a buffer of UTF-8 text from its start, scrambling words where they stand.
+//
+// A run of letters that needs ICU is read a piece at a time: ICU breaks a piece of
+// pieceBytes and a margin after it, and the words up to its last word boundary
+// before the margin are final, since ICU's dictionaries decide a boundary from a
+// few words ahead only; the next piece starts at that boundary. So no single ICU
+// call reads more than a piece (unless one word is longer), a step stays short and
+// memory does not grow with the run.
 class UnicodeWalk
 {
 public:
@@ -37,6 +44,12 @@ public:
     // Hands every word to `handler` instead of shuffling it (the options' pass).
     void setWordHandler(WordHandler *handler) { handler_ = handler; }
 
+    // Walks on over new contents of a buffer, as a streamed piece brings them:
+    // data[0, from) is done, and the run of letters left for more input by the last
+    // run() moved `moved` bytes towards the start. The run is not read again.
+    std::size_t resume(char *data, std::size_t from, std::size_t length, std::size_t moved,
+                       bool more);
+
 private:
     struct Unit
     {
@@ -47,13 +60,30 @@ private:
         std::size_t clusterCount;
     };
     enum class RunEnd { complete, needsMore };
+    // The run of letters found so far, kept between steps and between streamed
+    // pieces so that a long run is read once.
+    struct Run
+    {
+        std::size_t start = 0;
+        std::size_t scanned = 0; // read up to here; the run's end once known
+        std::size_t letters = 0; // of a plain run
+        bool plain = true;
+        bool cut = false; // starts where an earlier piece of it ended: no context before it
+        bool known = false;
+        bool complete = false;
+        std::size_t waitFor = 0; // ICU is asked again once this much of the run is read
+    };
 
-    RunEnd findRun(std::size_t start, std::size_t &end, bool &plain);
+    RunEnd findRun(std::size_t start);
     std::size_t contextStart(std::size_t start, bool withCharacter = false) const;
-    void queueRun(std::size_t start, std::size_t end, bool plain);
+    std::size_t queueRun(std::size_t start, std::size_t end, bool open);
+    std::size_t queuePiece(std::size_t from, std::size_t start, std::size_t limit,
+                           std::size_t cutBefore);
     void queueNonLetters(std::size_t start);
     void scrambleWord(const Unit &unit);
+    void scrambleQueue();
     std::size_t skipAscii(std::size_t pos);
+    std::size_t leftForMore(std::size_t start) const;
     int decode(std::size_t pos, char32_t &c, unicode::CodeClass &k) const;
     static unicode::RunBreaker &breaker();
 
@@ -62,7 +92,8 @@ private:
     bool more_;
     std::size_t pos_ = 0;
     std::size_t nextHigh_ = 0; // first byte from 0x80 up at or after pos_, or length_
-    std::vector<Unit> queue_;  // the steps of a run worked out ahead
+    Run run_;
+    std::vector<Unit> queue_; // the steps of a run worked out ahead
     std::size_t queued_ = 0;
     std::vector<std::uint32_t> ends_;
     std::vector<unicode::Segment> segments_;

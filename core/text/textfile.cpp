@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/text/utf8.h"
 
@@ -54,15 +55,53 @@ EncodedText toWindows1252(std::string_view text)
     return encoded;
 }
 
+// Finds line breaks left to right. std::string_view::find_first_of asks memchr
+// about the two break characters once for every byte of text, which made it the
+// largest cost of opening a big file; here each of CR and LF is looked for with
+// one memchr that runs to its next occurrence, and that answer is kept until the
+// search passes it, so the text is read twice at memchr's pace, whatever its
+// mix of breaks.
+class BreakFinder
+{
+public:
+    explicit BreakFinder(std::string_view text) : text_(text) {}
+
+    // The first CR or LF at or after pos, or npos.
+    std::size_t next(std::size_t pos)
+    {
+        return std::min(nextOf('\r', cr_, pos), nextOf('\n', lf_, pos));
+    }
+
+private:
+    std::size_t nextOf(char c, std::size_t &found, std::size_t pos) const
+    {
+        if (found != unknown && (found == std::string_view::npos || found >= pos))
+            return found;
+        found = std::string_view::npos;
+        if (pos < text_.size()) {
+            const void *at = std::memchr(text_.data() + pos, c, text_.size() - pos);
+            if (at != nullptr)
+                found = static_cast<std::size_t>(static_cast<const char *>(at) - text_.data());
+        }
+        return found;
+    }
+
+    static constexpr std::size_t unknown = std::string_view::npos - 1;
+    std::string_view text_;
+    std::size_t cr_ = unknown;
+    std::size_t lf_ = unknown;
+};
+
 // Rewrites every line break (CR LF, CR, LF) as lineBreak, copying the text between
 // breaks in whole runs.
 std::string withBreaks(std::string_view text, std::string_view lineBreak)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
+    BreakFinder breaks(text);
     std::size_t pos = 0;
     for (;;) {
-        const std::size_t brk = text.find_first_of("\r\n", pos);
+        const std::size_t brk = breaks.next(pos);
         out.append(text.substr(pos, brk - pos));
         if (brk == std::string_view::npos)
             return out;
@@ -119,7 +158,7 @@ std::string withLineBreaks(std::string_view text, LineBreak lineBreak)
 
 LineBreak firstLineBreak(std::string_view bytes)
 {
-    const std::size_t brk = bytes.find_first_of("\r\n");
+    const std::size_t brk = BreakFinder(bytes).next(0);
     if (brk == std::string_view::npos)
         return LineBreak::CrLf;
     if (bytes[brk] == '\n')
@@ -131,9 +170,9 @@ std::vector<LineBreak> lineBreakForms(std::string_view bytes)
 {
     std::vector<LineBreak> forms;
     constexpr std::size_t allForms = 3;
-    for (std::size_t brk = bytes.find_first_of("\r\n");
-         brk != std::string_view::npos && forms.size() < allForms;
-         brk = bytes.find_first_of("\r\n", brk + 1)) {
+    BreakFinder breaks(bytes);
+    for (std::size_t brk = breaks.next(0); brk != std::string_view::npos && forms.size() < allForms;
+         brk = breaks.next(brk + 1)) {
         LineBreak form = LineBreak::Lf;
         if (bytes[brk] == '\r') {
             const bool crLf = brk + 1 < bytes.size() && bytes[brk + 1] == '\n';

@@ -1,5 +1,8 @@
 #include "core/text/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace quiffle {
 
 namespace {
@@ -75,7 +78,17 @@ void appendUtf8(std::string &out, char32_t c)
 
 bool isValidUtf8(std::string_view bytes)
 {
+    // Texts are mostly ASCII: eight bytes without a high bit pass at once.
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
     for (std::size_t pos = 0; pos < bytes.size();) {
+        std::uint64_t eight = 0;
+        if (bytes.size() - pos >= sizeof eight) {
+            std::memcpy(&eight, bytes.data() + pos, sizeof eight);
+            if ((eight & highBits) == 0) {
+                pos += sizeof eight;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
             ++pos;
             continue;

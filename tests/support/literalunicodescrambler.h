@@ -25,16 +25,62 @@ struct Piece
     bool word = false;
 };
 
-inline bool startsWithLetter(std::string_view cluster)
+inline char32_t firstCodePoint(std::string_view cluster)
 {
     char32_t c = 0;
     utf8Sequence(cluster, 0, c);
-    return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0;
+    return c;
+}
+
+// A letter without a numeric value: Han numerals are not letters.
+inline bool startsWithLetter(std::string_view cluster)
+{
+    const auto c = static_cast<UChar32>(firstCodePoint(cluster));
+    return (U_GET_GC_MASK(c) & U_GC_L_MASK) != 0 &&
+           u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) == U_NT_NONE;
+}
+
+// Thai and Lao syllables, as the Thai Character Cluster rules make them: a leading
+// vowel (SARA E to SARA AI MAIMALAI, Lao E to AI) is one letter with the cluster
+// after it, and a vowel that follows its consonant and cannot start a syllable
+// (SARA A, SARA AA, SARA AM, LAKKHANGYAO, Lao A, AA, AM) one with the cluster before.
+inline bool isLeadingVowel(std::string_view cluster)
+{
+    const char32_t c = firstCodePoint(cluster);
+    return (c >= 0x0E40 && c <= 0x0E44) || (c >= 0x0EC0 && c <= 0x0EC4);
+}
+
+inline bool isFollowingVowel(std::string_view cluster)
+{
+    const char32_t c = firstCodePoint(cluster);
+    return c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 || c == 0x0EB0 || c == 0x0EB2 ||
+           c == 0x0EB3;
+}
+
+// Khmer COENG or Myanmar VIRAMA at the end: the next cluster is stacked below.
+inline bool endsWithStackingSign(std::string_view cluster)
+{
+    return cluster.ends_with("\xE1\x9F\x92") || cluster.ends_with("\xE1\x80\xB9");
+}
+
+inline std::vector<std::string> syllableUnits(const std::vector<std::string> &clusters)
+{
+    std::vector<std::string> units;
+    bool afterLeadingVowel = false;
+    for (const std::string &cluster : clusters) {
+        if (!units.empty() && (afterLeadingVowel || isFollowingVowel(cluster)))
+            units.back() += cluster;
+        else
+            units.push_back(cluster);
+        afterLeadingVowel = isLeadingVowel(cluster) || endsWithStackingSign(cluster);
+    }
+    return units;
 }
 
 // The pieces of valid UTF-8 text.
 inline void validPieces(std::string_view text, std::vector<Piece> &out)
 {
+    const std::size_t firstNew = out.size();
     UErrorCode status = U_ZERO_ERROR;
     UText *ut = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
     std::unique_ptr<icu::BreakIterator> chars(
@@ -54,6 +100,9 @@ inline void validPieces(std::string_view text, std::vector<Piece> &out)
         inWord = letter;
     }
     utext_close(ut);
+    for (std::size_t i = firstNew; i < out.size(); ++i)
+        if (out[i].word)
+            out[i].clusters = syllableUnits(out[i].clusters);
 }
 
 // The pieces of any bytes: a byte that starts no well-formed character stands alone.

@@ -1,6 +1,7 @@
-// The hand-over between steps of long work: whatever arrives, from Qt or from a
+// The hand-overs between steps of long work: whatever arrives, from Qt or from a
 // GLib source that a platform theme or plugin could add, is handled before the
-// next step; and when nothing arrives the event loop is left alone.
+// next step by the exact one and within a slice by the sliced one; and when
+// nothing arrives the event loop is left alone.
 #include "platform/eventhandover.h"
 
 #include <chrono>
@@ -303,6 +304,84 @@ TEST(EventHandover, NestedHandoversEachSeeArrivals)
     });
     EXPECT_EQ(innerHandled, 5);
     EXPECT_EQ(outerHandled, 15);
+}
+
+// The sliced hand-over, held to a bound far looser than its slice so that a
+// loaded machine does not fail the tests: what they catch is work that never
+// looks at the loop, or looks only when it ends.
+constexpr Clock::duration sliceLatencyBound = std::chrono::milliseconds(100);
+static_assert(SlicedHandover::slice < sliceLatencyBound);
+
+class ArrivalDuringSlicedSteps : public ::testing::TestWithParam<LoopArrival>
+{
+};
+
+// Tiny steps go on until the arrival is handled (or for two seconds); it is sent
+// once they have run for a while, and must be handled within the bound of when
+// it fell due.
+TEST_P(ArrivalDuringSlicedSteps, IsHandledWithinOneSlice)
+{
+    const LoopArrival &arrival = GetParam();
+    if (arrival.needsGlib && !loopIsGlib())
+        GTEST_SKIP() << "the event loop does not run GLib sources";
+    std::optional<Clock::time_point> due;
+    std::optional<Clock::time_point> handled;
+    insideTheLoop([&] {
+        QObject context;
+        Armed armed = arrival.make(
+            context,
+            [&] {
+                if (!handled)
+                    handled = Clock::now();
+            },
+            [&] { due = Clock::now() + arrival.dueIn; });
+        SlicedHandover handover;
+        const Clock::time_point start = Clock::now();
+        bool sent = false;
+        for (Clock::time_point now = start; !handled && now - start < std::chrono::seconds(2);
+             now = Clock::now()) {
+            if (!sent && now - start >= std::chrono::milliseconds(20)) {
+                sent = true;
+                armed.send();
+                if (!armed.startsLater)
+                    due = Clock::now() + arrival.dueIn;
+            }
+            handover.afterStep();
+        }
+        armed.cleanUp();
+    });
+    ASSERT_TRUE(due.has_value());
+    ASSERT_TRUE(handled.has_value()) << "never handled";
+    EXPECT_LE(*handled - *due, sliceLatencyBound);
+}
+
+INSTANTIATE_TEST_SUITE_P(SlicedEventHandover, ArrivalDuringSlicedSteps,
+                         ::testing::ValuesIn(loopArrivals), rowName);
+
+// Millions of tiny steps run the loop at most once a slice and read the clock
+// only now and then; steps that take long read it every step.
+TEST(SlicedEventHandover, LooksOnceASliceAndReadsTheClockAtTheStepsPace)
+{
+    insideTheLoop([] {
+        const Clock::time_point start = Clock::now();
+        SlicedHandover handover;
+        constexpr std::uint64_t steps = 4'000'000;
+        for (std::uint64_t step = 0; step < steps; ++step)
+            handover.afterStep();
+        const auto slices = (Clock::now() - start) / SlicedHandover::slice;
+        EXPECT_LE(handover.dispatches(), static_cast<std::uint64_t>(slices));
+        EXPECT_LT(handover.clockReads(), steps / 100);
+    });
+    insideTheLoop([] {
+        SlicedHandover handover;
+        constexpr std::uint64_t steps = 20;
+        for (std::uint64_t step = 0; step < steps; ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            handover.afterStep();
+        }
+        EXPECT_EQ(handover.clockReads(), steps);
+        EXPECT_GE(handover.dispatches(), 2u);
+    });
 }
 
 } // namespace

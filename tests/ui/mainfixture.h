@@ -61,6 +61,17 @@ protected:
         form->MemoIn->document()->setModified(true);
     }
 
+    // A source text whose run lasts many slices of the hand-over even in an
+    // optimised build (two million steps), so that the event loop runs during it.
+    // A test that has seen what it needs ends the run early with endRun().
+    void typeLongSource()
+    {
+        const QString line = QString(QStringLiteral("a ")).repeated(35) + QLatin1Char('\n');
+        typeSource(line.repeated(1'000'000 / 35));
+    }
+    // Stops the run in progress at its next step, as a close answered Yes does.
+    void endRun() { form->StopRequested = true; }
+
     // Calls `step` once for every pass of the event loop while a run goes on.
     void duringRun(std::function<void()> step)
     {

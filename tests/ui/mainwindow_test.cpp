@@ -220,19 +220,21 @@ TEST_F(MainWindowTest, ProcessedSaveAsNeverPassesFivePixels)
 
 TEST_F(MainWindowTest, ExitDuringARunOnlyAsksToStop)
 {
-    typeSource(QStringLiteral("some words to scramble here"));
+    typeLongSource();
     dialogs.answer(No);
     bool exited = false;
     duringRun([&] {
         if (form->Processing && !exited) {
             exited = true;
             form->Exit2->trigger();
+            EXPECT_FALSE(form->StopRequested) << "No was the answer";
+            endRun();
         }
     });
     form->ButtonQuiffleClick();
     stopWatching();
+    EXPECT_TRUE(exited);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->StopRequested);
     ASSERT_EQ(dialogs.asked.size(), 1u);
 }
 

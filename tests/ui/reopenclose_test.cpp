@@ -179,13 +179,14 @@ TEST_F(DocumentTest, TheBarButtonsRunTheirCommands)
 
 TEST_F(DocumentTest, DuringARunOnlyPrinterSetUpAndExitRemain)
 {
-    typeSource(QStringLiteral("several words to scramble"));
+    typeLongSource();
     form->ReopenList = {"/r.txt"};
     bool checked = false;
     duringRun([&] {
         if (!form->Processing || checked)
             return;
         checked = true;
+        endRun();
         EXPECT_EQ(availability(*form), Availability{});
         EXPECT_TRUE(form->SetUpPrinter1->isEnabled());
         EXPECT_TRUE(form->Exit2->isEnabled());

@@ -1,8 +1,12 @@
-// Whatever arrives during a scramble run is handled before the pass takes more
-// than one further step: posted events, queued signals, clicks, keys, close
-// requests, repaints and due timers.
+// Whatever arrives during a scramble run is handled within one slice of the
+// hand-over: posted events, queued signals, clicks, keys, close requests,
+// repaints and due timers. The bound the tests hold it to is far looser than a
+// slice, so that a loaded machine does not fail them; what they catch is a run
+// that never looks, or looks only at its end.
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
@@ -12,6 +16,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/scramble/random.h"
+#include "core/scramble/scrambler.h"
+#include "core/scramble/unicodescrambler.h"
+#include "core/windows/progress.h"
+#include "platform/eventhandover.h"
 #include "platform/panetext.h"
 #include "tests/support/rows.h"
 #include "tests/ui/mainfixture.h"
@@ -22,9 +31,12 @@ using namespace quiffle::testing;
 
 namespace {
 
-// One character per step: "a" and " " in turn, a hundred of them, so the status
-// line's percentage is the count of characters handled.
-const QString stepText = QString(QStringLiteral("a ")).repeated(50);
+using RunClock = std::chrono::steady_clock;
+
+// Far more than a slice: a machine shared with builds can hold the run back that
+// long, but a run that does not look at the loop during its steps cannot pass.
+constexpr RunClock::duration runLatencyBound = std::chrono::milliseconds(100);
+static_assert(SlicedHandover::slice < runLatencyBound);
 
 // Watches one object for the event that proves the arrival was handled.
 class Recorder : public QObject
@@ -109,90 +121,132 @@ const Arrival arrivals[] = {
      }},
 };
 
-// The characters handled so far, read from the status line ("37% processed.").
-int handledSoFar(const TFormMain &form)
-{
-    const QString text = form.StatusText->text();
-    return text.left(text.indexOf(QLatin1Char('%'))).toInt();
-}
-
 class ArrivalDuringRun : public MainWindowTest, public ::testing::WithParamInterface<Arrival>
 {
-protected:
-    // Sends the arrival once the run stands at `at` characters; returns where the
-    // run stood when it was handled.
-    std::optional<int> handledAt(int at)
-    {
-        typeSource(stepText);
-        std::optional<int> handled;
-        bool sent = false;
-        duringRun([&] {
-            if (!form->Processing || sent || handledSoFar(*form) < at)
-                return;
-            sent = true;
-            sentAt = handledSoFar(*form);
-            GetParam().send(*form, [&] {
-                if (!handled)
-                    handled = form->Processing ? handledSoFar(*form) : 100;
-            });
-        });
-        form->ButtonQuiffleClick();
-        stopWatching();
-        return handled;
-    }
-
-    int sentAt = -1;
 };
 
-TEST_P(ArrivalDuringRun, IsHandledWithinOneStep)
+TEST_P(ArrivalDuringRun, IsHandledWithinOneSlice)
 {
-    const std::optional<int> handled = handledAt(40);
-    ASSERT_TRUE(handled.has_value()) << "never handled";
-    ASSERT_GE(sentAt, 40);
-    EXPECT_LE(*handled - sentAt, 1)
-        << "sent after " << sentAt << " characters, handled after " << *handled;
-    EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
+    typeLongSource();
+    std::optional<RunClock::time_point> sentAt;
+    std::optional<RunClock::time_point> handledAt;
+    bool handledDuringRun = false;
+    duringRun([&] {
+        if (!form->Processing || sentAt)
+            return;
+        sentAt = RunClock::now();
+        GetParam().send(*form, [&] {
+            if (handledAt)
+                return;
+            handledAt = RunClock::now();
+            handledDuringRun = form->Processing;
+            endRun();
+        });
+    });
+    form->ButtonQuiffleClick();
+    stopWatching();
+    ASSERT_TRUE(sentAt.has_value()) << "the loop never ran during the run";
+    ASSERT_TRUE(handledAt.has_value()) << "never handled";
+    EXPECT_TRUE(handledDuringRun) << "handled only once the run was over";
+    EXPECT_LE(*handledAt - *sentAt, runLatencyBound);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunDispatch, ArrivalDuringRun, ::testing::ValuesIn(arrivals), rowName);
 
-// A close request that arrives through the queue, not called directly: the stop
-// it asks for ends the pass within one step of its arrival.
-TEST_F(MainWindowTest, QueuedCloseRequestStopsTheRunWithinOneStep)
+struct LetterRule
 {
-    typeSource(stepText);
-    dialogs.answer(Yes);
-    int sentAt = -1;
+    const char *name;
+    bool everyAlphabet;
+};
+
+class CloseDuringRun : public MainWindowTest, public ::testing::WithParamInterface<LetterRule>
+{
+};
+
+// A close request that arrives through the queue, not called directly, under
+// either letter rule: it is asked about within a slice, and the stop it asks for
+// ends the pass at the next step, leaving exactly the prefix processed so far
+// and showing where it ended.
+TEST_P(CloseDuringRun, QueuedCloseRequestStopsTheRunWithinOneSlice)
+{
+    const bool everyAlphabet = GetParam().everyAlphabet;
+    form->lettersOfAllAlphabets->setChecked(everyAlphabet);
+    form->setDecimalSeparator(QStringLiteral(","));
+    typeLongSource();
+    const std::string snapshot = paneBytes(form->MemoIn);
+    setRandomSeed(8);
+    const std::string full = everyAlphabet ? scrambleUnicodeText(snapshot) : ScrambleText(snapshot);
+
+    std::optional<RunClock::time_point> sentAt;
+    std::optional<RunClock::time_point> askedAt;
+    QString statusWhenAsked;
+    int gaugeWhenAsked = -1;
+    dialogs.answerWith([&](const MessageRequest &) {
+        askedAt = RunClock::now();
+        statusWhenAsked = form->StatusText->text();
+        gaugeWhenAsked = form->Gauge1->value();
+        return Yes;
+    });
     duringRun([&] {
-        if (form->Processing && sentAt < 0 && handledSoFar(*form) >= 30) {
-            sentAt = handledSoFar(*form);
+        if (form->Processing && !sentAt) {
+            sentAt = RunClock::now();
             QCoreApplication::postEvent(form.get(), new QCloseEvent);
         }
     });
+    setRandomSeed(8);
     form->ButtonQuiffleClick();
     stopWatching();
-    ASSERT_GE(sentAt, 30);
-    const int kept = static_cast<int>(paneBytes(form->MemoOut).size());
-    EXPECT_GE(kept, sentAt);
-    EXPECT_LE(kept - sentAt, 1);
+
+    ASSERT_TRUE(sentAt.has_value()) << "the loop never ran during the run";
+    ASSERT_TRUE(askedAt.has_value()) << "the close request was never handled";
+    EXPECT_LE(*askedAt - *sentAt, runLatencyBound);
+    // The loop runs with the progress of the step just ended on show, and the pass
+    // takes no step after the one that saw the stop: the final figures are those.
+    EXPECT_EQ(form->StatusText->text(), statusWhenAsked) << "the run went on after the stop";
+    EXPECT_EQ(form->Gauge1->value(), gaugeWhenAsked);
+    const std::string kept = paneBytes(form->MemoOut);
+    ASSERT_LT(kept.size(), snapshot.size()) << "the run was not stopped";
+    EXPECT_TRUE(kept == full.substr(0, kept.size())) << "not the processed prefix";
+    // Where the pass ended is what the gauge and the status line show. A stop
+    // between CR and LF shows the line without its CR, so the pass may have ended
+    // one byte further than the pane shows.
+    const auto shows = [&](std::size_t end) {
+        const double p = static_cast<double>(end) * 100.0 / static_cast<double>(snapshot.size());
+        return form->Gauge1->value() == gaugePosition(p) &&
+               form->StatusText->text() ==
+                   QString::fromStdString(formatHundredths(percentHundredths(p), ",")) +
+                       QStringLiteral("% processed.");
+    };
+    EXPECT_TRUE(shows(kept.size()) || (snapshot[kept.size()] == '\r' && shows(kept.size() + 1)))
+        << "shows " << form->StatusText->text().toStdString() << " after " << kept.size() << " of "
+        << snapshot.size() << " bytes";
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->ButtonQuiffle->isEnabled());
     EXPECT_EQ(dialogs.asked.size(), 1u);
 }
 
-// With nothing arriving, a long run hands over to the loop when the gauge or the
-// status line changes (at most ten thousand times), not after every step.
-TEST_F(MainWindowTest, LongRunRunsTheLoopOnlyWhenSomethingWaits)
+INSTANTIATE_TEST_SUITE_P(RunDispatch, CloseDuringRun,
+                         ::testing::Values(LetterRule{"ascii_letters", false},
+                                           LetterRule{"every_alphabet", true}),
+                         rowName);
+
+// With nothing arriving, a long run runs the loop once a slice, not once for each
+// step nor for each change of the gauge or the status line (ten thousand).
+TEST_F(MainWindowTest, LongRunRunsTheLoopOncePerSlice)
 {
-    const int steps = 400'000;
-    setPaneText(form->MemoIn, QString(QStringLiteral("a ")).repeated(steps / 2));
+    typeLongSource();
     int loopRuns = 0;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
                      form.get(), [&] { ++loopRuns; });
+    const RunClock::time_point start = RunClock::now();
     form->ButtonQuiffleClick();
+    const auto slices = (RunClock::now() - start) / SlicedHandover::slice;
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
-    EXPECT_GT(loopRuns, 0);
-    EXPECT_LT(loopRuns, steps / 10);
+    EXPECT_EQ(form->Gauge1->value(), 100);
+    // The loop may wake a few times in one run; a loop run per hundredth would be
+    // ten thousand.
+    EXPECT_LE(loopRuns, 4 * (slices + 1));
+    EXPECT_LT(loopRuns, 2000);
 }
 
 } // namespace

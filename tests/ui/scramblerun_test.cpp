@@ -1,5 +1,7 @@
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -7,6 +9,7 @@
 
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
+#include "core/windows/progress.h"
 #include "tests/support/rows.h"
 #include "tests/ui/mainfixture.h"
 #include "ui/panels.h"
@@ -49,12 +52,13 @@ TEST_F(MainWindowTest, RunFillsProcessedPaneAndEndsAtOneHundred)
 
 TEST_F(MainWindowTest, ButtonsAreDisabledWhileTheRunGoesOn)
 {
-    typeSource(QStringLiteral("one two three four five six seven"));
+    typeLongSource();
     int checks = 0;
     duringRun([&] {
         if (!form->Processing)
             return;
-        ++checks;
+        if (++checks == 3)
+            endRun();
         for (QPushButton *b :
              {form->ButtonOpen, form->ButtonSaveAsIn, form->ButtonQuiffle, form->ButtonSaveAsOut})
             EXPECT_FALSE(b->isEnabled());
@@ -62,41 +66,32 @@ TEST_F(MainWindowTest, ButtonsAreDisabledWhileTheRunGoesOn)
     });
     form->ButtonQuiffleClick();
     stopWatching();
-    EXPECT_GT(checks, 5);
+    EXPECT_GE(checks, 3);
 }
 
-TEST_F(MainWindowTest, GaugeAndStatusFollowEveryStep)
+// The gauge and the status line move while the run goes on, each time the loop
+// runs, and end at the finished run's values.
+TEST_F(MainWindowTest, GaugeAndStatusMoveDuringTheRunAndEndAtOneHundred)
 {
-    typeSource(QStringLiteral("ab cd ef"));
+    typeLongSource();
     std::vector<int> gauges;
-    std::vector<QString> texts;
+    std::vector<double> percents;
     duringRun([&] {
         if (!form->Processing)
             return;
-        if (gauges.empty() || gauges.back() != form->Gauge1->value())
-            gauges.push_back(form->Gauge1->value());
-        if (texts.empty() || texts.back() != form->StatusText->text())
-            texts.push_back(form->StatusText->text());
+        gauges.push_back(form->Gauge1->value());
+        const QString text = form->StatusText->text();
+        percents.push_back(text.left(text.indexOf(QLatin1Char('%'))).toDouble());
     });
     form->ButtonQuiffleClick();
     stopWatching();
-    EXPECT_EQ(gauges, (std::vector<int>{25, 38, 62, 75, 100}));
-    EXPECT_EQ(texts, (std::vector<QString>{
-                         QStringLiteral("25% processed."), QStringLiteral("37.5% processed."),
-                         QStringLiteral("62.5% processed."), QStringLiteral("75% processed."),
-                         QStringLiteral("100% processed.")}));
-}
-
-TEST_F(MainWindowTest, PercentageUsesTheDecimalSeparatorGiven)
-{
-    form->setDecimalSeparator(QStringLiteral(","));
-    typeSource(QStringLiteral("ab cd ef"));
-    std::vector<QString> texts;
-    duringRun([&] { texts.push_back(form->StatusText->text()); });
-    form->ButtonQuiffleClick();
-    stopWatching();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("37,5% processed.")),
-              texts.end());
+    ASSERT_GE(percents.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(gauges.begin(), gauges.end()));
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_LT(percents.front(), percents.back()) << "the status line did not move";
+    for (std::size_t i = 0; i < gauges.size(); ++i)
+        EXPECT_EQ(gauges[i], gaugePosition(percents[i])) << "the gauge lags the text";
+    EXPECT_EQ(form->Gauge1->value(), 100);
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
 }
 
@@ -114,7 +109,9 @@ TEST_F(MainWindowTest, EmptySourceEmptiesTheProcessedPaneOnly)
 
 TEST_F(MainWindowTest, EditsToTheSourceDuringTheRunDoNotReachTheResult)
 {
-    typeSource(QStringLiteral("Original words travel through the scrambler unchanged by typing."));
+    typeLongSource();
+    form->MemoIn->appendPlainText(
+        QStringLiteral("Original words travel through the scrambler unchanged by typing."));
     const std::string snapshot = paneBytes(form->MemoIn);
     bool edited = false;
     duringRun([&] {
@@ -130,95 +127,35 @@ TEST_F(MainWindowTest, EditsToTheSourceDuringTheRunDoNotReachTheResult)
     EXPECT_EQ(paneBytes(form->MemoOut), expectedScramble(snapshot, 99));
 }
 
-// Asks to close the window at the report after the step ending at `stopAt`
-// characters, answering the stop question with `answer`.
-struct StopCase
+// A close request during the run asks whether to stop; No lets the run finish
+// (a Yes is in rundispatch_test: where it stops the pass and what it shows).
+TEST_F(MainWindowTest, NoToTheStopQuestionRunsToTheEnd)
 {
-    const char *name;
-    QString text;
-    std::size_t stopAfterReports;
-    Button answer;
-};
-
-class StopByCloseRequest : public MainWindowTest, public ::testing::WithParamInterface<StopCase>
-{
-};
-
-TEST_P(StopByCloseRequest, LeavesExactlyTheProcessedPrefixOrRunsOn)
-{
-    const StopCase &c = GetParam();
-    typeSource(c.text);
+    typeLongSource();
     const std::string snapshot = paneBytes(form->MemoIn);
-    const std::string full = expectedScramble(snapshot, 5);
-
-    // Where the pass stands after each report, from the core's own reports.
-    std::vector<std::size_t> ends;
-    setRandomSeed(5);
-    ScrambleText(
-        snapshot,
-        [&](double p) {
-            ends.push_back(static_cast<std::size_t>(std::lround(p * snapshot.size() / 100)));
-        },
-        [] { return false; });
-
     dialogs.answerWith([&](const MessageRequest &r) {
         EXPECT_EQ(r.text, QStringLiteral("Do you wish to stop the current process?"));
         EXPECT_EQ(r.kind, MessageKind::Warning);
         EXPECT_EQ(r.buttons, Yes | No);
-        return c.answer;
+        return No;
     });
-    std::size_t reports = 0;
-    QString lastStatus;
+    bool closed = false;
     duringRun([&] {
-        if (!form->Processing || form->StatusText->text() == lastStatus)
-            return;
-        lastStatus = form->StatusText->text();
-        if (++reports == c.stopAfterReports)
+        if (form->Processing && !closed) {
+            closed = true;
             form->close();
+        }
     });
     setRandomSeed(5);
     form->ButtonQuiffleClick();
     stopWatching();
-
+    EXPECT_TRUE(closed);
     EXPECT_TRUE(form->isVisible()) << "a close request during a run never closes the window";
     EXPECT_TRUE(form->ButtonQuiffle->isEnabled());
     EXPECT_TRUE(form->ProcessedModified);
-    if (c.answer == Yes) {
-        const std::size_t k = ends[c.stopAfterReports - 1];
-        EXPECT_EQ(paneBytes(form->MemoOut), full.substr(0, k));
-    } else {
-        EXPECT_EQ(paneBytes(form->MemoOut), full);
-    }
+    EXPECT_TRUE(paneBytes(form->MemoOut) == expectedScramble(snapshot, 5));
+    EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
     EXPECT_EQ(dialogs.asked.size(), 1u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    CloseDuringRun, StopByCloseRequest,
-    ::testing::Values(StopCase{"yes_after_third_step", QStringLiteral("ab cd ef gh"), 3, Yes},
-                      StopCase{"no_runs_to_the_end", QStringLiteral("ab cd ef gh"), 3, No},
-                      StopCase{"yes_at_the_last_report", QStringLiteral("Wonderful!"), 2, Yes},
-                      StopCase{"yes_after_first_word", QStringLiteral("Scrambling texts works"), 1,
-                               Yes}),
-    rowName);
-
-TEST_F(MainWindowTest, StopBetweenCarriageReturnAndLineFeedShowsWholeLines)
-{
-    typeSource(QStringLiteral("abcd\nefgh"));
-    dialogs.answer(Yes);
-    bool asked = false;
-    duringRun([&] {
-        // After "abcd" and the CR: five characters handled, 50%.
-        if (form->Processing && !asked &&
-            form->StatusText->text() == QStringLiteral("50% processed.")) {
-            asked = true;
-            form->close();
-        }
-    });
-    form->ButtonQuiffleClick();
-    stopWatching();
-    ASSERT_TRUE(asked);
-    EXPECT_EQ(form->MemoOut->toPlainText().size(), 4);
-    EXPECT_EQ(form->MemoOut->toPlainText().front(), QLatin1Char('a'));
 }
 
 TEST_F(MainWindowTest, AnyCharactersRunThroughAndKeepTheirPlaces)

@@ -1,8 +1,10 @@
 #include "core/scramble/unicodescrambler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,8 +161,20 @@ INSTANTIATE_TEST_SUITE_P(
         // them as it would not cut them alone.
         EdgeCase{"ThaiMarkOnADigitChangesTheWordsAfterIt",
                  "1\xE0\xB9\x87\xE0\xB8\x99\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9 "
-                 "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2",
+                 "\xE0\xB8\xA3\xE0\xB8\xB0\xE0\xB8\xAB\xE0\xB8\xA7\xE0\xB9\x88\xE0\xB8"
+                 "\xB2\xE0\xB8\x87",
                  3},
+        // A full stop between a letter and the mark makes one word of ICU's rules
+        // of them all, which moves its dictionary's cuts in the Thai after it.
+        EdgeCase{"LetterFullStopAndThaiMarkJoinTheThaiAfterThem",
+                 "\xD0\x9B.\xE0\xB9\x87\xE0\xB8\x99\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9 "
+                 "\xD0\x9B.\xE0\xB9\x88\xE0\xB8\xA3\xE0\xB8\xB0\xE0\xB8\xAB\xE0\xB8\xA7"
+                 "\xE0\xB9\x88\xE0\xB8\xB2\xE0\xB8\x87",
+                 5},
+        EdgeCase{"HanNumeralsAreNotLetters",
+                 "\xE4\xB8\x80\xE4\xB9\x9D\xE5\x9B\x9B\xE4\xB9\x9D\xE5\xB9\xB4 "
+                 "\xE2\x85\xA0\xE2\x85\xA1 \xE3\x80\x87\xE5\x8D\x81",
+                 1, false},
         EdgeCase{"ChineseSentenceIsCutIntoWords",
                  "\xE4\xB8\xAD\xE6\x96\x87\xE7\xBB\xB4\xE5\x9F\xBA\xE7\x99\xBE\xE7\xA7\x91\xE6\x98"
                  "\xAF\xE7\xBB\xB4\xE5\x9F\xBA\xE7\x99\xBE\xE7\xA7\x91\xE7\x9A\x84\xE4\xB8\xAD\xE6"
@@ -179,6 +193,70 @@ INSTANTIATE_TEST_SUITE_P(
                  "a an the cat; don't re-enter 0123456789 words words words words words words "
                  "words words words words words words words",
                  27}),
+    quiffle::testing::rowName);
+
+struct SyllableCase
+{
+    const char *name;
+    const char *word;
+    std::vector<std::string> units; // what moves as one letter
+};
+
+class SyllableUnits : public ::testing::TestWithParam<SyllableCase>
+{
+};
+
+// The word is one word of the rule, made of these units; every seed's shuffle keeps
+// the first and last unit and puts the inner ones back whole, in some order.
+TEST_P(SyllableUnits, MoveAsOneLetter)
+{
+    const std::string word = GetParam().word;
+    const std::vector<reference::Piece> pieces = reference::pieces(word);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].clusters, GetParam().units);
+    std::vector<std::string> inner(GetParam().units.begin() + 1, GetParam().units.end() - 1);
+    std::sort(inner.begin(), inner.end());
+    std::set<std::string> allowed;
+    do {
+        allowed.insert(GetParam().units.front() + reference::joined(inner) +
+                       GetParam().units.back());
+    } while (std::next_permutation(inner.begin(), inner.end()));
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        const std::string result = unicodeWholePass(word, seed);
+        EXPECT_TRUE(allowed.contains(result)) << "seed " << seed << ": " << result;
+        EXPECT_EQ(result, literalPass(word, seed));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SyllableUnits,
+    ::testing::Values(
+        // ระหว่าง: SARA A stays with RO RUA and SARA AA with WO WAEN.
+        SyllableCase{"ThaiFollowingVowelsStayWithTheirConsonant",
+                     "\xE0\xB8\xA3\xE0\xB8\xB0\xE0\xB8\xAB\xE0\xB8\xA7\xE0\xB9\x88\xE0"
+                     "\xB8\xB2\xE0\xB8\x87",
+                     {"\xE0\xB8\xA3\xE0\xB8\xB0", "\xE0\xB8\xAB",
+                      "\xE0\xB8\xA7\xE0\xB9\x88\xE0\xB8\xB2", "\xE0\xB8\x87"}},
+        // เปลี่ยนแปลง: SARA E and SARA AE move with the consonant after them.
+        SyllableCase{"ThaiLeadingVowelsMoveWithTheConsonantAfterThem",
+                     "\xE0\xB9\x80\xE0\xB8\x9B\xE0\xB8\xA5\xE0\xB8\xB5\xE0\xB9\x88\xE0"
+                     "\xB8\xA2\xE0\xB8\x99\xE0\xB9\x81\xE0\xB8\x9B\xE0\xB8\xA5\xE0\xB8"
+                     "\x87",
+                     {"\xE0\xB9\x80\xE0\xB8\x9B", "\xE0\xB8\xA5\xE0\xB8\xB5\xE0\xB9\x88",
+                      "\xE0\xB8\xA2", "\xE0\xB8\x99", "\xE0\xB9\x81\xE0\xB8\x9B", "\xE0\xB8\xA5",
+                      "\xE0\xB8\x87"}},
+        // ສະບາຍດີ: Lao SARA A and SARA AA stay with their consonants.
+        SyllableCase{"LaoFollowingVowelsStayWithTheirConsonant",
+                     "\xE0\xBA\xAA\xE0\xBA\xB0\xE0\xBA\x9A\xE0\xBA\xB2\xE0\xBA\x8D\xE0"
+                     "\xBA\x94\xE0\xBA\xB5",
+                     {"\xE0\xBA\xAA\xE0\xBA\xB0", "\xE0\xBA\x9A\xE0\xBA\xB2", "\xE0\xBA\x8D",
+                      "\xE0\xBA\x94\xE0\xBA\xB5"}},
+        // ក្រុមហ៊ុន: the RO under KA (COENG RO) stays under it.
+        SyllableCase{"KhmerStackedConsonantStaysUnderItsConsonant",
+                     "\xE1\x9E\x80\xE1\x9F\x92\xE1\x9E\x9A\xE1\x9E\xBB\xE1\x9E\x98\xE1"
+                     "\x9E\xA0\xE1\x9F\x8A\xE1\x9E\xBB\xE1\x9E\x93",
+                     {"\xE1\x9E\x80\xE1\x9F\x92\xE1\x9E\x9A\xE1\x9E\xBB", "\xE1\x9E\x98",
+                      "\xE1\x9E\xA0\xE1\x9F\x8A\xE1\x9E\xBB", "\xE1\x9E\x93"}}),
     quiffle::testing::rowName);
 
 // Text of ASCII only gives the same output and the same draws under both rules.
@@ -209,13 +287,27 @@ TEST(UnicodeRule, AsciiTextComesOutAsUnderTheAsciiRule)
 // shifting; both make the literal draws.
 TEST(UnicodeRule, LongWordsOfEveryLengthDrawAsTheLiteralRule)
 {
-    for (std::size_t letters : {4u, 17u, 255u, 256u, 257u, 258u, 600u, 2000u}) {
+    for (std::size_t letters : {4u, 17u, 255u, 256u, 257u, 258u, 600u, 2000u, 5000u}) {
         setRandomSeed(static_cast<std::uint32_t>(letters));
         std::string text = "\xD0\x94";
         for (std::size_t i = 2; i < letters; ++i)
             appendUtf8(text, U'\u0430' + RandomInt(i % 3 == 0 ? 32 : 3));
         text += "\xD1\x8F s\xC3\xA4tze";
         EXPECT_EQ(unicodeWholePass(text, 5), literalPass(text, 5)) << letters << " letters";
+    }
+    // Past the letters whose ends are listed, a word is shuffled from its lead bytes:
+    // letters of one, two and three bytes, and a final "s" set aside or not.
+    for (std::size_t letters : {4096u, 4097u, 6000u}) {
+        setRandomSeed(static_cast<std::uint32_t>(letters));
+        std::string text = "\xD0\x94";
+        for (std::size_t i = 2; i < letters; ++i)
+            appendUtf8(text, i % 4 == 0   ? U'a' + RandomInt(3)
+                             : i % 7 == 0 ? U'\u1E00' + RandomInt(4)
+                                          : U'\u0430' + RandomInt(5));
+        text += "s \xD0\x9F";
+        for (std::uint32_t seed = 1; seed <= 4; ++seed)
+            EXPECT_EQ(unicodeWholePass(text, seed), literalPass(text, seed))
+                << letters << " letters";
     }
 }
 
@@ -238,6 +330,47 @@ TEST(UnicodeRule, AMillionLetterCyrillicWordKeepsItsLetters)
     std::sort(sortedAfter.begin(), sortedAfter.end());
     EXPECT_EQ(sortedAfter, sortedBefore);
     EXPECT_EQ(unicodeStreamedPass(text, 3, 1 << 16, 1 << 16), result);
+}
+
+// Runs with no space for several pieces: cut where ICU's dictionaries have settled a
+// word boundary, they come out as the literal rule, reading the whole run at once,
+// makes them, whole, step by step and streamed.
+TEST(UnicodeRule, RunsLongerThanAPieceComeOutAsTheLiteralRule)
+{
+    // Words separated by spaces, joined without them. Thai: ภาษา ไทย เป็น ระหว่าง
+    // เปลี่ยนแปลง โปรแกรม คอมพิวเตอร์ กขค; Japanese: katakana, hiragana and kanji.
+    const char *vocabularies[] = {
+        "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2 \xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2 "
+        "\xE0\xB9\x80\xE0\xB8\x9B\xE0\xB9\x87\xE0\xB8\x99 "
+        "\xE0\xB8\xA3\xE0\xB8\xB0\xE0\xB8\xAB\xE0\xB8\xA7\xE0\xB9\x88\xE0\xB8\xB2\xE0\xB8\x87 "
+        "\xE0\xB9\x80\xE0\xB8\x9B\xE0\xB8\xA5\xE0\xB8\xB5\xE0\xB9\x88\xE0\xB8\xA2\xE0\xB8\x99\xE0"
+        "\xB9\x81\xE0\xB8\x9B\xE0\xB8\xA5\xE0\xB8\x87 "
+        "\xE0\xB9\x82\xE0\xB8\x9B\xE0\xB8\xA3\xE0\xB9\x81\xE0\xB8\x81\xE0\xB8\xA3\xE0\xB8\xA1 "
+        "\xE0\xB8\x84\xE0\xB8\xAD\xE0\xB8\xA1\xE0\xB8\x9E\xE0\xB8\xB4\xE0\xB8\xA7\xE0\xB9\x80\xE0"
+        "\xB8\x95\xE0\xB8\xAD\xE0\xB8\xA3\xE0\xB9\x8C \xE0\xB8\x81\xE0\xB8\x82\xE0\xB8\x84",
+        "\xE3\x82\xB3\xE3\x83\xB3\xE3\x83\x94\xE3\x83\xA5\xE3\x83\xBC\xE3\x82\xBF\xE3\x83\xBC "
+        "\xE3\x81\x82\xE3\x82\x8A\xE3\x81\x8C\xE3\x81\xA8\xE3\x81\x86 "
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE5\x9B\xB3\xE6\x9B\xB8\xE9\xA4\xA8 \xE3\x81\xAE "
+        "\xE4\xB8\xAD\xE6\x96\x87\xE7\xBB\xB4\xE5\x9F\xBA"};
+    for (const char *vocabulary : vocabularies) {
+        std::vector<std::string> words;
+        for (std::string_view rest = vocabulary; !rest.empty();) {
+            const std::size_t space = std::min(rest.find(' '), rest.size());
+            words.emplace_back(rest.substr(0, space));
+            rest.remove_prefix(std::min(space + 1, rest.size()));
+        }
+        setRandomSeed(17);
+        std::string text = "(";
+        while (text.size() < 300'000)
+            text += words[RandomInt(static_cast<std::uint32_t>(words.size()))];
+        text += ")";
+        const std::string literal = literalPass(text, 5);
+        EXPECT_EQ(unicodeWholePass(text, 5), literal);
+        std::vector<double> reports;
+        EXPECT_EQ(steppedPass(text, 5, &reports), literal);
+        EXPECT_EQ(unicodeStreamedPass(text, 5, 1 << 16, 1 << 16), literal);
+        EXPECT_EQ(unicodeStreamedPass(text, 5, 4096, 1000), literal);
+    }
 }
 
 // A step is a word or one non-letter cluster: CR LF, a letter with its marks, an

@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BytesRow{"NonCharacterFFFF", "\xef\xbf\xbf"},
                       BytesRow{"FourBytes", "\xf0\x9f\x98\x80"},
                       BytesRow{"HighestCodePoint", "\xf4\x8f\xbf\xbf"},
-                      BytesRow{"ByteOrderMark", "\xef\xbb\xbftext"}),
+                      BytesRow{"ByteOrderMark", "\xef\xbb\xbftext"},
+                      BytesRow{"LongAsciiThenTwoBytesAcrossEightByteRuns",
+                               "eight by\xc3\xa9tes of ascii, caf\xc3\xa9"}),
     rowName);
 
 class InvalidUtf8 : public ::testing::TestWithParam<BytesRow>
@@ -58,6 +60,8 @@ TEST_P(InvalidUtf8, IsRejected)
 INSTANTIATE_TEST_SUITE_P(
     Rows, InvalidUtf8,
     ::testing::Values(BytesRow{"LoneLeadByte", "a\xc3 b"}, BytesRow{"LeadByteAtTheEnd", "ab\xc3"},
+                      BytesRow{"StrayByteAfterEightAscii", "abcdefgh\xff"},
+                      BytesRow{"LeadByteCutAfterSixteenAscii", "abcdefghijklmnop\xe2\x82"},
                       BytesRow{"LoneContinuationByte", "\x80"}, BytesRow{"OverlongNul", "\xc0\x80"},
                       BytesRow{"OverlongSlash", "\xc0\xaf"},
                       BytesRow{"OverlongTwoByteLead", "\xc1\xbf"},
@@ -111,9 +115,17 @@ TEST(LineBreaks, EachFormBecomesOneBreak)
         const char *file;
         const char *pane;
     } rows[] = {
-        {"a\r\nb", "a\nb"},   {"a\rb", "a\nb"},       {"a\nb", "a\nb"},
-        {"a\n\rb", "a\n\nb"}, {"a\r\r\nb", "a\n\nb"}, {"a\r\n\r\n", "a\n\n"},
-        {"\r", "\n"},         {"\r\n\n\r", "\n\n\n"}, {"no break", "no break"},
+        {"a\r\nb", "a\nb"},
+        {"a\rb", "a\nb"},
+        {"a\nb", "a\nb"},
+        {"a\n\rb", "a\n\nb"},
+        {"a\r\r\nb", "a\n\nb"},
+        {"a\r\n\r\n", "a\n\n"},
+        {"\r", "\n"},
+        {"\r\n\n\r", "\n\n\n"},
+        {"no break", "no break"},
+        // Each kind of break looked for afresh after the other kind ran out.
+        {"one\ntwo\nthree\rfour\rfive\r\nsix\n", "one\ntwo\nthree\nfour\nfive\nsix\n"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(withLfBreaks(row.file), row.pane) << row.file;
