@@ -95,6 +95,7 @@ TFormMain::TFormMain(const Services &services, const QString &executablePath, QW
     createControls();
     createBanners();
     createSaveDialogs();
+    setUpDocuments();
     createMenus();
     connectHandlers();
     TimerCloseSplash = new QTimer(this);
@@ -115,10 +116,6 @@ void TFormMain::guarded(const std::function<void()> &handler)
 void TFormMain::FormCreate()
 {
     ReopenMax = static_cast<int>(recentFilesLimit);
-    SourceModified = false;
-    ProcessedModified = false;
-    SourceFileName.clear();
-    ProcessedFileName.clear();
     Settings = std::make_unique<SettingsFile>(executablePath_);
     ReopenList = Settings->readReopenList(static_cast<std::size_t>(ReopenMax));
     RebuildReopenMenu();
@@ -126,8 +123,6 @@ void TFormMain::FormCreate()
     readPaneFonts();
     Processing = false;
     StopRequested = false;
-    SourceModified = false;
-    ProcessedModified = false;
     EnableMainControls(false);
 }
 
@@ -362,13 +357,13 @@ void TFormMain::connectHandlers()
 void TFormMain::MemoInChange()
 {
     if (MemoIn->document()->isModified())
-        SourceModified = true;
+        source_.document.markModified();
 }
 
 void TFormMain::MemoOutChange()
 {
     if (MemoOut->document()->isModified())
-        ProcessedModified = true;
+        processed_.document.markModified();
 }
 
 void TFormMain::EnableMainControls(bool enabled)

@@ -6,11 +6,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "core/scramble/rulescrambler.h"
 #include "core/scramble/runresult.h"
-#include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
 #include "core/windows/progress.h"
 #include "platform/eventhandover.h"
+#include "platform/failure.h"
 #include "platform/panetext.h"
 #include "platform/settingsfile.h"
 #include "ui/panels.h"
@@ -39,27 +39,29 @@ void TFormMain::ButtonQuiffleClick()
     EventHandover handover;
     const auto onProgress = [this, &handover](double p) { handover.afterStep(showProgress(p)); };
     const auto shouldStop = [this] { return StopRequested; };
-    const std::string result = lettersOfAllAlphabets->isChecked()
-                                   ? scrambleUnicodeText(snapshot, onProgress, shouldStop)
-                                   : ScrambleText(snapshot, onProgress, shouldStop);
+    const std::string result = scrambleTextBy(letterRule_, snapshot, onProgress, shouldStop);
     setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
-    ProcessedModified = true;
     // The scrambled copy is saved in the source's encoding and line-break form.
-    ProcessedEncoding = SourceEncoding;
-    ProcessedLineBreak = SourceLineBreak;
+    processed_.document.holdCopyOf(source_.document);
     SetProcessing(false);
 }
 
 void TFormMain::readLetterRule()
 {
-    lettersOfAllAlphabets->setChecked(Settings->read(lettersOfAllAlphabetsKey).trimmed() ==
-                                      QStringLiteral("1"));
+    letterRule_ = Settings->read(lettersOfAllAlphabetsKey).trimmed() == QStringLiteral("1")
+                      ? LetterRule::unicode
+                      : LetterRule::ascii;
+    lettersOfAllAlphabets->setChecked(letterRule_ == LetterRule::unicode);
 }
 
 void TFormMain::lettersOfAllAlphabetsClick()
 {
-    Settings->write(lettersOfAllAlphabetsKey,
-                    lettersOfAllAlphabets->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    letterRule_ = lettersOfAllAlphabets->isChecked() ? LetterRule::unicode : LetterRule::ascii;
+    const Result<> written = Settings->write(
+        lettersOfAllAlphabetsKey,
+        letterRule_ == LetterRule::unicode ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!written)
+        reportFailure(dialogs_, written.message());
 }
 
 bool TFormMain::showProgress(double percent)

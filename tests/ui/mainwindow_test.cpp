@@ -35,7 +35,7 @@ TEST(MainWindowStart, MenusAndButtonsWaitForTheSplashWhilePanesTakeTyping)
     form.MemoIn->setFocus();
     QTest::keyClicks(form.MemoIn, QStringLiteral("typed"));
     EXPECT_EQ(form.MemoIn->toPlainText(), QStringLiteral("typed"));
-    EXPECT_TRUE(form.SourceModified);
+    EXPECT_TRUE(form.SourceModified());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("FLARB quiffle program"));
     EXPECT_EQ(form.Gauge1->value(), 0);
 }
