@@ -23,6 +23,7 @@
 #include "ui/splashpartner.h"
 
 class QAction;
+class QMimeData;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -174,6 +175,8 @@ public:
     // Documents. Every command that opens a file asks about unsaved source text
     // first (OpenFile); OpenSourceFile is the open itself.
     bool OpenFile(const QString &Path);
+    // The file named on the command line, opened once the splash is gone.
+    void OpenAtStart(const QString &Path);
     void OpenSourceFile(const QString &Path);
     void Open1Click();
     void SaveSourceFile(const QString &Path);
@@ -244,6 +247,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -263,6 +269,9 @@ private:
     QWidget *createProcessedHalf();
     QWidget *createGauge();
     void createMenus();
+    void createKeys();
+    bool acceptsDrag(const QMimeData *data) const;
+    void fileDropped(const QMimeData *data);
     void createFileMenu();
     void connectHandlers();
     QAction *addItem(QMenu *menu, const QString &text, void (TFormMain::*handler)() = nullptr);
@@ -325,6 +334,7 @@ private:
     LetterRule letterRule_ = LetterRule::ascii;
     // The closing sequence's settings failures, reported once it is over.
     PendingFailure closingFailure_;
+    QString openAtStart_;
     std::string decimalSeparator_;
     bool shown_ = false;
     int shownGauge_ = -1;
