@@ -30,7 +30,7 @@ CommandLine readCommandLine(const QStringList &arguments)
     Parser p;
     CommandLine line;
     const bool parsed = p.parser.parse(arguments);
-    if (p.parser.isSet(p.help)) {
+    if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all"))) {
         line.action = CommandLine::Action::Help;
         line.text = p.parser.helpText();
         return line;

@@ -32,7 +32,8 @@ done
 # The program keeps its settings beside itself: a copy in the work folder.
 cp "$program" "$work/quiffle"
 # About 6 MB of English words.
-yes "The quick brown fox jumps over the lazy dog beside the riverbank, quietly." |
-  head -c 6000000 >"$work/story.txt"
+head -c 6000000 \
+  < <(yes "The quick brown fox jumps over the lazy dog beside the riverbank, quietly.") \
+  >"$work/story.txt"
 WAYLAND_DISPLAY=quiffle-wayland QT_QPA_PLATFORM=wayland \
   "$work/quiffle" "$work/story.txt" "$work/saved.txt"

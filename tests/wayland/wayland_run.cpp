@@ -47,7 +47,8 @@ void runAndQuit(TFormMain &form, const QString &source, const QString &saved)
     std::printf("event dispatcher: %s\n",
                 QAbstractEventDispatcher::instance()->metaObject()->className());
     const qint64 size = QFile(source).size();
-    check(quiffle::paneBytes(form.MemoIn).size() == static_cast<std::size_t>(size),
+    // The file has LF line breaks, as the pane's text does.
+    check(quiffle::paneText(form.MemoIn).toUtf8().size() == size,
           "the file named on the command line fills the source pane");
 
     // A timer that must keep firing while the run works: the run hands over to the
@@ -68,10 +69,9 @@ void runAndQuit(TFormMain &form, const QString &source, const QString &saved)
     check(form.Gauge1->value() == 100, "the gauge stands at 100");
     check(form.StatusText->text() == QStringLiteral("100% processed."), "the status says 100%");
     check(seconds < 1 || ticks > 0, "the event loop ran during the run");
-    const std::string out = quiffle::paneBytes(form.MemoOut);
-    check(out.size() == static_cast<std::size_t>(size),
-          "the processed text is as long as the source");
-    check(out != quiffle::paneBytes(form.MemoIn), "the processed text is scrambled");
+    const QString out = quiffle::paneText(form.MemoOut);
+    check(out.toUtf8().size() == size, "the processed text is as long as the source");
+    check(out != quiffle::paneText(form.MemoIn), "the processed text is scrambled");
 
     form.SaveProcessedFile(saved);
     check(QFile(saved).size() == size, "the processed text is saved");
