@@ -9,7 +9,9 @@
 #include <QPrintDialog>
 #include <QTreeView>
 
+#include "platform/failure.h"
 #include "platform/fontchooser.h"
+#include "platform/printqueue.h"
 
 namespace quiffle {
 
@@ -178,13 +180,41 @@ std::optional<FontDialogAnswer> QtDialogs::chooseFont(QWidget *parent, const Fon
     return runFontDialog(parent, font);
 }
 
+namespace {
+
+// Qt's print dialog asks the print server about the chosen queue on the window's
+// thread when it is accepted, and waits minutes for one that has stopped
+// answering since the dialog opened. It is asked first off the thread; a silent
+// server closes the dialog, with nothing chosen.
+class PrintDialogAskingFirst : public QPrintDialog
+{
+public:
+    using QPrintDialog::QPrintDialog;
+    bool serverSilent = false;
+
+    void accept() override
+    {
+        if (askPrintServer(printServerPatience) == PrintServerState::Silent) {
+            serverSilent = true;
+            reject();
+            return;
+        }
+        QPrintDialog::accept();
+    }
+};
+
+} // namespace
+
 bool QtDialogs::printDialog(QWidget *parent, QPrinter &printer)
 {
-    QPrintDialog dialog(&printer, parent);
+    PrintDialogAskingFirst dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (dialog.serverSilent)
+        throw Failure(QStringLiteral("The print server does not answer"));
+    return accepted;
 }
 
 bool QtDialogs::pageSetupDialog(QWidget *parent, QPrinter &printer)

@@ -79,6 +79,10 @@ void PaneLayout::layoutLongBlock(const QTextBlock &block)
     const bool wraps = option.wrapMode() != QTextOption::NoWrap;
 
     QTextLayout *layout = block.layout();
+    // Without its cache a layout forgets its shaped text after every paint, and the
+    // next paint (the cursor blinks twice a second) reads the whole paragraph
+    // again to draw the few lines in view.
+    layout->setCacheEnabled(true);
     layout->setTextOption(option);
     layout->beginLayout();
     qreal height = 0;

@@ -13,6 +13,13 @@
 
 namespace quiffle {
 
+namespace {
+
+// Wider than any page: a line is never wrapped or cut where it is drawn.
+constexpr qreal lineBoxWidth = 1e7;
+
+} // namespace
+
 struct QtPrinter::Job
 {
     QByteArray pdf;
@@ -27,6 +34,11 @@ struct QtPrinter::Job
 QtPrinter::QtPrinter() = default;
 
 QtPrinter::~QtPrinter() = default;
+
+void QtPrinter::checkServer()
+{
+    requireAnsweringPrintServer();
+}
 
 QPrinter &QtPrinter::settings()
 {
@@ -149,17 +161,37 @@ int QtPrinter::textHeight(const QString &)
 
 void QtPrinter::textOut(int x, int y, const QString &text)
 {
+    drawLine(QRectF(x, y, lineBoxWidth, 0), text, Qt::LeftToRight);
+}
+
+void QtPrinter::textOutRightToLeft(int right, int y, const QString &text)
+{
+    drawLine(QRectF(right - lineBoxWidth, y, lineBoxWidth, 0), text, Qt::RightToLeft);
+}
+
+void QtPrinter::drawLine(const QRectF &box, const QString &text, Qt::LayoutDirection direction)
+{
     QPainter &painter = job().painter;
-    const int baseline = y + painter.fontMetrics().ascent();
+    // The base direction orders a line that mixes scripts, and puts the line
+    // against the box's leading edge: the right one for right-to-left text.
+    painter.setLayoutDirection(direction);
+    const QFontMetrics metrics = painter.fontMetrics();
     if (!text.contains(QLatin1Char('\t'))) {
-        painter.drawText(x, baseline, text);
+        // A right-to-left line's trailing spaces stand at its left end, so its
+        // whole advance puts the letters flush with the margin.
+        const qreal x = direction == Qt::LeftToRight
+                            ? box.left()
+                            : box.right() - metrics.horizontalAdvance(text);
+        painter.drawText(QPointF(x, box.top() + metrics.ascent()), text);
         return;
     }
     // Tabs stand at the same stops as on screen: every eight average characters.
     QTextOption option;
-    option.setTabStopDistance(8.0 * painter.fontMetrics().averageCharWidth());
+    option.setTabStopDistance(8.0 * metrics.averageCharWidth());
     option.setWrapMode(QTextOption::NoWrap);
-    painter.drawText(QRectF(x, y, 1e7, painter.fontMetrics().height() * 2.0), text, option);
+    option.setTextDirection(direction);
+    painter.drawText(QRectF(box.left(), box.top(), box.width(), metrics.height() * 2.0), text,
+                     option);
 }
 
 } // namespace quiffle

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 #include "core/windows/printpage.h"
@@ -26,12 +27,18 @@ public:
     virtual int textHeight(const QString &text) = 0;
     // Draws text with its top-left corner at (x, y).
     virtual void textOut(int x, int y, const QString &text) = 0;
+    // Draws text read right to left with its top-right corner at (right, y).
+    virtual void textOutRightToLeft(int right, int y, const QString &text) = 0;
 };
 
 class Printer
 {
 public:
     virtual ~Printer() = default;
+    // Before anything asks the print server on the window's thread (the dialogs,
+    // and settings() the first time): throws a Failure when a server is there but
+    // does not answer.
+    virtual void checkServer() {}
     // What the print and set-up dialogs edit; the next job prints with it.
     virtual QPrinter &settings() = 0;
     // A document is in progress, from beginDoc until endDoc or abort.
@@ -65,6 +72,7 @@ public:
     QtPrinter();
     ~QtPrinter() override;
 
+    void checkServer() override;
     QPrinter &settings() override;
     bool printing() const override;
     void beginDoc() override;
@@ -80,6 +88,8 @@ private:
     int textWidth(const QString &text) override;
     int textHeight(const QString &text) override;
     void textOut(int x, int y, const QString &text) override;
+    void textOutRightToLeft(int right, int y, const QString &text) override;
+    void drawLine(const QRectF &box, const QString &text, Qt::LayoutDirection direction);
 
     struct Job;
     Job &job() const;

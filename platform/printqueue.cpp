@@ -1,6 +1,9 @@
 #include "printqueue.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <cups/cups.h>
@@ -207,6 +210,74 @@ bool sendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions
     if (!delivery->failure.isEmpty())
         throw Failure(delivery->failure);
     return true;
+}
+
+namespace {
+
+// What the question and the thread waiting for it share; the worker owns a share,
+// so a question given up on may end after the wait has.
+struct Question
+{
+    std::chrono::steady_clock::time_point deadline;
+    std::atomic<bool> gaveUp{false};
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false; // guarded by mutex, as is state
+    PrintServerState state = PrintServerState::Silent;
+};
+
+int untilDeadline(http_t *, void *data)
+{
+    auto *question = static_cast<Question *>(data);
+    if (std::chrono::steady_clock::now() < question->deadline)
+        return 1;
+    question->gaveUp = true;
+    return 0;
+}
+
+PrintServerState ask(Question &question)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        question.deadline - std::chrono::steady_clock::now());
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                static_cast<int>(std::max<long long>(1, left.count())), nullptr);
+    if (!http)
+        return PrintServerState::Absent;
+    httpSetTimeout(http, 0.1, untilDeadline, &question);
+    ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    ipp_t *response = cupsDoRequest(http, request, "/");
+    ippDelete(response);
+    httpClose(http);
+    // An error status is an answer too; only the wait running out is silence.
+    return question.gaveUp ? PrintServerState::Silent : PrintServerState::Answers;
+}
+
+} // namespace
+
+PrintServerState askPrintServer(std::chrono::milliseconds limit)
+{
+    auto question = std::make_shared<Question>();
+    question->deadline = std::chrono::steady_clock::now() + limit;
+    std::thread([question] {
+        const PrintServerState state = ask(*question);
+        const std::lock_guard lock(question->mutex);
+        question->state = state;
+        question->done = true;
+        question->answered.notify_all();
+    }).detach();
+    // The window waits without running its event loop: a healthy server answers
+    // within milliseconds, and nothing can start the question again meanwhile.
+    std::unique_lock lock(question->mutex);
+    question->answered.wait_until(lock, question->deadline, [&] { return question->done; });
+    return question->done ? question->state : PrintServerState::Silent;
+}
+
+void requireAnsweringPrintServer()
+{
+    if (askPrintServer(printServerPatience) == PrintServerState::Silent)
+        throw Failure(QStringLiteral("The print server does not answer"));
 }
 
 void writePdfFile(const QString &path, const QByteArray &pdf)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -35,6 +36,27 @@ QString deliverToQueue(const QString &queue, const QByteArray &pdf, const QueueO
 // when the queue does not take the job.
 bool sendToQueue(const QString &queue, const QByteArray &pdf, const QueueOptions &options,
                  const std::function<bool()> &abortRequested);
+
+// What the print server did when asked a question that costs it nothing.
+enum class PrintServerState {
+    Absent,  // nothing takes the connection: Qt lists no queues and gives up at once
+    Answers, // it answered, whatever it said
+    Silent,  // it took the connection and did not answer in time (stopped, hung)
+};
+
+// Asks the print server for its default queue on a worker thread, waiting at most
+// limit for the answer.
+PrintServerState askPrintServer(std::chrono::milliseconds limit);
+
+// How long a print server may take to answer before the windows give up on it: a
+// healthy one answers within milliseconds, and the window must not seem frozen
+// (it does not repaint meanwhile).
+constexpr std::chrono::milliseconds printServerPatience{1500};
+
+// Qt's print dialogs ask the print server about its queues on the window's thread
+// and wait minutes for a server that does not answer. Throws a Failure saying so
+// when the server is silent; returns at once when there is none.
+void requireAnsweringPrintServer();
 
 // Writes a PDF document into its file; on failure the previous file is untouched.
 void writePdfFile(const QString &path, const QByteArray &pdf);

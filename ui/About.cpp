@@ -86,8 +86,11 @@ TFormABOUT::TFormABOUT(const Services &services, QWidget *parent)
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel1->setLineWidth(1);
     Panel1->setAutoFillBackground(true);
+    // White with black text under any palette: the palette's own text colour is
+    // light in a dark one.
     QPalette white = Panel1->palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
     Panel1->setPalette(white);
     createPictures();
     createTexts();

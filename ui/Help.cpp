@@ -52,8 +52,10 @@ TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     Memo1->setAccessibleName(QStringLiteral("Instructions"));
     QFont face(QStringLiteral("Comic Sans MS"), 12);
     Memo1->setFont(face);
+    // Blue on white under any palette: blue on a dark palette's base is unreadable.
     QPalette blue = Memo1->palette();
     blue.setColor(QPalette::Text, Qt::blue);
+    blue.setColor(QPalette::Base, Qt::white);
     Memo1->setPalette(blue);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -41,6 +41,7 @@ class BannerStrip;
 class SettingsFile;
 class StatusLine;
 class TPrinterMemo;
+struct MemoLines;
 struct PageGeometry;
 
 class TFormMain : public QMainWindow, public SplashPartner
@@ -280,7 +281,7 @@ private:
     QPlainTextEdit *paneOfPrintItem(QObject *Sender) const;
     std::unique_ptr<TPrinterMemo> createPrinterMemo(const QPlainTextEdit *pane,
                                                     const PageGeometry &page);
-    void printLines(const QStringList &lines, const PageGeometry &page);
+    void printLines(const MemoLines &lines, const PageGeometry &page);
 
     // A pane's document with what its commands need: the pane, its Save As dialog,
     // its settings keys and its question about unsaved text.

@@ -61,6 +61,7 @@ void TFormMain::PrintSourceFile1Click(QObject *Sender)
     QPlainTextEdit *pane = paneOfPrintItem(Sender);
     if (!pane || printer_.printing())
         return;
+    printer_.checkServer();
     if (!dialogs_.printDialog(this, printer_.settings()))
         return;
     AbortPrintRequested = false;
@@ -101,15 +102,20 @@ std::unique_ptr<TPrinterMemo> TFormMain::createPrinterMemo(const QPlainTextEdit 
     return memo;
 }
 
-void TFormMain::printLines(const QStringList &lines, const PageGeometry &page)
+void TFormMain::printLines(const MemoLines &lines, const PageGeometry &page)
 {
     PrintCanvas &canvas = printer_.canvas();
     int y = page.top;
     EventHandover handover;
-    for (qsizetype i = 0; i < lines.size() && !PrintAborted; ++i) {
-        canvas.textOut(page.left, y, lines.at(i));
-        const NextLine next =
-            advanceLine(y, canvas.textHeight(heightSample), page, i + 1 < lines.size());
+    const qsizetype count = lines.text.size();
+    for (qsizetype i = 0; i < count && !PrintAborted; ++i) {
+        // Each paragraph stands on paper as in the pane: a right-to-left one
+        // against the right margin.
+        if (lines.rightToLeft.at(i))
+            canvas.textOutRightToLeft(page.right, y, lines.text.at(i));
+        else
+            canvas.textOut(page.left, y, lines.text.at(i));
+        const NextLine next = advanceLine(y, canvas.textHeight(heightSample), page, i + 1 < count);
         y = next.y;
         if (next.newPage)
             printer_.newPage();
@@ -124,6 +130,7 @@ void TFormMain::printLines(const QStringList &lines, const PageGeometry &page)
 
 void TFormMain::SetUpPrinter1Click()
 {
+    printer_.checkServer();
     dialogs_.pageSetupDialog(this, printer_.settings());
 }
 

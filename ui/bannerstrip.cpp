@@ -63,8 +63,11 @@ QFrame *bannerPanel(QWidget *parent)
     panel->setFixedHeight(panelHeight);
     panel->resize(panelDesignWidth, panelHeight);
     panel->setAutoFillBackground(true);
+    // White, whatever the desktop's colours: so its text is black, not the
+    // palette's, which a dark palette makes near-white.
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
     panel->setPalette(white);
     panel->hide();
     return panel;

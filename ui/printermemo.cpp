@@ -98,19 +98,23 @@ void appendWrapped(const QString &paragraph, const QFont &font, const QTextOptio
 
 } // namespace
 
-QStringList TPrinterMemo::lines() const
+MemoLines TPrinterMemo::lines() const
 {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTabStopDistance(8.0 * QFontMetricsF(font()).averageCharWidth());
     const qreal width = wrapWidth(*this);
-    QStringList lines;
+    MemoLines lines;
     const QTextDocument *doc = document();
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const bool last = !block.next().isValid();
         if (last && block.length() <= 1) // only the block's own end mark
             break;
-        appendWrapped(block.text(), font(), option, width, lines);
+        const qsizetype before = lines.text.size();
+        appendWrapped(block.text(), font(), option, width, lines.text);
+        // Resolved as the pane resolves it: by the paragraph's first strong letter.
+        const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
+        lines.rightToLeft.insert(lines.rightToLeft.size(), lines.text.size() - before, rightToLeft);
     }
     return lines;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -20,6 +21,14 @@ private:
     QWidget *control_;
 };
 
+// The lines of a job, each with the direction its paragraph has in the pane: a
+// right-to-left paragraph stands against the right margin there, and on paper.
+struct MemoLines
+{
+    QStringList text;
+    QList<bool> rightToLeft; // one flag per line
+};
+
 class TPrinterMemo : public QPlainTextEdit
 {
 public:
@@ -31,7 +40,7 @@ public:
     // The text's lines as the control wraps them at its width, in order, in one
     // layout pass: a line break ends a line, and a last line left empty by a
     // final line break is not counted.
-    QStringList lines() const;
+    MemoLines lines() const;
 };
 
 } // namespace quiffle

@@ -19,9 +19,10 @@ namespace quiffle::testing {
 struct DrawnLine
 {
     int page = 0;
-    int x = 0;
+    int x = 0; // the left edge, or the right one of a right-to-left line
     int y = 0;
     QString text;
+    bool rightToLeft = false;
 };
 
 class RecordingPrinter : public Printer, private PrintCanvas
@@ -78,11 +79,16 @@ private:
         return static_cast<int>(text.size()) * charWidth;
     }
     int textHeight(const QString &) override { return lineHeight; }
-    void textOut(int x, int y, const QString &text) override
+    void textOut(int x, int y, const QString &text) override { record({pages - 1, x, y, text}); }
+    void textOutRightToLeft(int right, int y, const QString &text) override
+    {
+        record({pages - 1, right, y, text, true});
+    }
+    void record(const DrawnLine &line)
     {
         if (static_cast<int>(drawn.size()) == failAtLine)
             throw Failure(QStringLiteral("The printer went away"));
-        drawn.push_back({pages - 1, x, y, text});
+        drawn.push_back(line);
         if (onLine)
             onLine();
     }

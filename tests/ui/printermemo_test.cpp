@@ -72,7 +72,7 @@ protected:
 
 TEST_P(PrinterMemoTest, LinesAreThoseOfOneLayoutOfTheWholeParagraph)
 {
-    EXPECT_EQ(memo.lines(), wrappedAtOnce(memo, text));
+    EXPECT_EQ(memo.lines().text, wrappedAtOnce(memo, text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +97,7 @@ TEST(PrinterMemo, MegabyteLineWithoutSpacesIsBrokenWithinTheWidthAndKeptWhole)
     memo.resize(500, 100);
     const QString line(1 << 20, QLatin1Char('x'));
     memo.setPlainText(line);
-    const QStringList lines = memo.lines();
+    const QStringList lines = memo.lines().text;
     ASSERT_GT(lines.size(), 1000);
     EXPECT_EQ(lines.join(QString()), line);
     const QFontMetricsF metrics(memo.font());
@@ -110,11 +110,40 @@ TEST(PrinterMemo, FinalLineBreakGivesNoEmptyLastLineButALoneBreakIsOneLine)
     TPrinterMemo memo(nullptr);
     memo.resize(500, 100);
     memo.setPlainText(QStringLiteral("one\ntwo\n"));
-    EXPECT_EQ(memo.lines(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+    EXPECT_EQ(memo.lines().text, (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
     memo.setPlainText(QStringLiteral("\n"));
-    EXPECT_EQ(memo.lines(), QStringList{QString()});
+    EXPECT_EQ(memo.lines().text, QStringList{QString()});
     memo.setPlainText(QString());
-    EXPECT_TRUE(memo.lines().isEmpty());
+    EXPECT_TRUE(memo.lines().text.isEmpty());
+    EXPECT_TRUE(memo.lines().rightToLeft.isEmpty());
+}
+
+TEST(PrinterMemo, EveryLineTakesTheDirectionOfItsParagraph)
+{
+    TPrinterMemo memo(nullptr);
+    memo.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    memo.resize(120, 100);
+    // Hebrew, then English, then Arabic that starts with a digit (not a strong letter).
+    const QString hebrew =
+        QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD ").repeated(6);
+    const QString english = QStringLiteral("hello world ").repeated(6);
+    const QString arabic =
+        QStringLiteral("12 \u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 ").repeated(6);
+    memo.setPlainText(hebrew + QLatin1Char('\n') + english + QLatin1Char('\n') + arabic);
+    const MemoLines lines = memo.lines();
+    ASSERT_EQ(lines.rightToLeft.size(), lines.text.size());
+    EXPECT_GT(lines.text.size(), 6) << "each paragraph wraps";
+    const QStringList paragraphs{hebrew, english, arabic};
+    qsizetype at = 0;
+    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+        QString joined;
+        while (joined.size() < paragraphs[p].size() && at < lines.text.size()) {
+            EXPECT_EQ(lines.rightToLeft[at], p != 1) << "line " << at;
+            joined += lines.text[at++];
+        }
+        EXPECT_EQ(joined, paragraphs[p]) << "paragraph " << p;
+    }
+    EXPECT_EQ(at, lines.text.size());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/windows/printpage.h"
 #include "tests/support/rows.h"
 #include "tests/ui/mainfixture.h"
 #include "ui/printermemo.h"
@@ -165,6 +166,22 @@ TEST_F(PrintJobTest, LongParagraphIsWrappedIntoLinesThatEachStartAtTheLeftMargin
     EXPECT_EQ(joined, paragraph) << "nothing lost or doubled at the breaks";
     for (std::size_t i = 1; i < printer.drawn.size(); ++i)
         EXPECT_EQ(printer.drawn[i].y, printer.drawn[i - 1].y + 120);
+}
+
+TEST_F(PrintJobTest, EachParagraphStandsAgainstTheMarginOfItsDirection)
+{
+    // Hebrew, English, then Arabic led by a digit, which has no direction of its own.
+    const QStringList paragraphs{
+        QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"),
+        QStringLiteral("hello world"), QStringLiteral("12 \u0645\u0631\u062D\u0628\u0627")};
+    printSource(paragraphs.join(QLatin1Char('\n')));
+    ASSERT_EQ(drawnTexts(), paragraphs);
+    const PageGeometry page = computePageGeometry(printer.values);
+    const bool rightToLeft[] = {true, false, true};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(printer.drawn[i].rightToLeft, rightToLeft[i]) << i;
+        EXPECT_EQ(printer.drawn[i].x, rightToLeft[i] ? page.right : page.left) << i;
+    }
 }
 
 TEST_F(PrintJobTest, CancelledDialogPrintsNothingAndLeavesBothFlags)

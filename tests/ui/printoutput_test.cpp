@@ -1,17 +1,27 @@
 // Real output: jobs printed through Qt into PDF files and through a private CUPS
 // server's queue, read back with pdfinfo and pdftotext.
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <signal.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "tests/support/cupsserver.h"
@@ -66,6 +76,53 @@ int emptyPages(const std::string &text, int pages)
         start = end == std::string::npos ? text.size() : end + 1;
     }
     return empty;
+}
+
+// Where the first page's lines of text stand: for each band of rows with ink, the
+// leftmost and rightmost inked column, as fractions of the page's width.
+struct InkBand
+{
+    double left = 1;
+    double right = 0;
+};
+
+std::vector<InkBand> inkBands(const fs::path &pdf, const fs::path &folder)
+{
+    const fs::path prefix = folder / "page";
+    runAndRead({"pdftoppm", "-r", "72", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf.string(),
+                prefix.string()});
+    std::ifstream image(prefix.string() + ".pgm", std::ios::binary);
+    std::string magic;
+    int width = 0;
+    int height = 0;
+    int maximum = 0;
+    image >> magic >> width >> height >> maximum;
+    image.get();
+    std::vector<InkBand> bands;
+    if (magic != "P5" || width <= 0 || maximum != 255)
+        return bands;
+    std::vector<unsigned char> row(static_cast<std::size_t>(width));
+    bool inBand = false;
+    for (int y = 0; y < height; ++y) {
+        image.read(reinterpret_cast<char *>(row.data()), width);
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < width; ++x)
+            if (row[static_cast<std::size_t>(x)] < 200) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (first < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand)
+            bands.push_back({});
+        inBand = true;
+        bands.back().left = std::min(bands.back().left, double(first) / width);
+        bands.back().right = std::max(bands.back().right, double(last + 1) / width);
+    }
+    return bands;
 }
 
 class RealPrintTest : public ::testing::Test
@@ -293,6 +350,26 @@ TEST_F(RealPrintTest, FontTooLargeForThePageIsRefusedBeforeAnythingIsWritten)
     expectNothingLeftInProgress();
 }
 
+// On paper each paragraph stands against the margin of its direction, as in the
+// pane: the Hebrew one's letters end at the right margin, the English one's start
+// at the left.
+TEST_F(RealPrintTest, RightToLeftParagraphPrintsAgainstTheRightMargin)
+{
+    const fs::path pdf = folder / "directions.pdf";
+    chooseFile(pdf);
+    print(true, QStringLiteral("\u05E9\u05DE\u05E9 \u05D1\u05D5\u05E7\u05E8\nHello world"));
+    const std::vector<InkBand> bands = inkBands(pdf, folder.path());
+    std::string found;
+    for (const InkBand &b : bands)
+        found += " [" + std::to_string(b.left) + ", " + std::to_string(b.right) + "]";
+    ASSERT_EQ(bands.size(), 2u) << "two printed lines:" << found;
+    // Half an inch plus the printer's own margin inside an A4 or Letter page's edge.
+    const auto nearRight = [](const InkBand &b) { return b.right > 0.8 && b.left > 0.5; };
+    const auto nearLeft = [](const InkBand &b) { return b.left < 0.2 && b.right < 0.5; };
+    EXPECT_TRUE(nearRight(bands[0])) << bands[0].left << " to " << bands[0].right;
+    EXPECT_TRUE(nearLeft(bands[1])) << bands[1].left << " to " << bands[1].right;
+}
+
 // Jobs through a real print server. Every test starts its own private server.
 class QueuePrintTest : public RealPrintTest
 {
@@ -414,6 +491,100 @@ TEST_F(QueuePrintTest, ServerThatIsGoneIsReportedAsSuch)
     EXPECT_EQ(dialogs.asked[0].text.toStdString(),
               "Printer QUIFFLE did not take the job: Scheduler is not running.");
     expectNothingLeftInProgress();
+}
+
+// A server that takes connections and never answers (stopped with SIGSTOP) is
+// told apart from none at all: Qt's dialogs would wait minutes for it on the
+// window's thread.
+class StoppedServer
+{
+public:
+    explicit StoppedServer(pid_t pid) : pid_(pid) { stopped_ = ::kill(pid_, SIGSTOP) == 0; }
+    ~StoppedServer() { resume(); }
+    StoppedServer(const StoppedServer &) = delete;
+    StoppedServer &operator=(const StoppedServer &) = delete;
+    bool stopped() const { return stopped_; }
+    // A stopped server never ends on SIGTERM, which the fixture sends it last.
+    void resume()
+    {
+        if (stopped_)
+            ::kill(pid_, SIGCONT);
+        stopped_ = false;
+    }
+
+private:
+    pid_t pid_;
+    bool stopped_ = false;
+};
+
+// Far above the patience the windows have with a silent server, far below the
+// minutes Qt would wait.
+constexpr qint64 silentServerBoundMs = 5000;
+
+struct SilentServerCase
+{
+    std::string name;
+    QAction *TFormMain::*item;
+    QString dialog;
+};
+
+class SilentServerTest : public QueuePrintTest,
+                         public ::testing::WithParamInterface<SilentServerCase>
+{
+};
+
+TEST_P(SilentServerTest, IsReportedPromptlyAndNoDialogOpens)
+{
+    form->MemoIn->setPlainText(QStringLiteral("Never printed"));
+    dialogs.answer(Ok);
+    const StoppedServer stopped(server.pid());
+    ASSERT_TRUE(stopped.stopped());
+    QElapsedTimer clock;
+    clock.start();
+    (form.get()->*GetParam().item)->trigger();
+    EXPECT_LT(clock.elapsed(), silentServerBoundMs);
+    EXPECT_TRUE(dialogs.printerDialogs.empty()) << "the dialog would ask the server first";
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.asked[0].text.toStdString(), "The print server does not answer.");
+    expectNothingLeftInProgress();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, SilentServerTest,
+    ::testing::Values(SilentServerCase{"printSource", &TFormMain::PrintSourceFile1},
+                      SilentServerCase{"printProcessed", &TFormMain::PrintProcessedFile1},
+                      SilentServerCase{"setUpPrinter", &TFormMain::SetUpPrinter1}),
+    rowName);
+
+TEST_F(QueuePrintTest, ServerSilentOnceTheDialogIsOpenIsReportedWhenPrintIsPressed)
+{
+    // The real print dialog, pressed Print on after the server stopped.
+    dialogs.answerPrinter([this](QPrinter &p) { return QtDialogs().printDialog(form.get(), p); });
+    dialogs.answer(Ok);
+    std::unique_ptr<StoppedServer> stopped;
+    QElapsedTimer pressed;
+    auto *timer = new QTimer(form.get());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, form.get(), [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        stopped = std::make_unique<StoppedServer>(server.pid());
+        pressed.start();
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    timer->start();
+    print(true, QStringLiteral("Never printed"));
+    ASSERT_TRUE(stopped && stopped->stopped()) << "the print dialog never opened";
+    EXPECT_LT(pressed.elapsed(), silentServerBoundMs);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text.toStdString(), "The print server does not answer.");
+    expectNothingLeftInProgress();
+    stopped->resume();
+    ASSERT_TRUE(server.waitIdle());
+    EXPECT_EQ(server.jobCount(), 0);
 }
 
 } // namespace
