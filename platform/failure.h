@@ -37,10 +37,14 @@ public:
     }
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
-    T &operator*() { return *value_; }
-    const T &operator*() const { return *value_; }
-    T *operator->() { return &*value_; }
-    const T *operator->() const { return &*value_; }
+    // Only after ok(), which is the check: a failure holds no value (and throws
+    // std::bad_optional_access here).
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    T &operator*() { return value_.value(); }
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    const T &operator*() const { return value_.value(); }
+    T *operator->() { return &**this; }
+    const T *operator->() const { return &**this; }
     // The failure's message; empty on success.
     const QString &message() const { return message_; }
 
@@ -89,8 +93,11 @@ public:
     }
     void reportTo(Dialogs &dialogs)
     {
-        if (first_)
-            reportFailure(dialogs, *std::exchange(first_, std::nullopt));
+        if (!first_)
+            return;
+        const QString message = first_.value_or(QString());
+        first_.reset();
+        reportFailure(dialogs, message);
     }
 
 private:
