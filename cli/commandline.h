@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/scramble/letterrule.h"
+#include "core/scramble/scrambleoptions.h"
 
 namespace quiffle::cli {
 
@@ -17,6 +18,8 @@ struct CommandLine
     std::optional<std::string> output; // none or "-" is standard output
     std::optional<std::uint32_t> seed;
     LetterRule letters = LetterRule::ascii;
+    ScrambleOptions options;
+    std::optional<std::string> key; // the answer key's file
     bool verbose = false;
     bool quiet = false;
     bool help = false;    // print the help and stop; the rest is not checked

@@ -35,9 +35,15 @@ Options:
                     over OUT, so after a failure or an interruption (Ctrl+C,
                     SIGTERM, SIGHUP) OUT is as it was and no temporary file
                     remains. OUT keeps its permissions, and a symbolic link
-                    is followed: the file it points to is replaced and the
-                    link stays. A file you may not write is refused, as by
-                    the shell. A device, FIFO or terminal (/dev/null, say) is
+                    is followed as the kernel lets you follow it: the file
+                    it points to is replaced and the link stays; a link the
+                    kernel refuses to follow (another user's link in a
+                    sticky shared folder such as /tmp) is refused. A file
+                    you may not write is refused, as by the shell. So is
+                    another user's file that you may write but not read
+                    ("cannot keep a copy of the old text"): such a file is
+                    rewritten in place, and its old text is kept meanwhile.
+                    A device, FIFO or terminal (/dev/null, say) is
                     opened and written directly, never replaced. OUT may be
                     FILE itself.
   -s, --seed=N      start the random generator at N, a whole number from 0 to
@@ -48,11 +54,52 @@ Options:
       --letters=RULE  what counts as a letter: 'ascii' (the default), the 52
                     ASCII letters, or 'unicode', the letters of every
                     alphabet (see above).
+
   -v, --verbose     print the seed on standard error ("quiffle-cli: seed N"),
                     so that the run can be repeated with --seed.
   -q, --quiet       draw no progress bar.
   -h, --help        show this help and exit.
   -V, --version     show the version and exit.
+
+Which words change, and how (the defaults are the rule above):
+      --min-length=N  change only words of at least N letters (1 to 999;
+                    default 4: shorter words never change under the rule).
+      --share=P     change P percent of the words long enough (0 to 100,
+                    default 100), each chosen by the seeded generator; 0
+                    changes nothing.
+      --mode=MODE   'shuffle' (the default) shuffles the inner letters as
+                    above; 'swap' trades two inner letters with --gap letters
+                    between them, at a random place; 'swap-start' and
+                    'swap-end' trade the first two or the last two letters
+                    (an outer letter moves); 'substitute' replaces the two
+                    letters that 'swap' would trade by other letters of the
+                    same kind (consonant for consonant, vowel for vowel), of
+                    the same case and alphabet.
+      --gap=G       with swap and substitute: 0 (the default: neighbours), 1
+                    or 2 letters between the two letters.
+      --only=KIND   'consonants' or 'vowels': only letters of that kind
+                    move; 'any' (the default) lets every letter move.
+                    Vowels are a e i o u of the Latin alphabet, with their
+                    accented forms and ae, o-slash and oe; alpha, epsilon,
+                    eta, iota, omicron, upsilon and omega in Greek; a, e, yo,
+                    i, o, u, yery, e, yu, ya, i, yi and ye in Cyrillic. Every
+                    other letter of these alphabets is a consonant, except y
+                    (neither: it can be either) and the Cyrillic hard and soft
+                    signs. Letters of other scripts are neither kind: with
+                    --only they never move, and 'substitute' leaves them.
+      --word-list=FILE  a result that is a word of FILE (compared without
+                    case) is drawn again, up to ten tries, after which the
+                    word stays as it was. FILE holds one word a line, or is a
+                    Hunspell dictionary (a name ending in .dic), whose
+                    affix flags are ignored: only its stems count.
+      --key=FILE    write the answer key to FILE: CSV (RFC 4180, UTF-8) with
+                    lines starting with '#' that give the seed, every option
+                    and the versions, then 'line,column,original,scrambled'
+                    and a row for each word that changed. line is 1-based
+                    (a line ends at LF, CR LF or CR); column is the word's
+                    1-based character position in its line (a character is
+                    a UTF-8 code point, or one byte that is not part of
+                    one). '-' is standard output, when --output names a file.
 
 Short options may be grouped (-vq) and take a value attached or as the next
 argument (-s42, -s 42); '--' ends the options.
@@ -71,7 +118,9 @@ Memory:
   after it. Under --letters=unicode, what is held whole is a run of letters
   with nothing else between them; in Thai, Chinese or Japanese that can be a
   phrase of several words, and such a run needs up to about eight times its
-  length. The output is the same either way. When memory runs out, the run
+  length. The output is the same either way. A --word-list is read once
+  and held in memory for the whole run; the --key is written as the output
+  is, a piece at a time. When memory runs out, the run
   ends with status 1 and a message, and OUT is left as it was.
 
 Exit status:
@@ -86,6 +135,9 @@ Examples:
   quiffle-cli -v story.txt -o out.txt        write out.txt, tell the seed
   quiffle-cli --seed 42 < in.txt > out.txt   the same out.txt on every run
   quiffle-cli --letters=unicode roman.txt    scramble Russian, Greek, Hindi...
+  quiffle-cli -s 7 --min-length=5 --share=40 --mode=swap-end --key=key.csv \
+      story.txt -o stimuli.txt               40 % of the longer words, the
+                                             last two letters traded
   zcat book.txt.gz | quiffle-cli | less      scramble a stream
 )";
 }

@@ -130,6 +130,7 @@ void TFormMain::FormCreate()
     ReopenList = Settings->readReopenList(static_cast<std::size_t>(ReopenMax));
     RebuildReopenMenu();
     readLetterRule(); // before the fonts, whose failure ends the handler
+    readScrambleOptions();
     readPaneFonts();
     Processing = false;
     StopRequested = false;
@@ -305,6 +306,7 @@ void TFormMain::createMenus()
     lettersOfAllAlphabets->setStatusTip(lettersTip);
     lettersOfAllAlphabets->setToolTip(lettersTip);
     Options1->setToolTipsVisible(true);
+    createScrambleOptionItems();
     Help1 = new QMenu(this);
     setPlainCaption(Help1->menuAction(), QStringLiteral("Help"));
     Instructions1 = addItem(Help1, QStringLiteral("Instructions"), &TFormMain::Instructions1Click);

@@ -14,11 +14,13 @@
 
 #include "core/font/font.h"
 #include "core/scramble/letterrule.h"
+#include "core/scramble/scrambleoptions.h"
 #include "core/settings/recentfiles.h"
 #include "core/settings/settingskeys.h"
 #include "platform/dialogs.h"
 #include "platform/failure.h"
 #include "platform/services.h"
+#include "ui/OptionsDialog.h"
 #include "ui/document.h"
 #include "ui/splashpartner.h"
 
@@ -41,6 +43,7 @@ class BannerStrip;
 class SettingsFile;
 class StatusLine;
 class TPrinterMemo;
+class WordList;
 struct MemoLines;
 struct PageGeometry;
 
@@ -239,6 +242,17 @@ public:
     void lettersOfAllAlphabetsClick();
     LetterRule letterRule() const { return letterRule_; }
 
+    // Scramble options (ui/MainOptions.cpp): the Options dialog, the seed and the
+    // answer key of the last run.
+    QAction *ScrambleOptions1 = nullptr;
+    QAction *SaveAnswerKey1 = nullptr;
+    ScrambleOptions scrambleOptions;
+    std::optional<std::uint32_t> scrambleSeed; // none: the generator goes on, as it always has
+    std::optional<std::uint32_t> lastRunSeed;
+    OptionsDialogRunner runOptionsDialog; // tests put a scripted answer in
+    void ScrambleOptions1Click();
+    void SaveAnswerKey1Click();
+
     // The decimal separator of the percentage text (the user's locale by default).
     void setDecimalSeparator(const QString &separator)
     {
@@ -256,6 +270,19 @@ private:
     void FormCreate();
     void readPaneFonts();
     void readLetterRule();
+    // Scramble options.
+    struct LastRun;
+    void createScrambleOptionItems();
+    void readScrambleOptions();
+    // Before a run: reads the word list (a Failure when it cannot) and seeds the
+    // generator when a seed is set; after it: keeps what the answer key needs.
+    void prepareScrambleRun();
+    std::string scrambleWithOptions(const std::string &snapshot,
+                                    const std::function<void(double)> &onProgress,
+                                    const std::function<bool()> &shouldStop);
+    void finishScrambleRun(const std::string &snapshot, std::size_t done);
+    std::shared_ptr<const WordList> wordList_;
+    std::shared_ptr<LastRun> lastRun_; // shared: the type is complete only where it is made
     void FormShow();
     void createControls();
     void createBanners();

@@ -26,6 +26,7 @@ void TFormMain::SetProcessing(bool on)
 
 void TFormMain::ButtonQuiffleClick()
 {
+    prepareScrambleRun();
     SetProcessing(true);
     StopRequested = false;
     setPaneText(MemoOut, QString());
@@ -39,7 +40,10 @@ void TFormMain::ButtonQuiffleClick()
     EventHandover handover;
     const auto onProgress = [this, &handover](double p) { handover.afterStep(showProgress(p)); };
     const auto shouldStop = [this] { return StopRequested; };
-    const std::string result = scrambleTextBy(letterRule_, snapshot, onProgress, shouldStop);
+    const std::string result = !scrambleOptions.isDefault()
+                                   ? scrambleWithOptions(snapshot, onProgress, shouldStop)
+                                   : scrambleTextBy(letterRule_, snapshot, onProgress, shouldStop);
+    finishScrambleRun(snapshot, result.size());
     setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
     // The scrambled copy is saved in the source's encoding and line-break form.
     processed_.document.holdCopyOf(source_.document);

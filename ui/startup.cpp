@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <QWindow>
 
+#include "core/files/keptcopies.h"
+#include "core/windows/messages.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/qtstrings.h"
 #include "platform/services.h"
 #include "ui/About.h"
 #include "ui/Help.h"
@@ -46,6 +50,22 @@ int answer(const CommandLine &line)
 }
 
 } // namespace
+
+void tellOfKeptCopies(Dialogs &dialogs, QWidget *owner)
+{
+    for (const KeptCopy &kept : takeKeptCopies()) {
+        MessageRequest request;
+        request.kind = MessageKind::Information;
+        request.title = toQString(ApplicationTitle);
+        request.text =
+            QStringLiteral("Saving %1 was stopped before it was finished, so the file "
+                           "may be incomplete.\rIts previous text is kept in %2.")
+                .arg(QFile::decodeName(kept.file.c_str()), QFile::decodeName(kept.copy.c_str()));
+        request.buttons = Ok;
+        request.owner = owner;
+        dialogs.message(request);
+    }
+}
 
 int runApplication(int &argc, char **argv, const StartupObserver &observer)
 {
@@ -86,6 +106,8 @@ int runApplication(int &argc, char **argv, const StartupObserver &observer)
     if (!line.file.isEmpty())
         main->OpenAtStart(line.file);
     main->show();
+    QTimer::singleShot(0, main.get(),
+                       [&dialogs, owner = about.get()] { tellOfKeptCopies(dialogs, owner); });
     if (observer.mainShown)
         QTimer::singleShot(0, main.get(), [&observer] { observer.mainShown(); });
     return QApplication::exec();

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace quiffle {
 
 struct StartupObserver
@@ -10,6 +12,12 @@ struct StartupObserver
     std::function<void()> splashPainted;
     std::function<void()> mainShown;
 };
+
+class Dialogs;
+
+// Tells, once for each, of the copies of a file's previous text that a save cut short
+// (a crash, a kill, a power cut) left, in boxes that stand above owner (the splash).
+void tellOfKeptCopies(Dialogs &dialogs, QWidget *owner);
 
 // Runs the whole program: the splash, the main window, the event loop.
 int runApplication(int &argc, char **argv, const StartupObserver &observer = {});

@@ -15,13 +15,22 @@ namespace quiffle {
 
 namespace {
 
+// Only a regular file (or none yet) is opened: opening a FIFO would wait for a
+// writer, for ever, and a device might act on being opened. Anything else is left
+// for the write, which refuses it with a clear reason.
 int openForLocking(const std::filesystem::path &path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EACCES)
-        return fd;
-    // A file we may write but not read; flock() does not mind the mode.
-    return ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    struct ::stat st = {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return -1;
+    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | flags, 0666);
+    if (fd < 0 && errno == EACCES) // a file we may write but not read; flock() does not mind
+        fd = ::open(path.c_str(), O_WRONLY | flags);
+    // Something else may have taken the name since it was looked at.
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)))
+        ::close(std::exchange(fd, -1));
+    return fd;
 }
 
 // Whether the path still names the file fd holds.

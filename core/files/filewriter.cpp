@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "core/files/extendedattributes.h"
+#include "core/files/keptcopies.h"
 #include "core/files/sparefolders.h"
 #include "core/text/utf8.h"
 
@@ -27,6 +28,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view tempMarker = ".quiffle-";
+// A complete copy of the previous text: a name of its own, so that a copy cut short
+// (under the temporary name) is never taken for one.
+constexpr std::string_view keptMarker = ".quiffle-previous-";
 constexpr std::size_t tempSuffixLength = 6;
 constexpr std::size_t copyChunk = 1 << 16;
 
@@ -71,26 +75,40 @@ void forgetPending(const std::string &folder, const std::string &name)
         pendingSet = 0;
 }
 
-// Follows symbolic links one step at a time so that a dangling link still names the
-// file to create, which std::filesystem::canonical() refuses.
-fs::path followLinks(fs::path path, std::error_code &ec)
+// Follows symbolic links one step at a time, reading each link. Only where /proc
+// cannot name a file the kernel has opened through its links: the result is checked
+// against that file.
+fs::path readLinks(fs::path path)
 {
-    constexpr int maxHops = 40; // the kernel's own limit
-    for (int hop = 0; hop < maxHops; ++hop) {
-        const fs::file_status status = fs::symlink_status(path, ec);
-        if (status.type() == fs::file_type::not_found) {
-            ec.clear();
-            return path;
-        }
-        if (ec || status.type() != fs::file_type::symlink)
-            return path;
+    std::error_code ec;
+    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++hop) {
         const fs::path target = fs::read_symlink(path, ec);
         if (ec)
-            return path;
+            break;
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
     return path;
+}
+
+// The name the kernel gives the file it opened (as /proc shows it); empty without /proc.
+std::string kernelName(int fd)
+{
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    std::error_code ec;
+    const fs::path named = fs::read_symlink(self, ec);
+    return ec ? std::string() : named.native();
+}
+
+bool sameFile(const struct ::stat &a, const struct ::stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool nameHolds(const std::string &path, const struct ::stat &file)
+{
+    struct ::stat st = {};
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0 && sameFile(st, file);
 }
 
 std::string randomSuffix()
@@ -107,12 +125,12 @@ std::string randomSuffix()
 
 // ".<name>.quiffle-XXXXXX", the name cut (at a whole UTF-8 character) so that the
 // temporary name fits the file system's limit however long the target's name is.
-std::string tempNameFor(const std::string &name, long nameMax)
+std::string tempNameFor(const std::string &name, long nameMax, std::string_view marker = tempMarker)
 {
     const std::size_t room =
-        static_cast<std::size_t>(nameMax) - 1 - tempMarker.size() - tempSuffixLength;
+        static_cast<std::size_t>(nameMax) - 1 - marker.size() - tempSuffixLength;
     const std::string_view kept = completeUtf8Prefix(std::string_view(name).substr(0, room));
-    return "." + std::string(kept) + std::string(tempMarker) + randomSuffix();
+    return "." + std::string(kept) + std::string(marker) + randomSuffix();
 }
 
 } // namespace
@@ -144,14 +162,20 @@ FileError FileWriter::start(const fs::path &path)
 {
     if (path.empty())
         return FileError{FileErrorKind::CannotCreate, "The file name is empty"};
-    std::error_code ec;
-    const fs::path target = followLinks(path, ec);
-    if (ec)
-        return FileError{FileErrorKind::CannotCreate, ec.message()};
+    fs::path target = path;
+    if (FileError error = followLinks(target); !error.ok())
+        return error;
     name_ = target.filename().native();
     if (name_.empty() || name_ == "." || name_ == "..")
         return failed(FileErrorKind::CannotCreate, EISDIR);
-    const fs::path folder = target.parent_path();
+    fs::path folder = target.parent_path();
+    // Absolute where it can be, for the names a message or a record gives; never
+    // normalised, as "link/.." is not always where the text suggests.
+    std::error_code ec;
+    fs::path absolute =
+        folder.empty() || folder == "." ? fs::current_path(ec) : fs::absolute(folder, ec);
+    if (!ec)
+        folder = std::move(absolute);
     if (FileError error = openFolder(folder.empty() ? fs::path(".") : folder); !error.ok())
         return error;
     if (FileError error = checkTarget(); !error.ok())
@@ -165,10 +189,62 @@ FileError FileWriter::start(const fs::path &path)
     if (inPlace_) {
         target_ =
             calls_.openAt(folder_, name_.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
-        if (target_ < 0)
-            return failed(FileErrorKind::CannotCreate, errno);
+        if (target_ < 0) {
+            // Another user's file we may write but not read: without its old text
+            // there is no copy to fall back on should the write be cut short.
+            const int error = errno;
+            if (error == EACCES && ::faccessat(folder_, name_.c_str(), W_OK, AT_EACCESS) == 0)
+                return FileError{FileErrorKind::CannotCreate,
+                                 "cannot keep a copy of the old text: " + systemReason(error)};
+            return failed(FileErrorKind::CannotCreate, error);
+        }
     }
     return {};
+}
+
+// A symbolic link is followed as the kernel follows it for this user, never by
+// reading it: the kernel applies the machine's protections (fs.protected_symlinks
+// refuses another user's link in a sticky world-writable folder such as /tmp), and
+// its refusal is the answer. The file it leads to is then found by its name.
+FileError FileWriter::followLinks(fs::path &path)
+{
+    struct ::stat st = {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return {};
+    int fd = calls_.openAt(AT_FDCWD, path.c_str(), O_PATH | O_CLOEXEC, 0);
+    if (fd < 0 && errno == ENOENT) {
+        // A link to a file not there yet: the kernel creates it where the link
+        // leads, checking the link as it follows it. Removed again on failure.
+        fd = calls_.openAt(AT_FDCWD, path.c_str(),
+                           O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return failed(FileErrorKind::CannotCreate, errno);
+        created_ = true;
+    }
+    // "Permission denied" alone would puzzle the owner of the file the link names.
+    if (fd < 0 && errno == EACCES)
+        return FileError{FileErrorKind::CannotCreate,
+                         "cannot follow the symbolic link: " + systemReason(errno)};
+    if (fd < 0)
+        return failed(FileErrorKind::CannotCreate, errno);
+    const bool held = ::fstat(fd, &followed_) == 0;
+    const std::string named = held ? kernelName(fd) : std::string();
+    calls_.close(fd);
+    if (!held)
+        return failed(FileErrorKind::CannotCreate, errno);
+    if (created_ && (!S_ISREG(followed_.st_mode) || followed_.st_size != 0))
+        created_ = false; // another file took the place meanwhile: not ours to remove
+    linked_ = true;
+    if (nameHolds(named, followed_)) {
+        path = named;
+        return {};
+    }
+    if (const fs::path read = readLinks(path); nameHolds(read.native(), followed_)) {
+        path = read;
+        return {};
+    }
+    return FileError{FileErrorKind::CannotCreate,
+                     "cannot find the file the symbolic link leads to"};
 }
 
 FileError FileWriter::openFolder(const fs::path &folder)
@@ -184,9 +260,18 @@ FileError FileWriter::openFolder(const fs::path &folder)
 // otherwise silently overrule a read-only file or destroy a device or a pipe.
 FileError FileWriter::checkTarget()
 {
-    if (::fstatat(folder_, name_.c_str(), &old_, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? FileError{} : failed(FileErrorKind::CannotCreate, errno);
+    if (::fstatat(folder_, name_.c_str(), &old_, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            return failed(FileErrorKind::CannotCreate, errno);
+        return linked_ ? FileError{FileErrorKind::CannotCreate,
+                                   "The file was moved while it was being opened"}
+                       : FileError{};
+    }
     exists_ = true;
+    // The file the links led to must be the one found by its name.
+    if (linked_ && !sameFile(old_, followed_))
+        return FileError{FileErrorKind::CannotCreate,
+                         "The file was moved while it was being opened"};
     if (!S_ISREG(old_.st_mode))
         return FileError{FileErrorKind::CannotCreate, notRegularReason(old_.st_mode)};
     if (::faccessat(folder_, name_.c_str(), W_OK, AT_EACCESS) != 0)
@@ -208,6 +293,8 @@ FileError FileWriter::openTemp()
     // ">" would): the file is written in place, its new text staged elsewhere.
     inPlace_ = true;
     for (const std::string &spare : spareFolders()) {
+        if (!readySpareFolder(spare))
+            continue;
         const int fd =
             calls_.openAt(AT_FDCWD, spare.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
         if (fd < 0)
@@ -311,6 +398,7 @@ FileError FileWriter::commit()
     // Makes the new name itself survive a power cut. A folder opened only to be
     // entered cannot be flushed (EBADF); nothing more can be done for it then.
     if (result.ok()) {
+        created_ = false;
         removeNamedTemp();
         calls_.fsync(folder_);
     }
@@ -368,15 +456,17 @@ FileError FileWriter::commitInPlace()
     if (!createBackup(backup))
         return failed(FileErrorKind::CannotCreate, errno);
     FileError error = copy(target_, backup.fd, now.st_size);
-    // A folder opened only to be entered cannot be flushed (EBADF); the copy itself is.
-    if (error.ok() &&
-        (calls_.fsync(backup.fd) != 0 || (calls_.fsync(backup.folder) != 0 && errno != EBADF)))
+    if (error.ok() && calls_.fsync(backup.fd) != 0)
         error = failed(FileErrorKind::CannotWrite, errno);
+    if (error.ok())
+        error = completeBackup(backup);
     if (!error.ok()) {
         discard(backup);
         return error;
     }
-    // From here until the backup is removed, a crash leaves the previous text in it.
+    // From here until the backup is removed, a crash leaves the previous text in it,
+    // and the record tells the next start where it is.
+    const KeptCopyRecord record(folderPath_ + "/" + name_, backup.folderPath + "/" + backup.name);
     error = copy(temp_, target_, written_);
     if (error.ok() && calls_.truncate(target_, written_) != 0)
         error = failed(FileErrorKind::CannotWrite, errno);
@@ -389,6 +479,27 @@ FileError FileWriter::commitInPlace()
     }
     discard(backup);
     return error;
+}
+
+// The copy, whole and on disk, takes the name of a complete copy; the name itself
+// is flushed before the file is touched. A folder opened only to be entered cannot be
+// flushed (EBADF); the copy itself is.
+FileError FileWriter::completeBackup(Backup &backup)
+{
+    const long nameMax = ::fpathconf(backup.folder, _PC_NAME_MAX);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = tempNameFor(name_, nameMax > 0 ? nameMax : NAME_MAX, keptMarker);
+        struct ::stat st = {};
+        if (::fstatat(backup.folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            continue;
+        if (calls_.renameAt(backup.folder, backup.name.c_str(), backup.folder, name.c_str()) != 0)
+            return failed(FileErrorKind::CannotCreate, errno);
+        backup.name = std::move(name);
+        if (calls_.fsync(backup.folder) != 0 && errno != EBADF)
+            return failed(FileErrorKind::CannotWrite, errno);
+        return {};
+    }
+    return failed(FileErrorKind::CannotCreate, EEXIST);
 }
 
 // Beside the file, where the user looks first; in a spare folder where the file's
@@ -405,6 +516,8 @@ bool FileWriter::createBackup(Backup &backup)
     if (error != EACCES && error != EPERM && error != EROFS)
         return false;
     for (const std::string &spare : spareFolders()) {
+        if (!readySpareFolder(spare))
+            continue;
         const int folder =
             calls_.openAt(AT_FDCWD, spare.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
         if (folder < 0)
@@ -481,9 +594,22 @@ void FileWriter::removeNamedTemp()
     tempName_.clear();
 }
 
+// A file created through a link to nothing, and never written, goes again: a failed
+// write leaves the link as it found it.
+void FileWriter::removeCreated()
+{
+    if (!std::exchange(created_, false) || folder_ < 0)
+        return;
+    struct ::stat st = {};
+    if (::fstatat(folder_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        sameFile(st, followed_) && st.st_size == 0)
+        calls_.unlinkAt(folder_, name_.c_str());
+}
+
 void FileWriter::closeAll()
 {
     removeNamedTemp();
+    removeCreated();
     for (int *fd : {&temp_, &target_, &stageFolder_, &folder_}) {
         if (*fd >= 0)
             calls_.close(std::exchange(*fd, -1));

@@ -15,8 +15,10 @@
 //   new contents are staged first (beside it, or in a spare folder); a copy of the
 //   old contents, flushed to disk, stands beside it (or in the spare folder)
 //   meanwhile; should the process die while the file is half-written, that copy
-//   (".<name>.quiffle-XXXXXX") is left for the user and holds the previous text.
-// Symbolic links are followed: the file they lead to is replaced, the links stay.
+//   (".<name>.quiffle-previous-XXXXXX", a name it takes only once it is whole) is
+//   left for the user, and a record of it tells the next start (keptcopies.h).
+// Symbolic links are followed as the kernel follows them for the user, so that the
+// machine's protections hold: the file they lead to is replaced, the links stay.
 #pragma once
 
 #include <filesystem>
@@ -61,6 +63,7 @@ private:
     };
 
     FileError start(const std::filesystem::path &path);
+    FileError followLinks(std::filesystem::path &path);
     FileError openFolder(const std::filesystem::path &folder);
     FileError checkTarget();
     FileError openTemp();
@@ -69,6 +72,7 @@ private:
     FileError commitByRename();
     FileError commitInPlace();
     bool createBackup(Backup &backup);
+    FileError completeBackup(Backup &backup);
     void discard(Backup &backup);
     FileError restoreFrom(Backup &backup, off_t size);
     int linkUnnamed(const std::string &name);
@@ -81,6 +85,7 @@ private:
         return stageFolder_ >= 0 ? stageFolderPath_ : folderPath_;
     }
     void removeNamedTemp();
+    void removeCreated();
     void closeAll();
 
     SystemCalls &calls_;
@@ -95,6 +100,9 @@ private:
     std::string name_;     // the target's name in its folder
     std::string tempName_; // empty while the temporary file is unnamed or gone
     bool exists_ = false;
+    bool linked_ = false;         // the path was a symbolic link, followed to followed_
+    bool created_ = false;        // followed_ was created through a link to nothing
+    struct ::stat followed_ = {}; // the file the kernel found through the links
     struct ::stat old_ = {};
     off_t written_ = 0;
 };

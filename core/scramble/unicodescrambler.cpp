@@ -172,7 +172,11 @@ void UnicodeWalk::queueRun(std::size_t start, std::size_t end, bool plain)
 
 void UnicodeWalk::scrambleWord(const Unit &unit)
 {
-    shuffle_.scramble(data_ + unit.start, ends_.data() + unit.firstCluster, unit.clusterCount);
+    if (handler_)
+        handler_->handleWord(data_ + unit.start, ends_.data() + unit.firstCluster,
+                             unit.clusterCount);
+    else
+        shuffle_.scramble(data_ + unit.start, ends_.data() + unit.firstCluster, unit.clusterCount);
 }
 
 // From a non-letter that a mark may extend: the clusters of the non-letters up to
@@ -247,7 +251,7 @@ std::size_t UnicodeWalk::skipAscii(std::size_t pos)
 {
     if (nextHigh_ <= pos)
         nextHigh_ = firstHighByte(data_, pos, length_);
-    if (nextHigh_ - pos < asciiBlockMinimum)
+    if (handler_ || nextHigh_ - pos < asciiBlockMinimum)
         return pos + 1;
     std::size_t cut = nextHigh_;
     while (cut > pos && isAsciiLetter(static_cast<unsigned char>(data_[cut - 1])))
@@ -281,7 +285,7 @@ std::size_t UnicodeWalk::run()
         if (findRun(pos_, end, plain) == RunEnd::needsMore)
             return contextStart(pos_);
         if (plain) {
-            shuffle_.scramble(data_ + pos_, ends_.data(), ends_.size());
+            scrambleWord({pos_, end, true, 0, ends_.size()});
         } else {
             queueRun(pos_, end, plain);
             for (const Unit &unit : queue_)

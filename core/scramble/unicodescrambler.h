@@ -13,6 +13,7 @@
 
 #include "core/scramble/clustershuffle.h"
 #include "core/scramble/unicodeletters.h"
+#include "core/scramble/wordhandler.h"
 
 namespace quiffle {
 
@@ -32,6 +33,9 @@ public:
     // Every word, without steps; returns where the letters left for more input
     // start (the buffer's length when nothing is left).
     std::size_t run();
+
+    // Hands every word to `handler` instead of shuffling it (the options' pass).
+    void setWordHandler(WordHandler *handler) { handler_ = handler; }
 
 private:
     struct Unit
@@ -65,6 +69,7 @@ private:
     std::vector<std::size_t> clusterEnds_;
     unicode::ClusterShuffle shuffle_;
     const unicode::CodeClass *table_;
+    WordHandler *handler_ = nullptr;
 };
 
 // The whole pass, without progress or stop.

@@ -30,9 +30,25 @@ inline constexpr SettingKey processedFontKey{"ProcessedFont", ""};
 // "1" when letters of every alphabet count as letters; older copies ignore the key.
 inline constexpr SettingKey lettersOfAllAlphabetsKey{"LettersOfAllAlphabets", "0"};
 
-inline constexpr std::array<SettingKey, 8> allSettingKeys{
-    inFileNameKey, outFileNameKey, lastSourceFolderKey, lastProcessedFolderKey,
-    reopenListKey, sourceFontKey,  processedFontKey,    lettersOfAllAlphabetsKey,
+// The scramble options, in the forms quiffle-cli's flags take; a value that is not
+// one of them reads as the default. An empty seed: a new one for every run.
+inline constexpr SettingKey scrambleSeedKey{"ScrambleSeed", ""};
+inline constexpr SettingKey scrambleMinimumLengthKey{"ScrambleMinimumLength", "4"};
+inline constexpr SettingKey scrambleShareKey{"ScrambleShare", "100"};
+inline constexpr SettingKey scrambleModeKey{"ScrambleMode", "shuffle"};
+inline constexpr SettingKey scrambleGapKey{"ScrambleGap", "0"};
+inline constexpr SettingKey scrambleOnlyKey{"ScrambleOnly", "any"};
+inline constexpr SettingKey scrambleWordListKey{"ScrambleWordList", ""};
+
+inline constexpr std::array<SettingKey, 15> allSettingKeys{
+    inFileNameKey,       outFileNameKey,
+    lastSourceFolderKey, lastProcessedFolderKey,
+    reopenListKey,       sourceFontKey,
+    processedFontKey,    lettersOfAllAlphabetsKey,
+    scrambleSeedKey,     scrambleMinimumLengthKey,
+    scrambleShareKey,    scrambleModeKey,
+    scrambleGapKey,      scrambleOnlyKey,
+    scrambleWordListKey,
 };
 
 std::string defaultSettingValue(const SettingKey &key, std::string_view executablePath);

@@ -8,11 +8,13 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "clirunner.h"
+#include "core/files/keptcopies.h"
 #include "tests/support/rows.h"
 
 using namespace clitest;
@@ -275,7 +277,11 @@ protected:
     {
         args.insert(args.begin(), cliPath());
         args.insert(args.begin(), prefix_.begin(), prefix_.end());
-        return runCommand(args, input, in(dir_));
+        ChildOptions setup = in(dir_);
+        // The user's own state folder, for the copy of a file's old text a write in
+        // place keeps: none is made elsewhere on the machine.
+        setup.env.emplace_back("XDG_STATE_HOME", (dir_ / "state").native());
+        return runCommand(args, input, setup);
     }
 
     // Files the other user owns, as its own would be.
@@ -315,6 +321,21 @@ TEST_F(AsOtherUser, ReadOnlyFileIsNotReplaced)
     const Result r = run({"-o", "out.txt"}, "words\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "quiffle-cli: cannot write 'out.txt': Permission denied\n");
+    expectUntouched(dir_, dir_ / "out.txt", {"out.txt"});
+}
+
+// Another user's file we may write but not read: it would be rewritten in place, and
+// its old text cannot be kept meanwhile.
+TEST_F(AsOtherUser, WriteOnlyFileOfAnotherUserIsRefusedSayingNoCopyCanBeKept)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file of another user";
+    writeFile(dir_ / "out.txt", oldContents);
+    chmod((dir_ / "out.txt").c_str(), 0622);
+    const Result r = run({"-o", "out.txt"}, "words\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "quiffle-cli: cannot write 'out.txt': cannot keep a copy of the old text: "
+                     "Permission denied\n");
     expectUntouched(dir_, dir_ / "out.txt", {"out.txt"});
 }
 
@@ -366,3 +387,32 @@ INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, ::testing::Values(SIGINT, SIGTERM
                          [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
 
 } // namespace
+
+// A save cut short while it overwrote a file in place left a copy of the old text:
+// the next run says where it is, once.
+TEST(KeptCopy, IsToldOfOnceOnTheNextRun)
+{
+    TempDir dir;
+    const fs::path state = dir / "state";
+    const std::string file = (dir / "doc.txt").native();
+    const std::string copy = (dir / ".doc.txt.quiffle-previous-x").native();
+    writeFile(copy, oldContents);
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
+        const quiffle::KeptCopyRecord record(file, copy); // the save dies here
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ChildOptions setup = in(dir);
+    setup.env.emplace_back("XDG_STATE_HOME", state.native());
+    const Result first = runCli({"--seed", "1"}, "words\n", setup);
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.err, "quiffle-cli: saving '" + file +
+                             "' was stopped before it finished, so the file may be incomplete; "
+                             "its previous text is kept in '" +
+                             copy + "'\n");
+    const Result second = runCli({"--seed", "1"}, "words\n", setup);
+    EXPECT_EQ(second.err, "");
+}

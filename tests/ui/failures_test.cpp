@@ -1,21 +1,32 @@
 // What happens when the disk says no: the user's text survives every failure.
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "core/files/keptcopies.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
 #include "platform/textfiles.h"
 #include "tests/support/rows.h"
 #include "tests/ui/documentfixture.h"
 #include "ui/panels.h"
+#include "ui/startup.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;
@@ -127,6 +138,77 @@ TEST_F(DocumentTest, ReadOnlySettingsFileIsReportedAndClosingStillWorks)
     dialogs.answer(Ok);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(dialogs.asked.size(), 1u);
+}
+
+// A FIFO in place of the settings file: the window writes its fonts there as it
+// starts, and must neither wait on the FIFO for ever nor start without a word.
+TEST_F(DocumentTest, FifoInPlaceOfTheSettingsFileIsReportedAndTheWindowStarts)
+{
+    ProgramFolder other;
+    const QByteArray fifo = QFile::encodeName(other.settingsFile());
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    // Should the start wait on the FIFO, a writer lets it go on after a generous
+    // while, and the test fails instead of hanging.
+    std::atomic<bool> started{false};
+    std::atomic<bool> stuck{false};
+    std::thread rescue([&] {
+        for (int tenth = 0; tenth < 100 && !started; ++tenth)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (started)
+            return;
+        stuck = true;
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ::close(writer);
+    });
+    dialogs.answer(Ok);
+    TFormMain window(servicesWith(dialogs), other.executable());
+    started = true;
+    rescue.join();
+    EXPECT_FALSE(stuck) << "the start waited on the FIFO";
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    expectReport(dialogs, QStringLiteral("Unable to write to ") + other.settingsFile() +
+                              QStringLiteral(".\rIs a FIFO (named pipe), not a regular file."));
+}
+
+// A save in place cut short by a kill leaves a copy of the previous text; the next
+// start says where it is, once.
+TEST_F(DocumentTest, KeptCopyIsToldOfOnceAtTheNextStart)
+{
+    QTemporaryDir state;
+    const QByteArray previous = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const std::string file =
+        QFile::encodeName(program.file(QStringLiteral("doc.txt"))).toStdString();
+    const std::string copy =
+        QFile::encodeName(program.file(QStringLiteral(".doc.txt.quiffle-previous-x")))
+            .toStdString();
+    writeFile(copy, "the previous text");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The record of a save that dies while it overwrites the file.
+        const KeptCopyRecord record(file, copy);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    dialogs.answer(Ok);
+    tellOfKeptCopies(dialogs, nullptr);
+    tellOfKeptCopies(dialogs, nullptr);
+    if (previous.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", previous);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Information);
+    EXPECT_EQ(dialogs.asked[0].text,
+              QStringLiteral("Saving ") + QString::fromStdString(file) +
+                  QStringLiteral(" was stopped before it was finished, so the file may be "
+                                 "incomplete.\rIts previous text is kept in ") +
+                  QString::fromStdString(copy) + QStringLiteral("."));
 }
 
 TEST_F(DocumentTest, CorruptSettingsFilesNeverStopTheWindow)

@@ -52,13 +52,14 @@ TEST(MainWindowStart, MenuItemsCarryTheirCaptionsAndAccessKeys)
             file << a->text();
     EXPECT_EQ(
         file,
-        (QStringList{
-            QStringLiteral("&Open..."), QStringLiteral("&Reopen"),
-            QStringLiteral("&Save Source File"), QStringLiteral("S&ave Source File As..."),
-            QStringLiteral("&Close Source File"), QStringLiteral("Sa&ve Processed File"),
-            QStringLiteral("Sav&e Processed File As..."), QStringLiteral("C&lose Processed File"),
-            QStringLiteral("&Print Source File..."), QStringLiteral("Pr&int Processed File..."),
-            QStringLiteral("Se&t Up Printer..."), QStringLiteral("E&xit")}));
+        (QStringList{QStringLiteral("&Open..."), QStringLiteral("&Reopen"),
+                     QStringLiteral("&Save Source File"), QStringLiteral("S&ave Source File As..."),
+                     QStringLiteral("&Close Source File"), QStringLiteral("Sa&ve Processed File"),
+                     QStringLiteral("Sav&e Processed File As..."),
+                     QStringLiteral("C&lose Processed File"), QStringLiteral("Save A&nswer Key..."),
+                     QStringLiteral("&Print Source File..."),
+                     QStringLiteral("Pr&int Processed File..."),
+                     QStringLiteral("Se&t Up Printer..."), QStringLiteral("E&xit")}));
     QStringList top;
     for (QAction *a : form.menuBar()->actions())
         top << a->text();

@@ -127,8 +127,15 @@ TEST(WriteFileAtomically, WritesThroughSymbolicLinks)
     EXPECT_EQ(entriesOf(temp / "real"), std::vector<std::string>{"target.txt"});
 
     fs::create_symlink("real/new.txt", temp / "dangling");
+    {
+        FileWriter abandoned(temp / "dangling");
+        ASSERT_TRUE(abandoned.write("never committed").ok());
+    }
+    EXPECT_EQ(entriesOf(temp / "real"), std::vector<std::string>{"target.txt"})
+        << "an abandoned write through a link to nothing leaves nothing";
     ASSERT_TRUE(writeFileAtomically(temp / "dangling", "created").ok());
     EXPECT_EQ(contentsOf(temp / "real" / "new.txt"), "created");
+    EXPECT_TRUE(fs::is_symlink(temp / "dangling"));
 }
 
 TEST(WriteFileAtomically, SymbolicLinkLoopFailsCleanly)

@@ -86,6 +86,8 @@ public:
     int renameAt(int oldFolder, const char *oldPath, int newFolder, const char *newPath) override
     {
         calls.push_back({"rename", newFolder, newPath});
+        if (oldPath == backupName) // the copy of the old text, complete
+            backupName = newPath;
         return SystemCalls::renameAt(oldFolder, oldPath, newFolder, newPath);
     }
     int unlinkAt(int folder, const char *path) override
@@ -361,7 +363,7 @@ TEST_P(InPlaceWriteFails, ThePreviousTextSurvives)
         // The copy of the previous text stays where the message says.
         ASSERT_EQ(entries.size(), 3u);
         const std::string &copy = entries[0];
-        EXPECT_EQ(copy.rfind(".doc.txt.quiffle-", 0), 0u) << copy;
+        EXPECT_EQ(copy.rfind(".doc.txt.quiffle-previous-", 0), 0u) << copy;
         EXPECT_EQ(contentsOf(temp / copy), oldText);
         EXPECT_NE(error.reason.find((temp / copy).native()), std::string::npos) << error.reason;
     }

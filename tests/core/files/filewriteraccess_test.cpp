@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files/filewriter.h"
+#include "core/files/keptcopies.h"
 #include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
 
@@ -301,21 +303,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignCase{"OwnFileOfRootsGroup", 0777, false, true}),
     rowName);
 
-// Kills the process at the first write into the file itself, half-way through it.
+// Kills the process half-way through the first write into the file itself, or into
+// the copy of its old text.
 class CrashingCalls : public SystemCalls
 {
 public:
+    bool inTheCopy = false;
     int targetFd = -1;
+    int copyFd = -1;
     int openAt(int folder, const char *path, int flags, mode_t mode) override
     {
         const int fd = SystemCalls::openAt(folder, path, flags, mode);
         if (std::string(path) == "doc.txt" && (flags & O_ACCMODE) == O_RDWR)
             targetFd = fd;
+        else if (std::string(path).rfind(".doc.txt.", 0) == 0 && (flags & O_CREAT))
+            copyFd = fd; // the temporary file is unnamed, so this is the copy
         return fd;
     }
     ssize_t pwrite(int fd, const void *data, std::size_t size, off_t offset) override
     {
-        if (fd == targetFd) {
+        if (fd == (inTheCopy ? copyFd : targetFd)) {
             SystemCalls::pwrite(fd, data, size / 2, offset);
             ::_exit(9);
         }
@@ -323,38 +330,222 @@ public:
     }
 };
 
-// The copy of the previous text, wherever the writer kept it.
-std::vector<std::string> copiesOfTheOldText(const std::vector<fs::path> &folders)
+// The copies of the old text, wherever the writer kept them: complete ones under
+// their own name, and those cut short.
+struct Copies
 {
-    std::vector<std::string> found;
+    std::vector<fs::path> complete;
+    std::vector<fs::path> partial;
+};
+
+Copies copiesOfTheOldText(const std::vector<fs::path> &folders)
+{
+    Copies found;
     for (const fs::path &folder : folders)
-        for (const std::string &name : entriesOf(folder))
-            if (name.rfind(".doc.txt.quiffle-", 0) == 0 && contentsOf(folder / name) == earlierText)
-                found.push_back(name);
+        for (const std::string &name : entriesOf(folder)) {
+            if (name.rfind(".doc.txt.quiffle-previous-", 0) == 0)
+                found.complete.push_back(folder / name);
+            else if (name.rfind(".doc.txt.quiffle-", 0) == 0)
+                found.partial.push_back(folder / name);
+        }
     return found;
 }
 
-TEST_P(ForeignFile, CrashWhileWritingInPlaceLeavesACopyOfThePreviousText)
+// Runs a write of the file as the unprivileged user that dies where calls says.
+bool crashedWriting(const fs::path &file, bool inTheCopy)
+{
+    return runUnprivileged([&] {
+               const pid_t child = ::fork();
+               if (child == 0) {
+                   CrashingCalls calls;
+                   calls.inTheCopy = inTheCopy;
+                   writeFileAtomically(file, std::string(100000, 'n'), calls);
+                   ::_exit(0); // never reached where the file is written in place
+               }
+               int status = 0;
+               return ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                      WEXITSTATUS(status) == 9;
+           })
+        .value_or(false);
+}
+
+TEST_P(ForeignFile, CrashWhileWritingInPlaceLeavesACopyOfThePreviousTextAndSaysWhere)
 {
     StateHome home(state);
-    const std::optional<bool> crashed = runUnprivileged([this] {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            CrashingCalls calls;
-            writeFileAtomically(file, std::string(100000, 'n'), calls);
-            ::_exit(0); // never reached where the file is written in place
-        }
-        int status = 0;
-        return ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-               WEXITSTATUS(status) == 9;
-    });
-    ASSERT_TRUE(crashed.has_value()) << "could not become another user";
-    ASSERT_TRUE(*crashed) << "the file was not written in place";
+    ASSERT_TRUE(crashedWriting(file, false)) << "the file was not written in place";
     EXPECT_NE(contentsOf(file), earlierText);
     std::vector<fs::path> places{folder};
     if (fs::exists(state / "quiffle"))
         places.push_back(state / "quiffle");
-    EXPECT_EQ(copiesOfTheOldText(places).size(), 1u);
+    const Copies copies = copiesOfTheOldText(places);
+    ASSERT_EQ(copies.complete.size(), 1u);
+    EXPECT_EQ(contentsOf(copies.complete[0]), earlierText);
+    EXPECT_TRUE(copies.partial.empty());
+
+    // The records are the user's own: read as the user.
+    const std::optional<bool> toldOnce = runUnprivileged([&] {
+        const std::vector<KeptCopy> told = takeKeptCopies();
+        return told.size() == 1 && told[0].file == file.native() &&
+               told[0].copy == copies.complete[0].native() && takeKeptCopies().empty();
+    });
+    EXPECT_EQ(toldOnce, std::optional<bool>(true)) << "the copy is told of, once";
 }
+
+TEST_P(ForeignFile, CrashWhileCopyingTheOldTextLeavesNoCopyThatLooksComplete)
+{
+    StateHome home(state);
+    ASSERT_TRUE(crashedWriting(file, true)) << "the copy of the old text was not written";
+    EXPECT_EQ(contentsOf(file), earlierText);
+    std::vector<fs::path> places{folder};
+    if (fs::exists(state / "quiffle"))
+        places.push_back(state / "quiffle");
+    const Copies copies = copiesOfTheOldText(places);
+    EXPECT_TRUE(copies.complete.empty());
+    EXPECT_EQ(copies.partial.size(), 1u);
+    EXPECT_EQ(runUnprivileged([] { return takeKeptCopies().empty(); }), std::optional<bool>(true))
+        << "the file itself was never touched";
+}
+
+// Without a state folder of the user's own, a copy goes to /var/tmp, where every user
+// can list the folder: the document's name must not show there.
+TEST(KeptCopy, InVarTmpIsInAPrivateFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can hand the file's folder to another user";
+    TempFolder temp;
+    ASSERT_EQ(::chmod(temp.path().c_str(), 0755), 0);
+    const fs::path folder = temp / "folder";
+    const fs::path file = folder / "doc.txt";
+    fs::create_directory(folder);
+    writeFile(file, earlierText);
+    ASSERT_EQ(::chown(file.c_str(), unprivilegedUid(), unprivilegedGid()), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    StateHome home(temp / "no-state-here"); // root's folder: the user cannot make it
+    const fs::path spare = "/var/tmp/quiffle-" + std::to_string(unprivilegedUid());
+    ASSERT_TRUE(crashedWriting(file, false)) << "the file was not written in place";
+
+    const Copies inVarTmp = copiesOfTheOldText({"/var/tmp"});
+    const Copies inSpare = fs::exists(spare) ? copiesOfTheOldText({spare}) : Copies{};
+    struct ::stat st = {};
+    const bool found = ::lstat(spare.c_str(), &st) == 0;
+    const std::string expectedCopy =
+        inSpare.complete.size() == 1 ? inSpare.complete[0].native() : std::string();
+    const std::optional<bool> told = runUnprivileged([&] {
+        const std::vector<KeptCopy> kept = takeKeptCopies();
+        return kept.size() == 1 && kept[0].file == file.native() && kept[0].copy == expectedCopy;
+    });
+    for (const Copies &copies : {inVarTmp, inSpare})
+        for (const std::vector<fs::path> &kind : {copies.complete, copies.partial})
+            for (const fs::path &copy : kind)
+                fs::remove(copy);
+    std::error_code ignored;
+    fs::remove(spare, ignored); // only when empty
+    EXPECT_TRUE(inVarTmp.complete.empty() && inVarTmp.partial.empty())
+        << "a copy in /var/tmp itself names the document";
+    ASSERT_EQ(inSpare.complete.size(), 1u);
+    EXPECT_EQ(told, std::optional<bool>(true)) << "the next start says where the copy is";
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(st.st_uid, unprivilegedUid());
+}
+
+// Another user's file we may write but not read (mode 622) is refused: its old text
+// cannot be kept while it is overwritten. The message says so.
+TEST(ForeignWriteOnlyFile, IsRefusedSayingNoCopyCanBeKept)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can hand a file to another user";
+    TempFolder temp;
+    ASSERT_EQ(::chmod(temp.path().c_str(), 0777), 0);
+    const fs::path file = temp / "doc.txt";
+    writeFile(file, earlierText);
+    ASSERT_EQ(::chmod(file.c_str(), 0622), 0);
+    const std::optional<bool> refused = runUnprivileged([&] {
+        const FileError error = writeFileAtomically(file, laterText);
+        if (error.reason != "cannot keep a copy of the old text: Permission denied")
+            std::fprintf(stderr, "the reason given: %s\n", error.reason.c_str());
+        return error.kind == FileErrorKind::CannotCreate &&
+               error.reason == "cannot keep a copy of the old text: Permission denied";
+    });
+    ASSERT_TRUE(refused.has_value()) << "could not become another user";
+    EXPECT_TRUE(*refused);
+    EXPECT_EQ(contentsOf(file), earlierText);
+    EXPECT_EQ(entriesOf(temp.path()), std::vector<std::string>{"doc.txt"});
+}
+
+// A symbolic link is followed only as the kernel lets the user follow it. With
+// fs.protected_symlinks=1 the kernel refuses, to root too, a link in a sticky
+// world-writable folder whose owner is neither the follower nor the folder's owner.
+struct LinkCase
+{
+    const char *name;
+    mode_t folderMode; // of the folder holding the link
+    bool foreignLink;  // the link is another user's
+    bool dangling;     // it leads to no file yet
+    bool refused;
+};
+
+class PlantedLink : public ::testing::TestWithParam<LinkCase>
+{
+};
+
+bool symlinksProtected()
+{
+    std::ifstream setting("/proc/sys/fs/protected_symlinks");
+    int value = 0;
+    return setting >> value && value != 0;
+}
+
+TEST_P(PlantedLink, IsFollowedOnlyWhereTheKernelAllows)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can plant a link owned by another user";
+    if (GetParam().refused && !symlinksProtected())
+        GTEST_SKIP() << "fs.protected_symlinks is 0 here: the kernel follows every link, "
+                        "so there is no refusal to check";
+    TempFolder temp;
+    const fs::path shared = temp / "shared";
+    const fs::path victim = temp / "victim.txt";
+    const fs::path link = shared / "report.txt";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), GetParam().folderMode), 0);
+    if (!GetParam().dangling)
+        writeFile(victim, earlierText);
+    fs::create_symlink(victim, link);
+    if (GetParam().foreignLink) {
+        ASSERT_EQ(::lchown(link.c_str(), unprivilegedUid(), unprivilegedGid()), 0);
+    }
+
+    const FileError error = writeFileAtomically(link, laterText);
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+    EXPECT_EQ(entriesOf(shared), std::vector<std::string>{"report.txt"});
+    if (GetParam().refused) {
+        EXPECT_EQ(error.kind, FileErrorKind::CannotCreate);
+        EXPECT_EQ(error.reason, "cannot follow the symbolic link: Permission denied");
+        if (GetParam().dangling) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(victim))) << "no file is created";
+        } else {
+            EXPECT_EQ(contentsOf(victim), earlierText);
+        }
+    } else {
+        ASSERT_TRUE(error.ok()) << error.reason;
+        EXPECT_EQ(contentsOf(victim), laterText);
+    }
+    const std::vector<std::string> made = GetParam().refused && GetParam().dangling
+                                              ? std::vector<std::string>{"shared"}
+                                              : std::vector<std::string>{"shared", "victim.txt"};
+    EXPECT_EQ(entriesOf(temp.path()), made);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlantedLink,
+    ::testing::Values(LinkCase{"OthersLinkInStickyFolder", 01777, true, false, true},
+                      LinkCase{"OthersLinkToNothingInStickyFolder", 01777, true, true, true},
+                      LinkCase{"OwnLinkInStickyFolder", 01777, false, false, false},
+                      LinkCase{"OwnLinkToNothingInStickyFolder", 01777, false, true, false},
+                      LinkCase{"OthersLinkInOrdinaryFolder", 0755, true, false, false},
+                      LinkCase{"OthersLinkToNothingInOrdinaryFolder", 0755, true, true, false}),
+    rowName);
 
 } // namespace

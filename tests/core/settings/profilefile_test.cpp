@@ -1,6 +1,7 @@
 #include "core/settings/profilefile.h"
 
 #include <chrono>
+#include <future>
 #include <random>
 #include <string>
 
@@ -319,4 +320,30 @@ TEST(ProfileFile, WriteGivesUpWhenAnotherCopyHoldsTheLockTooLong)
     ::close(holder);
     EXPECT_TRUE(profile.write("Main", "Key", "new").ok());
     EXPECT_EQ(profile.read("Main", "Key", ""), "new");
+}
+
+// A FIFO where the settings file should be: opening it to lock it would wait for a
+// writer that never comes, and the window writes its settings while it starts.
+TEST(ProfileFile, FifoInPlaceOfTheFileIsRefusedWithoutWaiting)
+{
+    TempFolder temp;
+    const fs::path fifo = temp / "q.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ProfileFile profile(fifo);
+    auto write =
+        std::async(std::launch::async, [&profile] { return profile.write("Main", "Key", "v"); });
+    if (write.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Lets the stuck open go on, so that the test can end.
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        write.wait();
+        ::close(writer);
+        FAIL() << "the write waited on the FIFO";
+    }
+    const FileError error = write.get();
+    EXPECT_EQ(error.kind, FileErrorKind::CannotCreate);
+    EXPECT_EQ(error.reason, "Is a FIFO (named pipe), not a regular file");
+    EXPECT_EQ(profile.read("Main", "Key", "default"), "default");
+    struct ::stat st = {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO is left as it is";
 }

@@ -18,9 +18,11 @@ TEST(SettingKeys, TableNamesEveryKeyOnceWithItsDefault)
     std::set<std::string_view> names;
     for (const SettingKey &key : allSettingKeys)
         names.insert(key.name);
-    EXPECT_EQ(names, (std::set<std::string_view>{"InFileName", "OutFileName", "LastSourceFolder",
-                                                 "LastProcessedFolder", "ReOpenList", "SourceFont",
-                                                 "ProcessedFont", "LettersOfAllAlphabets"}));
+    EXPECT_EQ(names, (std::set<std::string_view>{
+                         "InFileName", "OutFileName", "LastSourceFolder", "LastProcessedFolder",
+                         "ReOpenList", "SourceFont", "ProcessedFont", "LettersOfAllAlphabets",
+                         "ScrambleSeed", "ScrambleMinimumLength", "ScrambleShare", "ScrambleMode",
+                         "ScrambleGap", "ScrambleOnly", "ScrambleWordList"}));
     EXPECT_EQ(settingsSection, "Main");
     const std::string exe = "/opt/flarb/quiffle";
     EXPECT_EQ(defaultSettingValue(reopenListKey, exe), "[]");

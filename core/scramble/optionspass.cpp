@@ -1,0 +1,155 @@
+#include "core/scramble/optionspass.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/scramble/streamscrambler.h"
+
+namespace quiffle {
+
+OptionsRun::OptionsRun(const ScrambleOptions &options, LetterRule rule, const WordList *list,
+                       bool key)
+    : rule_(rule), changer_(options, list), key_(key)
+{
+}
+
+void OptionsRun::handleWord(char *word, const std::uint32_t *ends, std::size_t count)
+{
+    if (!key_) {
+        changer_.change(word, ends, count);
+        return;
+    }
+    const std::size_t length = ends[count - 1];
+    position_.advance(scanned_, static_cast<std::size_t>(word - scanned_));
+    scanned_ = word;
+    original_.assign(word, length);
+    changer_.change(word, ends, count);
+    if (std::memcmp(word, original_.data(), length) != 0)
+        appendAnswerKeyRow(rows_, position_.line(), position_.nextColumn(), original_,
+                           std::string_view(word, length));
+}
+
+void OptionsRun::asciiWords(char *data, std::size_t from, std::size_t to)
+{
+    std::size_t pos = from;
+    while (pos < to) {
+        if (!isLetter(data[pos])) {
+            ++pos;
+            continue;
+        }
+        std::size_t end = pos;
+        while (end < to && isLetter(data[end]))
+            ++end;
+        const std::size_t count = end - pos;
+        if (asciiEnds_.size() < count) {
+            const std::size_t had = asciiEnds_.size();
+            asciiEnds_.resize(count);
+            for (std::size_t i = had; i < count; ++i)
+                asciiEnds_[i] = static_cast<std::uint32_t>(i + 1);
+        }
+        handleWord(data + pos, asciiEnds_.data(), count);
+        pos = end;
+    }
+}
+
+std::size_t OptionsRun::piece(char *data, std::size_t length, bool more)
+{
+    scanned_ = data;
+    std::size_t final = length;
+    if (rule_ == LetterRule::ascii) {
+        final = more ? completeWordsEnd(data, length) : length;
+        asciiWords(data, 0, final);
+    } else {
+        UnicodeWalk walk(data, length, more);
+        walk.setWordHandler(this);
+        final = walk.run();
+    }
+    if (key_)
+        position_.advance(scanned_, static_cast<std::size_t>(data + final - scanned_));
+    scanned_ = nullptr;
+    return final;
+}
+
+void OptionsRun::start(char *data, std::size_t length)
+{
+    data_ = data;
+    length_ = length;
+    next_ = 0;
+    scanned_ = data;
+    if (rule_ == LetterRule::unicode) {
+        walk_ = std::make_unique<UnicodeWalk>(data, length, false);
+        walk_->setWordHandler(this);
+    }
+}
+
+std::size_t OptionsRun::step()
+{
+    if (walk_) {
+        next_ = walk_->step();
+        return next_;
+    }
+    if (!isLetter(data_[next_]))
+        return ++next_;
+    std::size_t end = next_;
+    while (end < length_ && isLetter(data_[end]))
+        ++end;
+    asciiWords(data_, next_, end);
+    next_ = end;
+    return next_;
+}
+
+std::string scrambleTextWithOptions(std::string_view text, OptionsRun &run)
+{
+    std::string t(text);
+    run.piece(t.data(), t.size(), false);
+    return t;
+}
+
+OptionsStream::OptionsStream(std::size_t bufferSize, OptionsRun &run)
+    : run_(run), bufferSize_(std::max<std::size_t>(bufferSize, 1)), capacity_(bufferSize_),
+      buffer_(new char[capacity_])
+{
+}
+
+std::span<char> OptionsStream::room()
+{
+    // The carried letters move to the front only now, after the caller has written
+    // out what the previous push() returned from the same memory.
+    const std::size_t carried = end_ - carryStart_;
+    if (carryStart_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + carryStart_, carried);
+        carryStart_ = 0;
+        end_ = carried;
+    }
+    if (end_ == capacity_)
+        resize(capacity_ * 2);
+    else if (capacity_ > bufferSize_ && end_ <= bufferSize_ / 2)
+        resize(bufferSize_);
+    return {buffer_.get() + end_, capacity_ - end_};
+}
+
+std::span<const char> OptionsStream::push(std::size_t count)
+{
+    end_ += count;
+    carryStart_ = run_.piece(buffer_.get(), end_, true);
+    return {buffer_.get(), carryStart_};
+}
+
+std::span<const char> OptionsStream::finish()
+{
+    char *carried = buffer_.get() + carryStart_;
+    const std::size_t length = end_ - carryStart_;
+    run_.piece(carried, length, false);
+    carryStart_ = end_ = 0;
+    return {carried, length};
+}
+
+void OptionsStream::resize(std::size_t newCapacity)
+{
+    std::unique_ptr<char[]> bigger(new char[newCapacity]);
+    std::memcpy(bigger.get(), buffer_.get(), end_);
+    buffer_ = std::move(bigger);
+    capacity_ = newCapacity;
+}
+
+} // namespace quiffle

@@ -1,0 +1,110 @@
+// The pass with options: every word handed to a WordChanger instead of the rule's
+// shuffle, under either letter rule, over a whole text or a stream of pieces, with
+// the answer key of the words that changed. With the options at their defaults it
+// makes the rule's draws, so its output is the rule's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/scramble/answerkey.h"
+#include "core/scramble/letterrule.h"
+#include "core/scramble/scrambler.h"
+#include "core/scramble/unicodescrambler.h"
+#include "core/scramble/wordchanger.h"
+#include "core/scramble/wordhandler.h"
+
+namespace quiffle {
+
+class OptionsRun : public WordHandler
+{
+public:
+    // `list` (may be null) outlives the run. With `key`, rows of the changed words
+    // are appended to keyRows().
+    OptionsRun(const ScrambleOptions &options, LetterRule rule, const WordList *list, bool key);
+
+    LetterRule rule() const { return rule_; }
+
+    // A piece of text, from where the last piece's final bytes ended: its words are
+    // changed where they stand. Returns where the bytes that are final end; those
+    // after it (letters that the next piece may continue) come again at the start of
+    // the next piece. Without `more`, the piece ends the text and all of it is final.
+    std::size_t piece(char *data, std::size_t length, bool more);
+
+    // The rows of the changed words so far; the caller may take them away.
+    std::string &keyRows() { return rows_; }
+
+    // Step by step, for a run that shows progress: start() with the whole text, then
+    // step() until it returns the text's length.
+    void start(char *data, std::size_t length);
+    std::size_t step();
+
+    void handleWord(char *word, const std::uint32_t *ends, std::size_t count) override;
+
+private:
+    void asciiWords(char *data, std::size_t from, std::size_t to);
+
+    LetterRule rule_;
+    WordChanger changer_;
+    bool key_;
+    std::string rows_;
+    TextPosition position_;
+    const char *scanned_ = nullptr; // where position_ has got to in the current piece
+    std::string original_;
+    std::vector<std::uint32_t> asciiEnds_;
+    char *data_ = nullptr;
+    std::size_t length_ = 0;
+    std::size_t next_ = 0;
+    std::unique_ptr<UnicodeWalk> walk_;
+};
+
+// The whole pass with steps, as ScrambleText: onProgress(p) after each step,
+// shouldStop() before it; a stopped pass returns the processed prefix.
+template <class OnProgress, class ShouldStop>
+std::string scrambleTextWithOptions(std::string_view text, OptionsRun &run, OnProgress &&onProgress,
+                                    ShouldStop &&shouldStop)
+{
+    std::string t(text);
+    const std::size_t length = t.size();
+    run.start(t.data(), length);
+    std::size_t next = 0;
+    while (next < length && !shouldStop()) {
+        next = run.step();
+        onProgress(static_cast<double>(next) * 100.0 / static_cast<double>(length));
+    }
+    t.resize(next);
+    return t;
+}
+
+// The whole pass at once.
+std::string scrambleTextWithOptions(std::string_view text, OptionsRun &run);
+
+// StreamScrambler's buffer with the options' pass: the same calls, the same output
+// whatever the pieces, memory the buffer's size but for one word longer than it.
+class OptionsStream
+{
+public:
+    OptionsStream(std::size_t bufferSize, OptionsRun &run);
+
+    std::span<char> room();
+    std::span<const char> push(std::size_t count);
+    std::span<const char> finish();
+    std::size_t capacity() const { return capacity_; }
+
+private:
+    void resize(std::size_t newCapacity);
+
+    OptionsRun &run_;
+    std::size_t bufferSize_;
+    std::size_t capacity_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t carryStart_ = 0;
+    std::size_t end_ = 0;
+};
+
+} // namespace quiffle

@@ -1,0 +1,51 @@
+// The words a scrambled word must not turn into, read from a plain list (one word a
+// line) or a Hunspell dictionary (.dic: a count on the first line, then each word
+// with its affix flags after a "/", which are ignored: only the stems are words).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiffle {
+
+class WordList
+{
+public:
+    // Words are compared without case: each is kept in its folded form.
+    void add(std::string_view word);
+    bool contains(std::string_view word) const;
+    std::size_t size() const { return count_; }
+
+private:
+    // Open addressing over one block of text: a lookup, made for nearly every word
+    // a run changes, touches a slot and the word's bytes, not a chain of nodes.
+    struct Slot
+    {
+        std::uint64_t offset = 0;
+        std::uint32_t hash = 0;
+        std::uint32_t length = 0; // 0: empty
+    };
+    const Slot *find(std::string_view folded, std::uint32_t hash) const;
+    void grow();
+
+    std::string arena_;
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+    mutable std::string folded_;
+};
+
+// Unicode's case folding of UTF-8 text; bytes that are not UTF-8 are kept as they are.
+void foldCase(std::string_view word, std::string &out);
+
+// Reads the list at `path`: a Hunspell dictionary when the name ends in ".dic" (in the
+// encoding its .aff beside it names: UTF-8 or ISO8859-1), a plain UTF-8 list
+// otherwise. Returns an empty string when read, or why it could not be.
+std::string readWordList(const std::string &path, WordList &list);
+
+// The words of a list's text; `hunspell` drops the count line and the flags.
+void addWords(std::string_view text, bool hunspell, bool latin1, WordList &list);
+
+} // namespace quiffle

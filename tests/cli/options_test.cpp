@@ -1,0 +1,145 @@
+// quiffle-cli's options beyond the rule: their values checked, the stream unchanged
+// by them, the word list read once, and the answer key.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "clirunner.h"
+#include "tests/support/licencetexts.h"
+#include "tests/support/rows.h"
+
+using namespace clitest;
+
+namespace {
+
+const std::filesystem::path sampleDir = QUIFFLE_CLI_DATA_DIR;
+
+struct BadValue
+{
+    const char *name;
+    std::vector<std::string> args;
+    const char *message;
+};
+
+class BadOptionValue : public ::testing::TestWithParam<BadValue>
+{
+};
+
+TEST_P(BadOptionValue, IsRefusedWithStatusTwoBeforeAnythingIsWritten)
+{
+    TempDir dir;
+    std::vector<std::string> args = GetParam().args;
+    args.insert(args.end(), {"-o", (dir.path() / "out.txt").string()});
+    const Result r = runCli(args, "some words here\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(dir.names().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadOptionValue,
+    ::testing::Values(BadValue{"mode", {"--mode=rotate"}, "invalid mode 'rotate'"},
+                      BadValue{"gap_too_wide", {"--mode=swap", "--gap=3"}, "invalid gap '3'"},
+                      BadValue{"gap_negative", {"--mode=swap", "--gap=-1"}, "invalid gap '-1'"},
+                      BadValue{"gap_without_swap", {"--gap=1"}, "'--gap' applies to"},
+                      BadValue{"share_over", {"--share=101"}, "invalid share '101'"},
+                      BadValue{"share_fraction", {"--share=4.5"}, "invalid share '4.5'"},
+                      BadValue{"min_length_zero", {"--min-length=0"}, "invalid minimum length '0'"},
+                      BadValue{
+                          "min_length_word", {"--min-length", "five"}, "invalid minimum length"},
+                      BadValue{"only", {"--only=digits"}, "invalid letters to move 'digits'"},
+                      BadValue{"word_list_empty", {"--word-list="}, "needs a file name"},
+                      BadValue{"key_empty", {"--key="}, "needs a file name"}),
+    quiffle::testing::rowName);
+
+TEST(KeyOption, ToStandardOutputNeedsAnOutputFile)
+{
+    const Result r = runCli({"--key=-"}, "words\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("the key can go to standard output only"), std::string::npos);
+}
+
+TEST(WordListOption, UnreadableListEndsTheRunWithStatusOne)
+{
+    TempDir dir;
+    writeFile(dir.path() / "out.txt", "kept");
+    const Result r = runCli({"--word-list", (dir.path() / "none.txt").string(), "-o",
+                             (dir.path() / "out.txt").string()},
+                            "words\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("word list: cannot open"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(dir.path() / "out.txt"), "kept");
+}
+
+// With every option at its default, a key asks for the options' pass: its output
+// is still the rule's, byte for byte, under both letter rules.
+TEST(KeyOption, LeavesTheDefaultOutputAsItWas)
+{
+    TempDir dir;
+    const std::string text = readFile(sampleDir / "sample.txt");
+    for (const char *letters : {"--letters=ascii", "--letters=unicode"}) {
+        const Result plain = runCli({"--seed=42", letters}, text);
+        const Result keyed =
+            runCli({"--seed=42", letters, "--key", (dir.path() / "key.csv").string()}, text);
+        EXPECT_EQ(keyed.exitCode, 0) << keyed.err;
+        EXPECT_EQ(keyed.out, plain.out) << letters;
+    }
+}
+
+struct KeyCase
+{
+    const char *name;
+    std::vector<std::string> args;
+};
+
+class AnswerKey : public ::testing::TestWithParam<KeyCase>
+{
+};
+
+// Python's csv module reads the key, each row's words stand at its line and column
+// in the input and the output, and the same seed gives the same key; small reads
+// change nothing.
+TEST_P(AnswerKey, MatchesInputAndOutputAndRepeats)
+{
+    TempDir dir;
+    std::string text = readFile(sampleDir / "sample.txt") +
+                       "\r\nÉtude, naïve\rcafé — Программирование\xFF\xC3 e\xCC\x81tude\n" +
+                       quiffle::reference::licenceTexts().substr(0, 200'000);
+    writeFile(dir.path() / "in.txt", text);
+    const auto run = [&](const std::string &tag,
+                         const std::vector<std::pair<std::string, std::string>> &env) {
+        std::vector<std::string> args = GetParam().args;
+        args.insert(args.end(),
+                    {"--seed=7", "--key", (dir.path() / ("key" + tag)).string(), "-o",
+                     (dir.path() / ("out" + tag)).string(), (dir.path() / "in.txt").string()});
+        ChildOptions setup;
+        setup.env = env;
+        const Result r = runCli(args, {}, setup);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+    };
+    run("1", {});
+    run("2", {{"QUIFFLE_CLI_BUFFER_BYTES", "5"}});
+    const Result check =
+        runCommand({"python3", QUIFFLE_CLI_CHECK_KEY, (dir.path() / "in.txt").string(),
+                    (dir.path() / "out1").string(), (dir.path() / "key1").string()});
+    EXPECT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_EQ(readFile(dir.path() / "key1"), readFile(dir.path() / "key2"));
+    EXPECT_EQ(readFile(dir.path() / "out1"), readFile(dir.path() / "out2"));
+    EXPECT_NE(readFile(dir.path() / "key1").find("# seed: 7\r\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnswerKey,
+    ::testing::Values(
+        KeyCase{"rule_ascii", {}}, KeyCase{"rule_unicode", {"--letters=unicode"}},
+        KeyCase{"swap_end_share", {"--mode=swap-end", "--share=40", "--min-length=5"}},
+        KeyCase{"substitute_unicode", {"--letters=unicode", "--mode=substitute", "--gap=1"}},
+        KeyCase{"swap_vowels_word_list",
+                {"--letters=unicode", "--mode=swap", "--only=vowels", "--word-list",
+                 "/usr/share/hunspell/en_US.dic"}}),
+    quiffle::testing::rowName);
+
+} // namespace

@@ -1,0 +1,223 @@
+// The window's scramble options: the Options dialog kept in the settings file, the
+// seed of a run, the same output as quiffle-cli for the same text, seed and options,
+// and the answer key saved from the File menu.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "core/scramble/random.h"
+#include "core/scramble/scrambler.h"
+#include "platform/panetext.h"
+#include "tests/support/rows.h"
+#include "tests/ui/documentfixture.h"
+#include "ui/OptionsDialog.h"
+
+using namespace quiffle;
+using namespace quiffle::testing;
+
+namespace {
+
+const QString sampleText =
+    QStringLiteral("Reading a scrambled text is easier than it looks, says the research.\n"
+                   "\u041f\u0440\u0438\u0432\u0435\u0442\u0441\u0442\u0432\u0443\u044e "
+                   "\u0444\u0438\u043b\u043e\u0441\u043e\u0444\u0438\u044e and e\u0301tude\u0301 "
+                   "Universities, Cambridge and elsewhere, published remarkable findings\n");
+
+struct CliRun
+{
+    std::string out;
+    std::string key;
+};
+
+// quiffle-cli over these bytes, with its key written beside the program's folder.
+CliRun runCli(const std::string &bytes, QStringList args, const QString &keyPath)
+{
+    QProcess cli;
+    args << QStringLiteral("--key") << keyPath << QStringLiteral("-o")
+         << keyPath + QStringLiteral(".out");
+    cli.start(QStringLiteral(QUIFFLE_CLI_PATH), args);
+    cli.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    cli.closeWriteChannel();
+    cli.waitForFinished(60'000);
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    return {DocumentTest::contents(keyPath + QStringLiteral(".out")),
+            DocumentTest::contents(keyPath)};
+}
+
+// Everything after the line that names the program.
+std::string afterProgramLine(const std::string &key)
+{
+    return key.substr(key.find('\n') + 1);
+}
+
+class ScrambleOptionsTest : public DocumentTest
+{
+protected:
+    // Opens the dialog from the Options menu and lets `set` fill it in before OK.
+    void setOptions(const std::function<void(OptionsDialog &)> &set)
+    {
+        form->runOptionsDialog = [&set](OptionsDialog &dialog) {
+            set(dialog);
+            return dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled();
+        };
+        form->ScrambleOptions1->trigger();
+    }
+};
+
+struct AgreeCase
+{
+    const char *name;
+    bool allAlphabets;
+    std::function<void(OptionsDialog &)> set;
+    QStringList flags;
+};
+
+class WindowAndCli : public ScrambleOptionsTest, public ::testing::WithParamInterface<AgreeCase>
+{
+};
+
+TEST_P(WindowAndCli, GiveTheSameOutputAndKey)
+{
+    const AgreeCase &c = GetParam();
+    if (c.allAlphabets)
+        form->lettersOfAllAlphabets->trigger();
+    setOptions([&c](OptionsDialog &d) {
+        d.fixedSeed->setChecked(true);
+        d.seedText->setText(QStringLiteral("1234"));
+        c.set(d);
+    });
+    typeSource(sampleText);
+    form->ButtonQuiffle->click();
+    ASSERT_EQ(form->lastRunSeed, std::optional<std::uint32_t>(1234));
+    EXPECT_TRUE(form->ButtonQuiffle->toolTip().contains(QStringLiteral("1234")));
+
+    const QString keyPath = program.file(QStringLiteral("window.csv"));
+    dialogs.chooseFile(keyPath);
+    form->File1->aboutToShow();
+    ASSERT_TRUE(form->SaveAnswerKey1->isEnabled());
+    form->SaveAnswerKey1->trigger();
+
+    QStringList flags = c.flags;
+    flags << QStringLiteral("--seed=1234")
+          << (c.allAlphabets ? QStringLiteral("--letters=unicode")
+                             : QStringLiteral("--letters=ascii"));
+    const CliRun cli =
+        runCli(paneBytes(form->MemoIn), flags, program.file(QStringLiteral("cli.csv")));
+    EXPECT_EQ(paneBytes(form->MemoOut), cli.out);
+    const std::string windowKey = contents(keyPath);
+    EXPECT_TRUE(windowKey.starts_with("# program: quiffle " QUIFFLE_VERSION_TEXT "\r\n"));
+    EXPECT_EQ(afterProgramLine(windowKey), afterProgramLine(cli.key));
+    EXPECT_NE(windowKey.find("\r\nline,column,original,scrambled\r\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowAndCli,
+    ::testing::Values(AgreeCase{"defaults", false, [](OptionsDialog &) {}, {}},
+                      AgreeCase{"swap_end_forty_percent",
+                                false,
+                                [](OptionsDialog &d) {
+                                    d.mode->setCurrentIndex(
+                                        d.mode->findData(static_cast<int>(ChangeMode::swapEnd)));
+                                    d.share->setValue(40);
+                                    d.minimumLength->setValue(5);
+                                },
+                                {QStringLiteral("--mode=swap-end"), QStringLiteral("--share=40"),
+                                 QStringLiteral("--min-length=5")}},
+                      AgreeCase{"substitute_vowels_all_alphabets",
+                                true,
+                                [](OptionsDialog &d) {
+                                    d.mode->setCurrentIndex(
+                                        d.mode->findData(static_cast<int>(ChangeMode::substitute)));
+                                    d.gap->setValue(1);
+                                    d.only->setCurrentIndex(
+                                        d.only->findData(static_cast<int>(MovableLetters::vowels)));
+                                },
+                                {QStringLiteral("--mode=substitute"), QStringLiteral("--gap=1"),
+                                 QStringLiteral("--only=vowels")}}),
+    quiffle::testing::rowName);
+
+TEST_F(ScrambleOptionsTest, AreKeptInTheSettingsFileAndRestoredInOneClick)
+{
+    EXPECT_TRUE(form->Options1->actions().contains(form->ScrambleOptions1));
+    EXPECT_TRUE(form->File1->actions().contains(form->SaveAnswerKey1));
+    EXPECT_EQ(setting("ScrambleMode"), "<missing>") << "nothing is written unasked";
+    setOptions([](OptionsDialog &d) {
+        d.fixedSeed->setChecked(true);
+        d.seedText->setText(QStringLiteral("4294967295"));
+        d.mode->setCurrentIndex(d.mode->findData(static_cast<int>(ChangeMode::swap)));
+        d.gap->setValue(2);
+        d.share->setValue(25);
+    });
+    EXPECT_EQ(setting("ScrambleSeed"), "4294967295");
+    EXPECT_EQ(setting("ScrambleMode"), "swap");
+    EXPECT_EQ(setting("ScrambleGap"), "2");
+    EXPECT_EQ(setting("ScrambleShare"), "25");
+    {
+        TFormMain again(servicesWith(dialogs), program.executable());
+        EXPECT_EQ(again.scrambleOptions, form->scrambleOptions);
+        EXPECT_EQ(again.scrambleSeed, std::optional<std::uint32_t>(4294967295u));
+    }
+    setOptions([](OptionsDialog &d) {
+        d.buttons->button(QDialogButtonBox::RestoreDefaults)->click();
+        EXPECT_TRUE(d.randomSeed->isChecked());
+        EXPECT_FALSE(d.gap->isEnabled()) << "the gap means nothing to the shuffle";
+    });
+    EXPECT_TRUE(form->scrambleOptions.isDefault());
+    EXPECT_EQ(form->scrambleSeed, std::nullopt);
+    EXPECT_EQ(setting("ScrambleSeed"), "");
+}
+
+TEST_F(ScrambleOptionsTest, SeedFieldTakesOnlyASeed)
+{
+    OptionsDialog dialog(form.get(), dialogs, ScrambleOptions{}, std::nullopt, 77);
+    dialog.useLastSeed->click();
+    EXPECT_TRUE(dialog.fixedSeed->isChecked());
+    EXPECT_EQ(dialog.seed(), std::optional<std::uint32_t>(77));
+    for (const char *bad : {"-1", "12a", "4294967296", " 5"}) {
+        dialog.seedText->clear();
+        QTest::keyClicks(dialog.seedText, QString::fromLatin1(bad));
+        EXPECT_TRUE(dialog.seed() == std::nullopt ||
+                    dialog.seedText->text() != QString::fromLatin1(bad))
+            << bad;
+    }
+    dialog.seedText->clear();
+    EXPECT_FALSE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    dialog.randomSeed->setChecked(true);
+    EXPECT_TRUE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+// A list that cannot be read is refused in the dialog, with the reason.
+TEST_F(ScrambleOptionsTest, WordListIsTakenOnlyOnceRead)
+{
+    OptionsDialog dialog(form.get(), dialogs, ScrambleOptions{}, std::nullopt, std::nullopt);
+    dialogs.chooseFile(program.file(QStringLiteral("missing.txt")));
+    dialogs.answer(Ok);
+    dialog.chooseWordList->click();
+    EXPECT_EQ(dialog.wordListPath->text(), QString());
+    ASSERT_FALSE(dialogs.asked.empty());
+    EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("cannot open")));
+    const QString list = put(QStringLiteral("words.txt"), "from\nform\n");
+    dialogs.chooseFile(list);
+    dialog.chooseWordList->click();
+    EXPECT_EQ(dialog.wordListPath->text(), list);
+    EXPECT_EQ(dialog.options().wordList, list.toStdString());
+}
+
+// With no seed set the generator goes on as it always has; the seed shown repeats
+// the run.
+TEST_F(ScrambleOptionsTest, LastRunsSeedRepeatsARandomRun)
+{
+    typeSource(sampleText);
+    form->ButtonQuiffle->click();
+    ASSERT_TRUE(form->lastRunSeed.has_value());
+    setRandomSeed(*form->lastRunSeed);
+    EXPECT_EQ(paneBytes(form->MemoOut), ScrambleText(paneBytes(form->MemoIn)));
+}
+
+} // namespace
