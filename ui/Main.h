@@ -340,6 +340,13 @@ private:
     bool confirmUtf8(const QString &unencodable);
     void warnMixedLineBreaks(const std::vector<LineBreak> &forms);
     bool confirmPaneChanges(const QString &changed);
+    struct SettingWrite
+    {
+        const SettingKey *key;
+        QString value;
+    };
+    // Writes every value, and reports the first failure once all are written.
+    void writeSettings(const std::vector<SettingWrite> &writes);
     // The font dialog, pane and settings key of one pane.
     struct PaneFont
     {

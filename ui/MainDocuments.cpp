@@ -312,6 +312,14 @@ void TFormMain::SaveProcessedFile1Click()
         SaveProcessedFile(ProcessedFileName());
 }
 
+void TFormMain::writeSettings(const std::vector<SettingWrite> &writes)
+{
+    PendingFailure failures;
+    for (const SettingWrite &write : writes)
+        failures.keep(Settings->write(*write.key, write.value));
+    failures.reportTo(dialogs_);
+}
+
 void TFormMain::ShowFileNames()
 {
     const auto show = [](StatusLine *bar, const QString &path) {

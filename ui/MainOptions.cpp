@@ -136,7 +136,7 @@ void TFormMain::SaveAnswerKey1Click()
         return;
     FileDialogRequest request;
     request.title = QStringLiteral("Save Answer Key");
-    request.folder = ProcessedFolder;
+    request.folder = ProcessedFolder();
     request.filters = {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")};
     request.defaultSuffix = QStringLiteral("csv");
     request.confirmOverwrite = true;
