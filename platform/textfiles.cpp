@@ -27,24 +27,24 @@ bool isExistingFile(const QString &path)
     return info.exists() && !info.isDir();
 }
 
-TextFileContent readTextFile(const QString &path)
+Result<TextFileContent> readTextFile(const QString &path)
 {
     // Refuse what no pane can hold before reading it into memory.
     if (QFileInfo(path).size() > MaxPaneBytes)
-        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+        return Result<TextFileContent>::failed(QStringLiteral("Text exceeds memo capacity"));
     DecodedText decoded;
     {
         // The file's bytes go as soon as they are decoded: a big file is held once
         // in memory, not twice.
         const FileRead read = readWholeFile(fsPath(path));
         if (!read.error.ok())
-            throw Failure(
+            return Result<TextFileContent>::failed(
                 withReason(QStringLiteral("Cannot open file %1").arg(path), read.error.reason));
         decoded = decodeTextFile(read.bytes);
     }
     QString changed = charactersPaneBreaks(decoded.text);
-    return {std::move(decoded.text), decoded.encoding, decoded.lineBreak,
-            std::move(decoded.lineBreakForms), std::move(changed)};
+    return TextFileContent{std::move(decoded.text), decoded.encoding, decoded.lineBreak,
+                           std::move(decoded.lineBreakForms), std::move(changed)};
 }
 
 EncodedFile encodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak)
@@ -56,17 +56,18 @@ EncodedFile encodeTextFile(const QString &text, TextEncoding encoding, LineBreak
     return file;
 }
 
-void writeTextFile(const QString &path, const std::string &bytes)
+Result<> writeTextFile(const QString &path, const std::string &bytes)
 {
     const FileError error = writeFileAtomically(fsPath(path), bytes);
     switch (error.kind) {
     case FileErrorKind::None:
-        return;
+        return {};
     case FileErrorKind::CannotWrite:
-        throw Failure(withReason(QStringLiteral("Stream write error"),
-                                 path.toStdString() + ": " + error.reason));
+        return Result<>::failed(withReason(QStringLiteral("Stream write error"),
+                                           path.toStdString() + ": " + error.reason));
     default:
-        throw Failure(withReason(QStringLiteral("Cannot create file %1").arg(path), error.reason));
+        return Result<>::failed(
+            withReason(QStringLiteral("Cannot create file %1").arg(path), error.reason));
     }
 }
 

@@ -1,8 +1,11 @@
 #include "Help.h"
 
+#include <string>
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -41,6 +44,7 @@ TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     PanelBottomBar->setFixedHeight(barHeight);
     ButtonClose = new QPushButton(QStringLiteral("Close"), PanelBottomBar);
     ButtonClose->setGeometry(0, buttonTop, 75, 25);
+    ButtonClose->setAutoDefault(true); // Enter presses it when it has the focus, as Space does
     connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
     PanelBottomBar->OnResize = [this] { PanelBottomBarResize(); };
 
@@ -56,7 +60,12 @@ TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setPaneText(Memo1, paneTextFromBytes(instructionsText()));
+    Memo1->setTabChangesFocus(true);
+    const std::string text =
+        std::string(instructionsText()) + "\r\n\r\n" + std::string(instructionsLettersNote());
+    setPaneText(Memo1, paneTextFromBytes(text));
+    auto *escape = new QShortcut(QKeySequence::Cancel, this);
+    connect(escape, &QShortcut::activated, this, [this] { ButtonCloseClick(); });
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
