@@ -51,6 +51,13 @@ constexpr std::array wholeTexts{
                                   "complex formating.  Right click on \r\n"
                                   "the text and use the popup menu to \r\n"
                                   "copy and past text."),
+    // The Instructions window's note on the letter rule, after its text.
+    QT_TRANSLATE_NOOP("CoreText", "Letters of All Alphabets, in the \r\n"
+                                  "Options menu, shuffles the letters \r\n"
+                                  "of every alphabet: Russian, Greek, \r\n"
+                                  "Hindi, Thai and the others. Without \r\n"
+                                  "it only the letters A to Z are \r\n"
+                                  "shuffled."),
     // The banners' taglines.
     QT_TRANSLATE_NOOP("CoreText", "quiffle is free software, with the compliments of FLARB:"),
     QT_TRANSLATE_NOOP("CoreText", "Word games, crosswords and a fresh riddle every day at:"),
@@ -70,6 +77,8 @@ constexpr std::array wholeTexts{
     QT_TRANSLATE_NOOP("CoreText", "The file name is empty"),
     QT_TRANSLATE_NOOP("CoreText", "The file is already written"),
     QT_TRANSLATE_NOOP("CoreText", "The file is locked by another process"),
+    QT_TRANSLATE_NOOP("CoreText", "The file was moved while it was being opened"),
+    QT_TRANSLATE_NOOP("CoreText", "cannot find the file the symbolic link leads to"),
     QT_TRANSLATE_NOOP("CoreText", "The value holds a line break or a NUL character"),
     QT_TRANSLATE_NOOP("CoreText", "Invalid section name"),
     QT_TRANSLATE_NOOP("CoreText", "Invalid key name"),
@@ -93,6 +102,9 @@ constexpr std::array patterns{
     QT_TRANSLATE_NOOP("CoreText", "cannot read '%1': it is not UTF-8 text"),
     QT_TRANSLATE_NOOP("CoreText", "cannot read '%1'"),
     QT_TRANSLATE_NOOP("CoreText", "cannot open '%1': %2"),
+    // Why a file could not be replaced; the system's reason after the colon.
+    QT_TRANSLATE_NOOP("CoreText", "cannot keep a copy of the old text: %1"),
+    QT_TRANSLATE_NOOP("CoreText", "cannot follow the symbolic link: %1"),
     QT_TRANSLATE_NOOP("CoreText", "%1 on line %2"),
     QT_TRANSLATE_NOOP("CoreText", "Error reading %1: %2"),
     QT_TRANSLATE_NOOP("CoreText", "Ancestor for '%1' not found"),

@@ -1,10 +1,14 @@
 #include "dialogs.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QTreeView>
 
 #include "platform/failure.h"
 #include "platform/fontchooser.h"
@@ -122,10 +126,28 @@ Button QtDialogs::message(const MessageRequest &request)
 
 namespace {
 
+// Qt's own dialog (where the desktop offers none) cuts its detail columns at its
+// default size ("479...tes"): the size, type and date columns take the width their
+// text needs, and the name the rest of a dialog made wide enough for all four.
+void showColumnsWhole(QFileDialog &dialog)
+{
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    QHeaderView *header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const int wide = 56 * dialog.fontMetrics().averageCharWidth() + 300;
+    dialog.resize(std::max(dialog.width(), wide), dialog.height());
+}
+
 std::optional<QString> runFileDialog(QWidget *parent, FileDialogRequest &request,
                                      QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, request.title, request.folder);
+    showColumnsWhole(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile); // a typed name of a missing file gets through
     dialog.setNameFilters(request.filters);

@@ -33,10 +33,10 @@ QString SettingsFile::read(const SettingKey &key) const
     return text(readSetting(file_, key, bytes(executablePath_)));
 }
 
-void SettingsFile::write(const SettingKey &key, const QString &value)
+Result<> SettingsFile::write(const SettingKey &key, const QString &value)
 {
     ensureSettingsFolder(path_);
-    check(writeSetting(file_, key, bytes(value)));
+    return check(writeSetting(file_, key, bytes(value)));
 }
 
 RecentFiles SettingsFile::readReopenList(std::size_t capacity) const
@@ -44,28 +44,19 @@ RecentFiles SettingsFile::readReopenList(std::size_t capacity) const
     return quiffle::readReopenList(file_, capacity);
 }
 
-void SettingsFile::writeReopenList(const RecentFiles &entries)
+Result<> SettingsFile::writeReopenList(const RecentFiles &entries)
 {
     ensureSettingsFolder(path_);
-    check(quiffle::writeReopenList(file_, entries));
+    return check(quiffle::writeReopenList(file_, entries));
 }
 
-std::optional<QString> SettingsFile::takeDeferredFailure()
-{
-    return std::exchange(deferred_, std::nullopt);
-}
-
-void SettingsFile::check(const FileError &error)
+Result<> SettingsFile::check(const FileError &error) const
 {
     if (error.ok())
-        return;
-    const QString message =
+        return {};
+    return Result<>::failed(
         withReason(QCoreApplication::translate("SettingsFile", "Unable to write to %1").arg(path_),
-                   error.reason);
-    if (!deferring_)
-        throw Failure(message);
-    if (!deferred_)
-        deferred_ = message;
+                   error.reason));
 }
 
 } // namespace quiffle

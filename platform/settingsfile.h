@@ -1,10 +1,9 @@
 // The settings file (beside the executable, or in the user's configuration folder
 // for an installed copy), as the windows use it: values as
-// QStrings, and a write that cannot be done reported as a failure.
+// QStrings, and a write that cannot be done returned as a failure.
 #pragma once
 
 #include <cstddef>
-#include <optional>
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +11,7 @@
 #include "core/settings/profilefile.h"
 #include "core/settings/recentfiles.h"
 #include "core/settings/settingskeys.h"
+#include "platform/failure.h"
 
 namespace quiffle {
 
@@ -23,28 +23,20 @@ public:
 
     QString path() const { return path_; }
     QString read(const SettingKey &key) const;
-    // Throws Failure("Unable to write to <path>", with the system's reason) when the
-    // value cannot be written, unless failures are being deferred. A value the file
-    // cannot hold (a file name with a line break) is left out without a failure.
-    void write(const SettingKey &key, const QString &value);
+    // Failed with "Unable to write to <path>" and the system's reason when the value
+    // cannot be written. A value the file cannot hold (a file name with a line break)
+    // is left out without a failure.
+    Result<> write(const SettingKey &key, const QString &value);
     // The stored list, no longer than capacity.
     RecentFiles readReopenList(std::size_t capacity) const;
-    void writeReopenList(const RecentFiles &entries);
-
-    // While deferring, a failed write is kept (the first one) instead of thrown, so
-    // that a sequence that must go on can report it once at its end.
-    void deferFailures(bool defer) { deferring_ = defer; }
-    bool deferringFailures() const { return deferring_; }
-    std::optional<QString> takeDeferredFailure();
+    Result<> writeReopenList(const RecentFiles &entries);
 
 private:
-    void check(const FileError &error);
+    Result<> check(const FileError &error) const;
 
     QString executablePath_;
     QString path_;
     ProfileFile file_;
-    bool deferring_ = false;
-    std::optional<QString> deferred_;
 };
 
 } // namespace quiffle

@@ -29,25 +29,26 @@ bool isExistingFile(const QString &path)
     return info.exists() && !info.isDir();
 }
 
-TextFileContent readTextFile(const QString &path)
+Result<TextFileContent> readTextFile(const QString &path)
 {
     // Refuse what no pane can hold before reading it into memory.
     if (QFileInfo(path).size() > MaxPaneBytes)
-        throw Failure(QCoreApplication::translate("TextFiles", "Text exceeds memo capacity"));
+        return Result<TextFileContent>::failed(
+            QCoreApplication::translate("TextFiles", "Text exceeds memo capacity"));
     DecodedText decoded;
     {
         // The file's bytes go as soon as they are decoded: a big file is held once
         // in memory, not twice.
         const FileRead read = readWholeFile(fsPath(path));
         if (!read.error.ok())
-            throw Failure(withReason(
+            return Result<TextFileContent>::failed(withReason(
                 QCoreApplication::translate("TextFiles", "Cannot open file %1").arg(path),
                 read.error.reason));
         decoded = decodeTextFile(read.bytes);
     }
     QString changed = charactersPaneBreaks(decoded.text);
-    return {std::move(decoded.text), decoded.encoding, decoded.lineBreak,
-            std::move(decoded.lineBreakForms), std::move(changed)};
+    return TextFileContent{std::move(decoded.text), decoded.encoding, decoded.lineBreak,
+                           std::move(decoded.lineBreakForms), std::move(changed)};
 }
 
 EncodedFile encodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak)
@@ -59,17 +60,18 @@ EncodedFile encodeTextFile(const QString &text, TextEncoding encoding, LineBreak
     return file;
 }
 
-void writeTextFile(const QString &path, const std::string &bytes)
+Result<> writeTextFile(const QString &path, const std::string &bytes)
 {
     const FileError error = writeFileAtomically(fsPath(path), bytes);
     switch (error.kind) {
     case FileErrorKind::None:
-        return;
+        return {};
     case FileErrorKind::CannotWrite:
-        throw Failure(withReason(QCoreApplication::translate("TextFiles", "Stream write error"),
-                                 path.toStdString() + ": " + coreText(error.reason).toStdString()));
+        return Result<>::failed(
+            withReason(QCoreApplication::translate("TextFiles", "Stream write error"),
+                       path.toStdString() + ": " + coreText(error.reason).toStdString()));
     default:
-        throw Failure(
+        return Result<>::failed(
             withReason(QCoreApplication::translate("TextFiles", "Cannot create file %1").arg(path),
                        error.reason));
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/text/textfile.h"
+#include "platform/failure.h"
 
 namespace quiffle {
 
@@ -22,10 +23,10 @@ struct TextFileContent
 // Whether path names an existing file (a folder does not count).
 bool isExistingFile(const QString &path);
 
-// The whole file decoded, ready for SetPaneTextFromUtf8. Throws
-// Failure("Cannot open file <path>.\r<reason>") when it cannot be read and
-// Failure("Text exceeds memo capacity") when it is too large for a pane.
-TextFileContent readTextFile(const QString &path);
+// The whole file decoded, ready for SetPaneTextFromUtf8; failed with
+// "Cannot open file <path>.\r<reason>" when it cannot be read and with
+// "Text exceeds memo capacity" when it is too large for a pane.
+Result<TextFileContent> readTextFile(const QString &path);
 
 struct EncodedFile
 {
@@ -36,10 +37,10 @@ struct EncodedFile
 // The text as a file's bytes, in the encoding and line-break form given.
 EncodedFile encodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak);
 
-// Replaces the file with the bytes; the previous file is intact on failure.
-// Throws Failure("Cannot create file <path>.\r<reason>") or, when the file could not
-// be written in full, Failure("Stream write error.\r<path>: <reason>").
-void writeTextFile(const QString &path, const std::string &bytes);
+// Replaces the file with the bytes; the previous file is intact on failure, which
+// says "Cannot create file <path>.\r<reason>" or, when the file could not be
+// written in full, "Stream write error.\r<path>: <reason>".
+Result<> writeTextFile(const QString &path, const std::string &bytes);
 
 // The largest text a pane takes, in bytes.
 inline constexpr qint64 MaxPaneBytes = 2147483645;

@@ -13,7 +13,7 @@ apt=(apt-get -o DPkg::Lock::Timeout=600 -y --no-install-recommends)
 (cd "$build" && rm -f quiffle_*.deb && cpack -G DEB >/dev/null)
 package=$(ls "$PWD/$build"/quiffle_*.deb)
 echo "== $package"
-dpkg-deb --info "$package" | grep -E '^ (Package|Version|Depends):'
+dpkg-deb --info "$package" | grep -E '^ (Package|Version|Depends|Recommends):'
 # The letter rule of every alphabet breaks words with ICU's data at run time.
 dpkg-deb -f "$package" Depends | grep -q 'libicu' ||
   { echo "package_check: the package does not depend on ICU" >&2; exit 1; }
@@ -39,6 +39,10 @@ installed=1
 "${apt[@]}" install "$package" >/dev/null
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.flarb.quiffle.desktop)
 program=$(command -v "${exec_line%% *}")
+# "Open With" hands the chosen files over through %F; text files are offered to it.
+[ "${exec_line#* }" = "%F" ] || { echo "package_check: Exec takes no files: $exec_line" >&2; exit 1; }
+grep -qx 'MimeType=text/plain;' /usr/share/applications/org.flarb.quiffle.desktop ||
+  { echo "package_check: the desktop entry offers no text files" >&2; exit 1; }
 echo "desktop entry starts: $exec_line -> $program"
 
 echo "== installed program: a session, as a screen reader sees it"

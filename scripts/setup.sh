@@ -14,7 +14,7 @@ everything=(
   "${program[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   cups printer-driver-cups-pdf poppler-utils
-  xvfb xauth xdotool
+  xvfb xauth xdotool weston qt6-wayland
   clang libclang-rt-14-dev clang-tidy-22
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file

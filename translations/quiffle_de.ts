@@ -248,6 +248,31 @@ Noch nützlicher: Der Text lässt sich aus dieser Anwendung in eine Textverarbei
         <source>cannot open &apos;%1&apos;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>Letters of All Alphabets, in the <byte value="xd"/>
+Options menu, shuffles the letters <byte value="xd"/>
+of every alphabet: Russian, Greek, <byte value="xd"/>
+Hindi, Thai and the others. Without <byte value="xd"/>
+it only the letters A to Z are <byte value="xd"/>
+shuffled.</source>
+        <translation>Buchstaben aller Alphabete im Menü Optionen mischt die Buchstaben jedes Alphabets: Russisch, Griechisch, Hindi, Thailändisch und die anderen. Ohne diese Option werden nur die Buchstaben A bis Z gemischt.</translation>
+    </message>
+    <message>
+        <source>The file was moved while it was being opened</source>
+        <translation>Die Datei wurde verschoben, während sie geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>cannot find the file the symbolic link leads to</source>
+        <translation>Die Datei, auf die der symbolische Link zeigt, ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of the old text: %1</source>
+        <translation>Eine Kopie des alten Textes kann nicht aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot follow the symbolic link: %1</source>
+        <translation>Dem symbolischen Link kann nicht gefolgt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -957,6 +982,14 @@ Noch nützlicher: Der Text lässt sich aus dieser Anwendung in eine Textverarbei
     <message>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Shuffle the letters of every alphabet (Cyrillic, Greek, Hindi, Thai...), not only A to Z</source>
+        <translation>Die Buchstaben jedes Alphabets mischen (Kyrillisch, Griechisch, Hindi, Thailändisch ...), nicht nur A bis Z</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be opened. This is not one:<byte value="xd"/>%1</source>
+        <translation>Nur eine Datei auf diesem Computer kann geöffnet werden. Dies ist keine:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,31 @@ Más útil aún: el texto se puede copiar de esta aplicación a un procesador de
         <source>cannot open &apos;%1&apos;: %2</source>
         <translation>no se puede abrir «%1»: %2</translation>
     </message>
+    <message>
+        <source>Letters of All Alphabets, in the <byte value="xd"/>
+Options menu, shuffles the letters <byte value="xd"/>
+of every alphabet: Russian, Greek, <byte value="xd"/>
+Hindi, Thai and the others. Without <byte value="xd"/>
+it only the letters A to Z are <byte value="xd"/>
+shuffled.</source>
+        <translation>Letras de todos los alfabetos, en el menú Opciones, mezcla las letras de todos los alfabetos: ruso, griego, hindi, tailandés y los demás. Sin esta opción solo se mezclan las letras de la A a la Z.</translation>
+    </message>
+    <message>
+        <source>The file was moved while it was being opened</source>
+        <translation>El archivo se movió mientras se abría</translation>
+    </message>
+    <message>
+        <source>cannot find the file the symbolic link leads to</source>
+        <translation>no se encuentra el archivo al que apunta el enlace simbólico</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of the old text: %1</source>
+        <translation>no se puede conservar una copia del texto anterior: %1</translation>
+    </message>
+    <message>
+        <source>cannot follow the symbolic link: %1</source>
+        <translation>no se puede seguir el enlace simbólico: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -957,6 +982,14 @@ Más útil aún: el texto se puede copiar de esta aplicación a un procesador de
     <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Shuffle the letters of every alphabet (Cyrillic, Greek, Hindi, Thai...), not only A to Z</source>
+        <translation>Mezclar las letras de todos los alfabetos (cirílico, griego, hindi, tailandés...), no solo de la A a la Z</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be opened. This is not one:<byte value="xd"/>%1</source>
+        <translation>Solo se puede abrir un archivo de este equipo. Este no lo es:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

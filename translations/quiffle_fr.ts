@@ -248,6 +248,31 @@ Plus utile encore, le texte peut être copié de cette application vers un trait
         <source>cannot open &apos;%1&apos;: %2</source>
         <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Letters of All Alphabets, in the <byte value="xd"/>
+Options menu, shuffles the letters <byte value="xd"/>
+of every alphabet: Russian, Greek, <byte value="xd"/>
+Hindi, Thai and the others. Without <byte value="xd"/>
+it only the letters A to Z are <byte value="xd"/>
+shuffled.</source>
+        <translation>Lettres de tous les alphabets, dans le menu Options, mélange les lettres de tous les alphabets&#xa0;: russe, grec, hindi, thaï et les autres. Sans cette option, seules les lettres de A à Z sont mélangées.</translation>
+    </message>
+    <message>
+        <source>The file was moved while it was being opened</source>
+        <translation>Le fichier a été déplacé pendant son ouverture</translation>
+    </message>
+    <message>
+        <source>cannot find the file the symbolic link leads to</source>
+        <translation>impossible de trouver le fichier vers lequel pointe le lien symbolique</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of the old text: %1</source>
+        <translation>impossible de conserver une copie de l’ancien texte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot follow the symbolic link: %1</source>
+        <translation>impossible de suivre le lien symbolique&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -957,6 +982,14 @@ Plus utile encore, le texte peut être copié de cette application vers un trait
     <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Shuffle the letters of every alphabet (Cyrillic, Greek, Hindi, Thai...), not only A to Z</source>
+        <translation>Mélanger les lettres de tous les alphabets (cyrillique, grec, hindi, thaï...), pas seulement de A à Z</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be opened. This is not one:<byte value="xd"/>%1</source>
+        <translation>Seul un fichier de cet ordinateur peut être ouvert. Ceci n’en est pas un&#xa0;:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,31 @@ copy and past text.</source>
         <source>cannot open &apos;%1&apos;: %2</source>
         <translation>не удаётся открыть «%1»: %2</translation>
     </message>
+    <message>
+        <source>Letters of All Alphabets, in the <byte value="xd"/>
+Options menu, shuffles the letters <byte value="xd"/>
+of every alphabet: Russian, Greek, <byte value="xd"/>
+Hindi, Thai and the others. Without <byte value="xd"/>
+it only the letters A to Z are <byte value="xd"/>
+shuffled.</source>
+        <translation>Пункт «Буквы всех алфавитов» в меню «Параметры» перемешивает буквы любого алфавита: русского, греческого, хинди, тайского и других. Без него перемешиваются только буквы от A до Z.</translation>
+    </message>
+    <message>
+        <source>The file was moved while it was being opened</source>
+        <translation>Файл был перемещён во время открытия</translation>
+    </message>
+    <message>
+        <source>cannot find the file the symbolic link leads to</source>
+        <translation>не удаётся найти файл, на который указывает символьная ссылка</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of the old text: %1</source>
+        <translation>не удаётся сохранить копию прежнего текста: %1</translation>
+    </message>
+    <message>
+        <source>cannot follow the symbolic link: %1</source>
+        <translation>не удаётся перейти по символьной ссылке: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -957,6 +982,14 @@ copy and past text.</source>
     <message>
         <source>Unable to write to %1</source>
         <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>Shuffle the letters of every alphabet (Cyrillic, Greek, Hindi, Thai...), not only A to Z</source>
+        <translation>Перемешивать буквы любого алфавита (кириллицы, греческого, хинди, тайского...), а не только от A до Z</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be opened. This is not one:<byte value="xd"/>%1</source>
+        <translation>Открыть можно только файл на этом компьютере. Это не такой файл:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -42,6 +43,7 @@ TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     PanelBottomBar->setFixedHeight(barHeight);
     ButtonClose = new QPushButton(tr("Close"), PanelBottomBar);
     ButtonClose->setGeometry(0, buttonTop, 75, 25);
+    ButtonClose->setAutoDefault(true); // Enter presses it when it has the focus, as Space does
     connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
     PanelBottomBar->OnResize = [this] { PanelBottomBarResize(); };
 
@@ -57,7 +59,12 @@ TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setPaneText(Memo1, paneTextFromBytes(coreText(instructionsText()).toStdString()));
+    Memo1->setTabChangesFocus(true);
+    const QString text = coreText(instructionsText()) + QStringLiteral("\r\n\r\n") +
+                         coreText(instructionsLettersNote());
+    setPaneText(Memo1, paneTextFromBytes(text.toStdString()));
+    auto *escape = new QShortcut(QKeySequence::Cancel, this);
+    connect(escape, &QShortcut::activated, this, [this] { ButtonCloseClick(); });
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

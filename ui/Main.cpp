@@ -5,18 +5,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/windows/messages.h"
@@ -71,6 +77,10 @@ QPlainTextEdit *pane(QWidget *parent, const QString &accessibleName)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
+    // Redo on Ctrl+Y as well as the platform's own key, as on most desktops.
+    auto *redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), memo, nullptr, nullptr,
+                               Qt::WidgetShortcut);
+    QObject::connect(redo, &QShortcut::activated, memo, &QPlainTextEdit::redo);
     // The design font, which the stored or the dialog's font replaces during creation.
     applyPaneFont(memo, Font{ANSI_CHARSET, clWindowText, -13, "Courier New"});
     auto *layout = new QVBoxLayout(parent);
@@ -121,6 +131,7 @@ TFormMain::TFormMain(const Services &services, const QString &executablePath, QW
     createControls();
     createBanners();
     createSaveDialogs();
+    setUpDocuments();
     createMenus();
     connectHandlers();
     TimerCloseSplash = new QTimer(this);
@@ -141,10 +152,6 @@ void TFormMain::guarded(const std::function<void()> &handler)
 void TFormMain::FormCreate()
 {
     ReopenMax = static_cast<int>(recentFilesLimit);
-    SourceModified = false;
-    ProcessedModified = false;
-    SourceFileName.clear();
-    ProcessedFileName.clear();
     Settings = std::make_unique<SettingsFile>(executablePath_);
     ReopenList = Settings->readReopenList(static_cast<std::size_t>(ReopenMax));
     RebuildReopenMenu();
@@ -153,8 +160,6 @@ void TFormMain::FormCreate()
     readPaneFonts();
     Processing = false;
     StopRequested = false;
-    SourceModified = false;
-    ProcessedModified = false;
     EnableMainControls(false);
 }
 
@@ -347,6 +352,11 @@ void TFormMain::createMenus()
     lettersOfAllAlphabets =
         addItem(Options1, tr("Letters of All Alphabets"), &TFormMain::lettersOfAllAlphabetsClick);
     lettersOfAllAlphabets->setCheckable(true);
+    const QString lettersTip = tr(
+        "Shuffle the letters of every alphabet (Cyrillic, Greek, Hindi, Thai...), not only A to Z");
+    lettersOfAllAlphabets->setStatusTip(lettersTip);
+    lettersOfAllAlphabets->setToolTip(lettersTip);
+    Options1->setToolTipsVisible(true);
     createScrambleOptionItems();
     Help1 = new QMenu(this);
     setPlainCaption(Help1->menuAction(), tr("Help"));
@@ -358,6 +368,7 @@ void TFormMain::createMenus()
         applyAccessKeys(menu);
     }
     applyAccessKeys(menuBar());
+    createKeys();
 }
 
 void TFormMain::createFileMenu()
@@ -392,6 +403,42 @@ void TFormMain::createFileMenu()
     connect(Exit2, &QAction::triggered, this, &QWidget::close);
 }
 
+// The desktop's standard keys, shown beside the captions. A key does what choosing
+// its item would: the File menu first decides which of its items apply, as when it
+// opens, and no key works while the splash holds the menus. The items keep the keys
+// to show them (and to answer them inside their open menu); the window's shortcut
+// answers them elsewhere.
+void TFormMain::createKeys()
+{
+    // A platform without the key (Qt's Windows scheme has no Quit and no Save As)
+    // gets the one the Linux desktops use.
+    const auto key = [this](QAction *item, QKeySequence::StandardKey standard, QMenu *menu,
+                            const QKeySequence &otherwise = {}) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+        if (keys.isEmpty() && !otherwise.isEmpty())
+            keys << otherwise;
+        item->setShortcuts(keys);
+        item->setShortcutContext(Qt::WidgetShortcut);
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, [this, item, menu] {
+            if (!menu->menuAction()->isEnabled())
+                return;
+            if (menu == File1)
+                File1Click();
+            if (item->isEnabled())
+                item->trigger();
+        });
+    };
+    key(Open1, QKeySequence::Open, File1);
+    key(SaveSourceFile1, QKeySequence::Save, File1);
+    key(SaveSourceFileAs1, QKeySequence::SaveAs, File1,
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    key(PrintSourceFile1, QKeySequence::Print, File1);
+    key(Exit2, QKeySequence::Quit, File1, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    key(Instructions1, QKeySequence::HelpContents, Help1);
+}
+
 void TFormMain::connectHandlers()
 {
     const auto onClick = [this](QPushButton *b, void (TFormMain::*handler)()) {
@@ -405,6 +452,11 @@ void TFormMain::connectHandlers()
     connect(File1, &QMenu::aboutToShow, this, [this] { guarded([this] { File1Click(); }); });
     connect(MemoIn, &QPlainTextEdit::textChanged, this, [this] { MemoInChange(); });
     connect(MemoOut, &QPlainTextEdit::textChanged, this, [this] { MemoOutChange(); });
+    setAcceptDrops(true);
+    for (QPlainTextEdit *memo : {MemoIn, MemoOut}) {
+        memo->installEventFilter(this);
+        memo->viewport()->installEventFilter(this);
+    }
     PanelTopIn->onResize = [this] { guarded([this] { PanelTopInResize(); }); };
     PanelTopOut->onResize = [this] { guarded([this] { PanelTopOutResize(); }); };
 }
@@ -412,13 +464,13 @@ void TFormMain::connectHandlers()
 void TFormMain::MemoInChange()
 {
     if (MemoIn->document()->isModified())
-        SourceModified = true;
+        source_.document.markModified();
 }
 
 void TFormMain::MemoOutChange()
 {
     if (MemoOut->document()->isModified())
-        ProcessedModified = true;
+        processed_.document.markModified();
 }
 
 void TFormMain::EnableMainControls(bool enabled)
@@ -427,6 +479,106 @@ void TFormMain::EnableMainControls(bool enabled)
         menu->menuAction()->setEnabled(enabled);
     for (QPushButton *b : {ButtonOpen, ButtonSaveAsIn, ButtonQuiffle, ButtonSaveAsOut})
         b->setEnabled(enabled);
+    if (enabled && !openAtStart_.isEmpty())
+        QTimer::singleShot(0, this, [this, path = std::exchange(openAtStart_, QString())] {
+            guarded([this, &path] { OpenFile(path); });
+        });
+}
+
+void TFormMain::OpenAtStart(const QString &Path)
+{
+    openAtStart_ = Path;
+}
+
+namespace {
+
+// The files a drop brings: local files, and the addresses that are not.
+struct DroppedFiles
+{
+    QStringList local;
+    QStringList other;
+};
+
+DroppedFiles droppedFiles(const QMimeData *data)
+{
+    DroppedFiles files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            files.local << url.toLocalFile();
+        else
+            files.other << url.toDisplayString();
+    }
+    return files;
+}
+
+} // namespace
+
+bool TFormMain::acceptsDrag(const QMimeData *data) const
+{
+    return data && data->hasUrls() && ButtonOpen->isEnabled();
+}
+
+// A file dropped anywhere on the window opens as Open does, with its question
+// about unsaved text. The drop is answered first: the dragging program waits for
+// that, so the questions come once the drop is over.
+void TFormMain::fileDropped(const QMimeData *data)
+{
+    const DroppedFiles files = droppedFiles(data);
+    QTimer::singleShot(0, this, [this, files] {
+        guarded([this, &files] {
+            if (!files.local.isEmpty()) {
+                OpenFile(files.local.front());
+                return;
+            }
+            MessageRequest error;
+            error.kind = MessageKind::Error;
+            error.text = tr("Only a file on this computer can be opened. This is not one:\r%1")
+                             .arg(files.other.join(QLatin1Char('\r')));
+            error.buttons = Ok;
+            dialogs_.message(error);
+        });
+    });
+}
+
+void TFormMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (acceptsDrag(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TFormMain::dropEvent(QDropEvent *event)
+{
+    if (!acceptsDrag(event->mimeData()))
+        return;
+    event->acceptProposedAction();
+    fileDropped(event->mimeData());
+}
+
+// The panes take a dropped text as the editor does; a dropped file is the window's.
+bool TFormMain::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!drop->mimeData() || !drop->mimeData()->hasUrls())
+            break;
+        if (!acceptsDrag(drop->mimeData())) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            fileDropped(drop->mimeData());
+        return true;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFormMain::closeEvent(QCloseEvent *event)

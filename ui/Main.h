@@ -14,16 +14,19 @@
 #include <QStringList>
 
 #include "core/font/font.h"
+#include "core/scramble/letterrule.h"
 #include "core/scramble/scrambleoptions.h"
 #include "core/settings/recentfiles.h"
 #include "core/settings/settingskeys.h"
-#include "core/text/textfile.h"
 #include "platform/dialogs.h"
+#include "platform/failure.h"
 #include "platform/services.h"
 #include "ui/OptionsDialog.h"
+#include "ui/document.h"
 #include "ui/splashpartner.h"
 
 class QAction;
+class QMimeData;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -127,13 +130,18 @@ public:
     QAction *Instructions1 = nullptr;
     QAction *About1 = nullptr;
 
+    // The two documents, read through the names the rest of the program knows them
+    // by; only opening, saving and closing change them (setCurrentFile).
+    const TextDocument &sourceDocument() const { return source_.document; }
+    const TextDocument &processedDocument() const { return processed_.document; }
+    QString SourceFileName() const { return source_.document.path(); }
+    QString ProcessedFileName() const { return processed_.document.path(); }
+    QString SourceFolder() const { return source_.document.folder(); }
+    QString ProcessedFolder() const { return processed_.document.folder(); }
+    bool SourceModified() const { return source_.document.modified(); }
+    bool ProcessedModified() const { return processed_.document.modified(); }
+
     // Window state.
-    QString SourceFileName;
-    QString ProcessedFileName;
-    QString SourceFolder;
-    QString ProcessedFolder;
-    bool SourceModified = false;
-    bool ProcessedModified = false;
     bool Processing = false;
     bool StopRequested = false;
     bool AbortPrintRequested = false;
@@ -143,15 +151,6 @@ public:
     RecentFiles ReopenList;
     int ReopenMax = static_cast<int>(recentFilesLimit);
     std::unique_ptr<SettingsFile> Settings;
-    // The encoding each document's file was read in, used again when it is saved.
-    TextEncoding SourceEncoding = TextEncoding::Utf8;
-    TextEncoding ProcessedEncoding = TextEncoding::Utf8;
-    // The line-break form each document's file was read with, likewise.
-    LineBreak SourceLineBreak = LineBreak::CrLf;
-    LineBreak ProcessedLineBreak = LineBreak::CrLf;
-    // Characters of the source file that its pane turned into line breaks: the
-    // next save asks before it writes line breaks in their place.
-    QString SourceChangedByPane;
     // The save dialogs live as long as the window: the filter chosen last stays.
     FileDialogRequest SaveDialogIn;
     FileDialogRequest SaveDialogOut;
@@ -180,7 +179,11 @@ public:
     void SetUpPrinter1Click();
     bool printingAllowsClose();
 
-    // Documents.
+    // Documents. Every command that opens a file asks about unsaved source text
+    // first (OpenFile); OpenSourceFile is the open itself.
+    bool OpenFile(const QString &Path);
+    // The file named on the command line, opened once the splash is gone.
+    void OpenAtStart(const QString &Path);
     void OpenSourceFile(const QString &Path);
     void Open1Click();
     void SaveSourceFile(const QString &Path);
@@ -238,8 +241,9 @@ public:
     void ApplyProcessedFont(const QString &Text);
     void SourceFileFont1Click();
     void ProcessedFileFont1Click();
-    // Stores the letter rule the item now shows.
+    // Takes the letter rule the item now shows, and stores it.
     void lettersOfAllAlphabetsClick();
+    LetterRule letterRule() const { return letterRule_; }
 
     // Scramble options (ui/MainOptions.cpp): the Options dialog, the seed and the
     // answer key of the last run.
@@ -261,6 +265,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -287,11 +294,15 @@ private:
     void bannerResize(std::size_t n);
     void bannerLinkHover(std::size_t n, bool over);
     void createSaveDialogs();
+    void setUpDocuments();
     void closeInformationWindows();
     QWidget *createSourceHalf();
     QWidget *createProcessedHalf();
     QWidget *createGauge();
     void createMenus();
+    void createKeys();
+    bool acceptsDrag(const QMimeData *data) const;
+    void fileDropped(const QMimeData *data);
     void createFileMenu();
     void connectHandlers();
     QAction *addItem(QMenu *menu, const QString &text, void (TFormMain::*handler)() = nullptr);
@@ -302,42 +313,42 @@ private:
                                                     const PageGeometry &page);
     void printLines(const MemoLines &lines, const PageGeometry &page);
 
-    // The fields and controls of one document, so that both are handled alike.
-    struct Document
+    // A pane's document with what its commands need: the pane, its Save As dialog,
+    // its settings keys and its question about unsaved text.
+    struct PaneDocument
     {
-        QString &fileName;
-        QString &folder;
-        bool &modified;
-        TextEncoding &encoding;
-        LineBreak &lineBreak;
-        QString *changedByPane; // null for a document never read from a file
-        QPlainTextEdit *pane;
-        FileDialogRequest &dialog;
-        const SettingKey &nameKey;
-        const SettingKey &folderKey;
-        QString prompt;
-        bool inReopenList;
+        TextDocument document;
+        QPlainTextEdit *pane = nullptr;
+        FileDialogRequest *saveDialog = nullptr;
+        const SettingKey *nameKey = nullptr;
+        const SettingKey *folderKey = nullptr;
+        QString unsavedPrompt;
+        bool inReopenList = false; // the source's earlier files make the Reopen list
     };
-    Document sourceDocument();
-    Document processedDocument();
-    bool saveDocument(const Document &doc, const QString &path);
-    std::optional<std::string> bytesToSave(Document doc);
-    void writeDocumentTo(Document doc, const QString &path, const std::string &bytes);
-    void markDocumentSaved(Document doc);
-    bool saveDocumentAs(Document doc);
+    // The pane's text in the form to write, or nothing when the user declined.
+    struct FileBytes
+    {
+        std::string bytes;
+        FileForm form;
+    };
+    // Each takes the settings failures it meets and goes on; the command that ran it
+    // reports them at its end.
+    void setCurrentFile(PaneDocument &doc, const QString &path, FileForm form,
+                        const QString &changedByPane, PendingFailure &failures);
+    bool saveDocument(PaneDocument &doc, const QString &path, PendingFailure &failures);
+    bool saveDocumentAs(PaneDocument &doc, PendingFailure &failures);
+    bool confirmSaved(PaneDocument &doc, PendingFailure &failures);
+    bool closeDocument(PaneDocument &doc, PendingFailure &failures);
+    std::optional<FileBytes> bytesToSave(const PaneDocument &doc);
     bool confirmUtf8(const QString &unencodable);
     void warnMixedLineBreaks(const std::vector<LineBreak> &forms);
     bool confirmPaneChanges(const QString &changed);
-    bool confirmSaved(const Document &doc);
-    bool closeDocument(Document doc);
     struct SettingWrite
     {
         const SettingKey *key;
         QString value;
     };
-    // Writes every value even when one fails, and reports a failure only once the
-    // document operation that wrote it is done: the settings file never cuts one
-    // short. In the closing sequence the failure is kept for its single report.
+    // Writes every value, and reports the first failure once all are written.
     void writeSettings(const std::vector<SettingWrite> &writes);
     // The font dialog, pane and settings key of one pane.
     struct PaneFont
@@ -356,7 +367,12 @@ private:
     Dialogs &dialogs_;
     Printer &printer_;
     QString executablePath_;
-    std::optional<QString> closingFailure_;
+    PaneDocument source_;
+    PaneDocument processed_;
+    LetterRule letterRule_ = LetterRule::ascii;
+    // The closing sequence's settings failures, reported once it is over.
+    PendingFailure closingFailure_;
+    QString openAtStart_;
     std::string decimalSeparator_;
     bool shown_ = false;
     int shownGauge_ = -1;

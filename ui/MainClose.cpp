@@ -17,12 +17,13 @@ void TFormMain::File1Click()
     const bool idle = !Processing;
     Open1->setEnabled(idle);
     Reopen1->menuAction()->setEnabled(idle && !ReopenList.empty());
-    SaveSourceFile1->setEnabled(idle && SourceModified);
+    SaveSourceFile1->setEnabled(idle && SourceModified());
     SaveSourceFileAs1->setEnabled(idle);
-    CloseSourceFile1->setEnabled(idle && (SourceModified || !SourceFileName.isEmpty()));
-    SaveProcessedFile1->setEnabled(idle && ProcessedModified);
+    CloseSourceFile1->setEnabled(idle && (SourceModified() || !SourceFileName().isEmpty()));
+    SaveProcessedFile1->setEnabled(idle && ProcessedModified());
     SaveProcessedFileAs1->setEnabled(idle);
-    CloseProcessedFile1->setEnabled(idle && (ProcessedModified || !ProcessedFileName.isEmpty()));
+    CloseProcessedFile1->setEnabled(idle &&
+                                    (ProcessedModified() || !ProcessedFileName().isEmpty()));
     PrintSourceFile1->setEnabled(idle && !paneIsEmpty(MemoIn));
     PrintProcessedFile1->setEnabled(idle && !paneIsEmpty(MemoOut));
 }
@@ -42,33 +43,17 @@ void TFormMain::FormCloseQuery(bool &CanClose)
         return;
     }
     // A settings file that cannot be written must not keep the program from ever
-    // closing: its failure is reported once and the closing goes on.
-    Settings->deferFailures(true);
-    try {
-        CanClose = CloseSourceFile() && CloseProcessedFile();
-    } catch (...) {
-        Settings->deferFailures(false);
-        throw;
-    }
-    Settings->deferFailures(false);
-    // Reported now when the window stays open, else once more writes are done.
-    closingFailure_ = Settings->takeDeferredFailure();
-    if (!CanClose && closingFailure_) {
-        const auto failure = *closingFailure_;
-        closingFailure_.reset();
-        reportFailure(dialogs_, failure);
-    }
+    // closing: its failure is reported once, when the closing is over or given up.
+    CanClose =
+        closeDocument(source_, closingFailure_) && closeDocument(processed_, closingFailure_);
+    if (!CanClose)
+        closingFailure_.reportTo(dialogs_);
 }
 
 void TFormMain::FormClose()
 {
-    Settings->deferFailures(true);
-    Settings->writeReopenList(ReopenList);
-    Settings->deferFailures(false);
-    const auto failure = closingFailure_ ? closingFailure_ : Settings->takeDeferredFailure();
-    closingFailure_.reset();
-    if (failure)
-        reportFailure(dialogs_, *failure);
+    closingFailure_.keep(Settings->writeReopenList(ReopenList));
+    closingFailure_.reportTo(dialogs_);
 }
 
 } // namespace quiffle

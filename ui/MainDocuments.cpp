@@ -2,12 +2,12 @@
 // the file names above the panes.
 #include "Main.h"
 
-#include <QFileInfo>
+#include <utility>
+
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
-#include "core/settings/settingslocation.h"
 #include "core/windows/pathshorten.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
@@ -22,43 +22,57 @@ namespace quiffle {
 
 namespace {
 
-QString folderPart(const QString &path)
+// Runs a document command; the settings failures it met are reported at its end.
+template <class Command> bool reportingAtEnd(Dialogs &dialogs, Command &&command)
 {
-    return QString::fromStdString(folderOf(path.toStdString()));
+    PendingFailure failures;
+    const bool done = std::forward<Command>(command)(failures);
+    failures.reportTo(dialogs);
+    return done;
 }
 
 } // namespace
 
-TFormMain::Document TFormMain::sourceDocument()
+void TFormMain::setUpDocuments()
 {
-    return {SourceFileName,
-            SourceFolder,
-            SourceModified,
-            SourceEncoding,
-            SourceLineBreak,
-            &SourceChangedByPane,
-            MemoIn,
-            SaveDialogIn,
-            inFileNameKey,
-            lastSourceFolderKey,
-            tr("Source file is not saved.\rDo you want to save it?"),
-            true};
+    source_.pane = MemoIn;
+    source_.saveDialog = &SaveDialogIn;
+    source_.nameKey = &inFileNameKey;
+    source_.folderKey = &lastSourceFolderKey;
+    source_.unsavedPrompt = tr("Source file is not saved.\rDo you want to save it?");
+    source_.inReopenList = true;
+    processed_.pane = MemoOut;
+    processed_.saveDialog = &SaveDialogOut;
+    processed_.nameKey = &outFileNameKey;
+    processed_.folderKey = &lastProcessedFolderKey;
+    processed_.unsavedPrompt = tr("Processed file is not saved.\rDo you want to save it?");
+    processed_.inReopenList = false;
 }
 
-TFormMain::Document TFormMain::processedDocument()
+// The one place a document changes its file, once the open, save or close is done.
+// The file it leaves joins the Reopen list (the source's), and the file it goes to
+// leaves it.
+void TFormMain::setCurrentFile(PaneDocument &doc, const QString &path, FileForm form,
+                               const QString &changedByPane, PendingFailure &failures)
 {
-    return {ProcessedFileName,
-            ProcessedFolder,
-            ProcessedModified,
-            ProcessedEncoding,
-            ProcessedLineBreak,
-            nullptr,
-            MemoOut,
-            SaveDialogOut,
-            outFileNameKey,
-            lastProcessedFolderKey,
-            tr("Processed file is not saved.\rDo you want to save it?"),
-            false};
+    if (doc.inReopenList) {
+        if (!path.isEmpty())
+            RemoveFromReopenList(path);
+        AddToReopenList(doc.document.path());
+    }
+    doc.document.setCurrentFile(path, form, changedByPane);
+    ShowFileNames();
+    failures.keep(Settings->write(*doc.nameKey, path));
+    if (!doc.document.folder().isEmpty())
+        failures.keep(Settings->write(*doc.folderKey, doc.document.folder()));
+}
+
+bool TFormMain::OpenFile(const QString &Path)
+{
+    if (!ConfirmSourceSaved())
+        return false;
+    OpenSourceFile(Path);
+    return true;
 }
 
 void TFormMain::OpenSourceFile(const QString &Path)
@@ -75,28 +89,27 @@ void TFormMain::OpenSourceFile(const QString &Path)
     }
     // The whole file is read before anything changes, so that a failed read leaves
     // the pane and the document as they were.
-    TextFileContent content;
+    Result<TextFileContent> content = [&Path] {
+        const BusyCursor busy;
+        return readTextFile(Path);
+    }();
+    if (!content) {
+        reportFailure(dialogs_, content.message());
+        return;
+    }
     {
         const BusyCursor busy;
-        content = readTextFile(Path);
+        setPaneTextFromUtf8(MemoIn, content->text);
     }
-    AddToReopenList(SourceFileName);
-    {
-        const BusyCursor busy;
-        setPaneTextFromUtf8(MemoIn, content.text);
-    }
-    SourceEncoding = content.encoding;
-    SourceLineBreak = content.lineBreak;
-    SourceChangedByPane = content.changedByPane;
-    SourceFileName = Path;
-    SourceFolder = folderPart(Path);
-    SourceModified = false;
     Gauge1->setValue(0);
     StatusText->setText(tr("%1% processed.").arg(0));
-    ShowFileNames();
-    writeSettings({{&inFileNameKey, SourceFileName}, {&lastSourceFolderKey, SourceFolder}});
-    if (content.lineBreakForms.size() > 1)
-        warnMixedLineBreaks(content.lineBreakForms);
+    reportingAtEnd(dialogs_, [&](PendingFailure &failures) {
+        setCurrentFile(source_, Path, {content->encoding, content->lineBreak},
+                       content->changedByPane, failures);
+        return true;
+    });
+    if (content->lineBreakForms.size() > 1)
+        warnMixedLineBreaks(content->lineBreakForms);
 }
 
 void TFormMain::warnMixedLineBreaks(const std::vector<LineBreak> &forms)
@@ -127,73 +140,47 @@ void TFormMain::Open1Click()
         OpenSourceFile(*path);
 }
 
-bool TFormMain::saveDocument(const Document &doc, const QString &path)
+bool TFormMain::saveDocument(PaneDocument &doc, const QString &path, PendingFailure &failures)
 {
-    const std::optional<std::string> bytes = bytesToSave(doc);
-    if (!bytes)
+    const std::optional<FileBytes> file = bytesToSave(doc);
+    if (!file)
         return false;
-    writeDocumentTo(doc, path, *bytes);
-    markDocumentSaved(doc);
+    const Result<> written = [&] {
+        const BusyCursor busy;
+        return writeTextFile(path, file->bytes);
+    }();
+    if (!written) {
+        reportFailure(dialogs_, written.message());
+        return false;
+    }
+    // The file now holds what the pane shows, in the form it was written in.
+    setCurrentFile(doc, path, file->form, QString(), failures);
     return true;
 }
 
-// The pane's text in the document's encoding. A character the encoding cannot
-// hold turns the document into UTF-8 when the user agrees; nothing when the user
-// declines that or the pane's own changes to the text.
-std::optional<std::string> TFormMain::bytesToSave(Document doc)
+// The pane's text in the document's form. A character the encoding cannot hold
+// turns the file into UTF-8 when the user agrees; nothing when the user declines
+// that or the pane's own changes to the text. The document keeps its form until
+// the file is written.
+std::optional<TFormMain::FileBytes> TFormMain::bytesToSave(const PaneDocument &doc)
 {
-    if (doc.changedByPane && !doc.changedByPane->isEmpty() &&
-        !confirmPaneChanges(*doc.changedByPane))
+    const QString &changed = doc.document.changedByPane();
+    if (!changed.isEmpty() && !confirmPaneChanges(changed))
         return std::nullopt;
-    const auto encode = [&doc](const QString &text) {
+    FileForm form = doc.document.form();
+    const auto encode = [&form](const QString &text) {
         const BusyCursor busy;
-        return encodeTextFile(text, doc.encoding, doc.lineBreak);
+        return encodeTextFile(text, form.encoding, form.lineBreak);
     };
     const QString text = paneText(doc.pane);
     EncodedFile encoded = encode(text);
     if (!encoded.unencodable.isEmpty()) {
         if (!confirmUtf8(encoded.unencodable))
             return std::nullopt;
-        doc.encoding = TextEncoding::Utf8;
+        form.encoding = TextEncoding::Utf8;
         encoded = encode(text);
     }
-    return std::move(encoded.bytes);
-}
-
-// The document moves to the new path only once the file is written; a failed
-// write leaves path, folder and the recent-files list as they were.
-void TFormMain::writeDocumentTo(Document doc, const QString &path, const std::string &bytes)
-{
-    const QString oldName = doc.fileName;
-    const QString oldFolder = doc.folder;
-    const RecentFiles oldReopen = ReopenList;
-    if (doc.inReopenList) {
-        RemoveFromReopenList(path);
-        AddToReopenList(doc.fileName);
-    }
-    doc.fileName = path;
-    doc.folder = folderPart(path);
-    try {
-        const BusyCursor busy;
-        writeTextFile(path, bytes);
-    } catch (const Failure &) {
-        doc.fileName = oldName;
-        doc.folder = oldFolder;
-        if (doc.inReopenList && ReopenList != oldReopen) {
-            ReopenList = oldReopen;
-            RebuildReopenMenu();
-        }
-        throw;
-    }
-}
-
-void TFormMain::markDocumentSaved(Document doc)
-{
-    doc.modified = false;
-    if (doc.changedByPane)
-        doc.changedByPane->clear(); // the file now holds what the pane shows
-    ShowFileNames();
-    writeSettings({{&doc.nameKey, doc.fileName}, {&doc.folderKey, doc.folder}});
+    return FileBytes{std::move(encoded.bytes), form};
 }
 
 bool TFormMain::confirmUtf8(const QString &unencodable)
@@ -227,43 +214,45 @@ bool TFormMain::confirmPaneChanges(const QString &changed)
 
 void TFormMain::SaveSourceFile(const QString &Path)
 {
-    saveDocument(sourceDocument(), Path);
+    reportingAtEnd(dialogs_, [&](PendingFailure &f) { return saveDocument(source_, Path, f); });
 }
 
 void TFormMain::SaveProcessedFile(const QString &Path)
 {
-    saveDocument(processedDocument(), Path);
+    reportingAtEnd(dialogs_, [&](PendingFailure &f) { return saveDocument(processed_, Path, f); });
 }
 
-bool TFormMain::saveDocumentAs(Document doc)
+bool TFormMain::saveDocumentAs(PaneDocument &doc, PendingFailure &failures)
 {
-    doc.dialog.folder = Settings->read(doc.folderKey);
-    doc.dialog.fileName = doc.fileName;
-    const auto path = dialogs_.saveFileName(this, doc.dialog);
-    return path && saveDocument(doc, *path);
+    doc.saveDialog->folder = Settings->read(*doc.folderKey);
+    doc.saveDialog->fileName = doc.document.path();
+    const auto path = dialogs_.saveFileName(this, *doc.saveDialog);
+    return path && saveDocument(doc, *path, failures);
 }
 
 bool TFormMain::SaveSourceFileAs()
 {
-    return saveDocumentAs(sourceDocument());
+    return reportingAtEnd(dialogs_,
+                          [this](PendingFailure &f) { return saveDocumentAs(source_, f); });
 }
 
 bool TFormMain::SaveProcessedFileAs()
 {
-    return saveDocumentAs(processedDocument());
+    return reportingAtEnd(dialogs_,
+                          [this](PendingFailure &f) { return saveDocumentAs(processed_, f); });
 }
 
-bool TFormMain::confirmSaved(const Document &doc)
+bool TFormMain::confirmSaved(PaneDocument &doc, PendingFailure &failures)
 {
-    if (!doc.modified)
+    if (!doc.document.modified())
         return true;
     MessageRequest ask;
     ask.kind = MessageKind::Warning;
-    ask.text = doc.prompt;
+    ask.text = doc.unsavedPrompt;
     ask.buttons = Yes | No | Cancel;
     switch (dialogs_.message(ask)) {
     case Yes:
-        return saveDocumentAs(doc);
+        return saveDocumentAs(doc, failures);
     case No:
         return true;
     default:
@@ -273,82 +262,61 @@ bool TFormMain::confirmSaved(const Document &doc)
 
 bool TFormMain::ConfirmSourceSaved()
 {
-    return confirmSaved(sourceDocument());
+    return reportingAtEnd(dialogs_, [this](PendingFailure &f) { return confirmSaved(source_, f); });
 }
 
 bool TFormMain::ConfirmProcessedSaved()
 {
-    return confirmSaved(processedDocument());
+    return reportingAtEnd(dialogs_,
+                          [this](PendingFailure &f) { return confirmSaved(processed_, f); });
 }
 
-bool TFormMain::closeDocument(Document doc)
+bool TFormMain::closeDocument(PaneDocument &doc, PendingFailure &failures)
 {
-    if (!confirmSaved(doc))
+    if (!confirmSaved(doc, failures))
         return false;
-    if (doc.inReopenList)
-        AddToReopenList(doc.fileName);
-    doc.folder = folderPart(doc.fileName);
     {
         const BusyCursor busy; // a big text takes a while to go
         setPaneText(doc.pane, QString());
     }
-    doc.fileName.clear();
-    doc.modified = false;
-    doc.encoding = TextEncoding::Utf8;
-    doc.lineBreak = LineBreak::CrLf;
-    if (doc.changedByPane)
-        doc.changedByPane->clear();
-    ShowFileNames();
-    std::vector<SettingWrite> writes{{&doc.nameKey, QString()}};
-    if (!doc.folder.isEmpty())
-        writes.push_back({&doc.folderKey, doc.folder});
-    writeSettings(writes);
+    setCurrentFile(doc, QString(), FileForm{}, QString(), failures);
     return true;
 }
 
 bool TFormMain::CloseSourceFile()
 {
-    return closeDocument(sourceDocument());
+    return reportingAtEnd(dialogs_,
+                          [this](PendingFailure &f) { return closeDocument(source_, f); });
 }
 
 bool TFormMain::CloseProcessedFile()
 {
-    return closeDocument(processedDocument());
+    return reportingAtEnd(dialogs_,
+                          [this](PendingFailure &f) { return closeDocument(processed_, f); });
 }
 
 void TFormMain::SaveSourceFile1Click()
 {
-    if (SourceFileName.isEmpty())
+    if (SourceFileName().isEmpty())
         SaveSourceFileAs();
     else
-        SaveSourceFile(SourceFileName);
+        SaveSourceFile(SourceFileName());
 }
 
 void TFormMain::SaveProcessedFile1Click()
 {
-    if (ProcessedFileName.isEmpty())
+    if (ProcessedFileName().isEmpty())
         SaveProcessedFileAs();
     else
-        SaveProcessedFile(ProcessedFileName);
+        SaveProcessedFile(ProcessedFileName());
 }
 
 void TFormMain::writeSettings(const std::vector<SettingWrite> &writes)
 {
-    const bool outer = Settings->deferringFailures();
-    Settings->deferFailures(true);
-    for (const SettingWrite &write : writes) {
-        try {
-            Settings->write(*write.key, write.value);
-        } catch (...) {
-            Settings->deferFailures(outer);
-            throw;
-        }
-    }
-    Settings->deferFailures(outer);
-    if (outer)
-        return;
-    if (const auto failure = Settings->takeDeferredFailure())
-        reportFailure(dialogs_, *failure);
+    PendingFailure failures;
+    for (const SettingWrite &write : writes)
+        failures.keep(Settings->write(*write.key, write.value));
+    failures.reportTo(dialogs_);
 }
 
 void TFormMain::ShowFileNames()
@@ -363,8 +331,8 @@ void TFormMain::ShowFileNames()
         bar->setText(shown);
         bar->setToolTip(shown == path ? QString() : path);
     };
-    show(StatusBarIn, SourceFileName);
-    show(StatusBarOut, ProcessedFileName);
+    show(StatusBarIn, SourceFileName());
+    show(StatusBarOut, ProcessedFileName());
 }
 
 } // namespace quiffle

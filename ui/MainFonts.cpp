@@ -48,7 +48,11 @@ void TFormMain::applyFont(PaneFont target, const QString &text)
         target.dialog = *read.font;
     }
     applyPaneFont(target.pane, target.dialog);
-    Settings->write(target.key, QString::fromStdString(FontToText(target.dialog)));
+    // A failure ends the handler: at start-up, the other pane's font is not read.
+    if (const Result<> written =
+            Settings->write(target.key, QString::fromStdString(FontToText(target.dialog)));
+        !written)
+        throw Failure(written.message());
 }
 
 // The chosen font reaches the pane through its descriptor, so the pane shows exactly

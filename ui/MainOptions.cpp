@@ -113,9 +113,7 @@ std::string TFormMain::scrambleWithOptions(const std::string &snapshot,
                                            const std::function<void(double)> &onProgress,
                                            const std::function<bool()> &shouldStop)
 {
-    const LetterRule rule =
-        lettersOfAllAlphabets->isChecked() ? LetterRule::unicode : LetterRule::ascii;
-    OptionsRun run(scrambleOptions, rule, wordList_.get(), false);
+    OptionsRun run(scrambleOptions, letterRule_, wordList_.get(), false);
     return scrambleTextWithOptions(snapshot, run, onProgress, shouldStop);
 }
 
@@ -124,7 +122,7 @@ void TFormMain::finishScrambleRun(const std::string &snapshot, std::size_t done)
     auto last = std::make_shared<LastRun>();
     last->source = snapshot.substr(0, done);
     last->seed = lastRunSeed.value_or(0);
-    last->rule = lettersOfAllAlphabets->isChecked() ? LetterRule::unicode : LetterRule::ascii;
+    last->rule = letterRule_;
     last->options = scrambleOptions;
     last->list = wordList_;
     lastRun_ = std::move(last);
@@ -136,7 +134,7 @@ void TFormMain::SaveAnswerKey1Click()
         return;
     FileDialogRequest request;
     request.title = tr("Save Answer Key");
-    request.folder = ProcessedFolder;
+    request.folder = ProcessedFolder();
     request.filters = {tr("CSV Files (*.csv)"), tr("All Files (*)")};
     request.defaultSuffix = QStringLiteral("csv");
     request.confirmOverwrite = true;

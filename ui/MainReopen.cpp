@@ -49,10 +49,7 @@ void TFormMain::ReopenItemClick(QObject *Sender)
     auto *item = qobject_cast<QAction *>(Sender);
     if (!item)
         return;
-    const QString path = item->data().toString();
-    if (!ConfirmSourceSaved())
-        return;
-    OpenSourceFile(path);
+    OpenFile(item->data().toString());
 }
 
 } // namespace quiffle

@@ -6,11 +6,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "core/scramble/rulescrambler.h"
 #include "core/scramble/runresult.h"
-#include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
 #include "core/windows/progress.h"
 #include "platform/eventhandover.h"
+#include "platform/failure.h"
 #include "platform/panetext.h"
 #include "platform/settingsfile.h"
 #include "ui/panels.h"
@@ -48,32 +48,35 @@ void TFormMain::ButtonQuiffleClick()
         }
     };
     const auto shouldStop = [this] { return StopRequested; };
-    const std::string result =
-        !scrambleOptions.isDefault()         ? scrambleWithOptions(snapshot, onProgress, shouldStop)
-        : lettersOfAllAlphabets->isChecked() ? scrambleUnicodeText(snapshot, onProgress, shouldStop)
-                                             : ScrambleText(snapshot, onProgress, shouldStop);
+    const std::string result = !scrambleOptions.isDefault()
+                                   ? scrambleWithOptions(snapshot, onProgress, shouldStop)
+                                   : scrambleTextBy(letterRule_, snapshot, onProgress, shouldStop);
     // Where the pass ended, finished or stopped, is always what stays shown.
     if (reached >= 0)
         showProgress(reached);
     finishScrambleRun(snapshot, result.size());
     setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
-    ProcessedModified = true;
     // The scrambled copy is saved in the source's encoding and line-break form.
-    ProcessedEncoding = SourceEncoding;
-    ProcessedLineBreak = SourceLineBreak;
+    processed_.document.holdCopyOf(source_.document);
     SetProcessing(false);
 }
 
 void TFormMain::readLetterRule()
 {
-    lettersOfAllAlphabets->setChecked(Settings->read(lettersOfAllAlphabetsKey).trimmed() ==
-                                      QStringLiteral("1"));
+    letterRule_ = Settings->read(lettersOfAllAlphabetsKey).trimmed() == QStringLiteral("1")
+                      ? LetterRule::unicode
+                      : LetterRule::ascii;
+    lettersOfAllAlphabets->setChecked(letterRule_ == LetterRule::unicode);
 }
 
 void TFormMain::lettersOfAllAlphabetsClick()
 {
-    Settings->write(lettersOfAllAlphabetsKey,
-                    lettersOfAllAlphabets->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    letterRule_ = lettersOfAllAlphabets->isChecked() ? LetterRule::unicode : LetterRule::ascii;
+    const Result<> written = Settings->write(
+        lettersOfAllAlphabetsKey,
+        letterRule_ == LetterRule::unicode ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!written)
+        reportFailure(dialogs_, written.message());
 }
 
 bool TFormMain::showProgress(double percent)

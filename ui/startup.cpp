@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include <cstdio>
 #include <memory>
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "ui/About.h"
 #include "ui/Help.h"
 #include "ui/Main.h"
+#include "ui/commandline.h"
 #include "ui/pictures.h"
 
 namespace quiffle {
@@ -35,6 +37,17 @@ void paintNow(QWidget *window)
         QCoreApplication::processEvents(
             QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 20);
     window->repaint();
+}
+
+const char *const desktopFileName = "org.flarb.quiffle";
+
+// Prints what --help, --version or a mistake on the command line asks for; the
+// program's exit status.
+int answer(const CommandLine &line)
+{
+    const bool mistake = line.action == CommandLine::Action::Fail;
+    std::fputs(line.text.toLocal8Bit().constData(), mistake ? stderr : stdout);
+    return mistake ? 1 : 0;
 }
 
 } // namespace
@@ -58,8 +71,23 @@ void tellOfKeptCopies(Dialogs &dialogs, QWidget *owner)
 
 int runApplication(int &argc, char **argv, const StartupObserver &observer)
 {
+    if (asksOnlyForText(argc, argv)) {
+        // Answered without the window system, as where no display is.
+        const QCoreApplication text(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("quiffle"));
+        return answer(readCommandLine(QCoreApplication::arguments()));
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quiffle"));
+    // Under Wayland the compositor finds the program's icon and name through it.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
+    // Read once the window system has taken its own options (-platform, -style...).
+    const CommandLine line = readCommandLine(QCoreApplication::arguments());
+    if (line.action != CommandLine::Action::Run)
+        return answer(line);
+    if (!line.ignored.isEmpty())
+        std::fprintf(stderr, "quiffle: one file is opened at a time; ignored: %s\n",
+                     line.ignored.join(QStringLiteral(" ")).toLocal8Bit().constData());
     // Before any window exists: every text is translated as it is created.
     const Translations translations(QLocale::system());
     registerFontSubstitutes();
@@ -79,6 +107,8 @@ int runApplication(int &argc, char **argv, const StartupObserver &observer)
     auto main = std::make_unique<TFormMain>(services, QCoreApplication::applicationFilePath());
     // Owned here for the whole event loop; the main window finds it by its name.
     auto help = std::make_unique<TFormHelp>();
+    if (!line.file.isEmpty())
+        main->OpenAtStart(line.file);
     main->show();
     QTimer::singleShot(0, main.get(),
                        [&dialogs, owner = about.get()] { tellOfKeptCopies(dialogs, owner); });

@@ -91,4 +91,14 @@ std::string_view instructionsText()
            "copy and past text.";
 }
 
+std::string_view instructionsLettersNote()
+{
+    return "Letters of All Alphabets, in the \r\n"
+           "Options menu, shuffles the letters \r\n"
+           "of every alphabet: Russian, Greek, \r\n"
+           "Hindi, Thai and the others. Without \r\n"
+           "it only the letters A to Z are \r\n"
+           "shuffled.";
+}
+
 } // namespace quiffle

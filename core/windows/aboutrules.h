@@ -50,7 +50,9 @@ inline constexpr std::string_view NoticeOfRights =
 // The quotation the hidden word brings up: five lines joined by CR LF.
 std::string_view quotation();
 
-// The Instructions window's text: 25 lines joined by CR LF.
+// The Instructions window's written text: 25 lines joined by CR LF.
 std::string_view instructionsText();
+// A paragraph shown after it: what the Options menu's "Letters of All Alphabets" does.
+std::string_view instructionsLettersNote();
 
 } // namespace quiffle

@@ -29,13 +29,13 @@ TEST_F(DocumentTest, OpenCommandLoadsTheFileAndRecordsIt)
     EXPECT_TRUE(asked.fileName.isEmpty());
 
     EXPECT_EQ(paneBytes(form->MemoIn), "Once upon\r\na time\r\n");
-    EXPECT_EQ(form->SourceFileName, path);
-    EXPECT_EQ(form->SourceFolder, program.dir.path() + QLatin1Char('/'));
-    EXPECT_FALSE(form->SourceModified);
+    EXPECT_EQ(form->SourceFileName(), path);
+    EXPECT_EQ(form->SourceFolder(), program.dir.path() + QLatin1Char('/'));
+    EXPECT_FALSE(form->SourceModified());
     EXPECT_EQ(form->Gauge1->value(), 0);
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("0% processed."));
     EXPECT_EQ(setting("InFileName"), path.toStdString());
-    EXPECT_EQ(setting("LastSourceFolder"), form->SourceFolder.toStdString());
+    EXPECT_EQ(setting("LastSourceFolder"), form->SourceFolder().toStdString());
     EXPECT_TRUE(form->StatusBarIn->text().endsWith(QStringLiteral("story.txt")));
 }
 
@@ -97,8 +97,8 @@ TEST_F(DocumentTest, MissingFileLeavesThePaneAndLeavesTheList)
     });
     form->OpenSourceFile(QStringLiteral("/gone/a.txt"));
     EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("keep me"));
-    EXPECT_TRUE(form->SourceModified);
-    EXPECT_TRUE(form->SourceFileName.isEmpty());
+    EXPECT_TRUE(form->SourceModified());
+    EXPECT_TRUE(form->SourceFileName().isEmpty());
     EXPECT_EQ(reopenPaths(), QStringList{QStringLiteral("/other.txt")});
 }
 
@@ -125,7 +125,7 @@ TEST_F(DocumentTest, UnreadableFileIsReportedAndChangesNothing)
                                          QStringLiteral(".\rIs a FIFO (named pipe), not a "
                                                         "regular file."));
     EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("first text"));
-    EXPECT_EQ(form->SourceFileName, first);
+    EXPECT_EQ(form->SourceFileName(), first);
 }
 
 struct PromptCase
@@ -148,7 +148,7 @@ TEST_P(OpenAfterPrompt, FollowsTheAnswer)
     const QString next = put(QStringLiteral("next.txt"), "next text");
     form->OpenSourceFile(current);
     userTypesIn(form->MemoIn, QStringLiteral(" edited"));
-    ASSERT_TRUE(form->SourceModified);
+    ASSERT_TRUE(form->SourceModified());
 
     dialogs.answerWith([&](const MessageRequest &r) {
         EXPECT_EQ(r.text, QStringLiteral("Source file is not saved.\rDo you want to save it?"));
@@ -169,7 +169,7 @@ TEST_P(OpenAfterPrompt, FollowsTheAnswer)
         EXPECT_EQ(dialogs.fileRequests[0].defaultSuffix, QStringLiteral("txt"));
         EXPECT_TRUE(dialogs.fileRequests[0].confirmOverwrite);
     }
-    EXPECT_EQ(form->SourceFileName, c.opened ? next : current);
+    EXPECT_EQ(form->SourceFileName(), c.opened ? next : current);
     EXPECT_EQ(contents(current), c.saved ? "old edited" : "old");
     if (!c.opened) {
         EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("old edited"));
@@ -193,8 +193,8 @@ TEST_F(DocumentTest, YesAtThePromptSavesWhereTheDialogSays)
     dialogs.chooseFile(target);
     EXPECT_TRUE(form->ConfirmSourceSaved());
     EXPECT_EQ(contents(target), "fresh text");
-    EXPECT_EQ(form->SourceFileName, target);
-    EXPECT_FALSE(form->SourceModified);
+    EXPECT_EQ(form->SourceFileName(), target);
+    EXPECT_FALSE(form->SourceModified());
     EXPECT_EQ(setting("InFileName"), target.toStdString());
     EXPECT_TRUE(reopenPaths().isEmpty()) << "no document was open before";
 }
@@ -205,9 +205,9 @@ TEST_F(DocumentTest, SavingKeepsThePanesOwnModifiedStateSoTheNextEditCounts)
     form->OpenSourceFile(path);
     userTypesIn(form->MemoIn, QStringLiteral("b"));
     form->SaveSourceFile1Click();
-    EXPECT_FALSE(form->SourceModified);
+    EXPECT_FALSE(form->SourceModified());
     userTypesIn(form->MemoIn, QStringLiteral("c"));
-    EXPECT_TRUE(form->SourceModified);
+    EXPECT_TRUE(form->SourceModified());
 }
 
 TEST_F(DocumentTest, ProcessedDocumentSavesAndClosesWithoutTheRecentList)
@@ -252,11 +252,11 @@ TEST_F(DocumentTest, TypingIntoAWindows1252DocumentOffersUtf8)
     dialogs.answer(Cancel);
     form->SaveSourceFile1->trigger();
     EXPECT_EQ(contents(path), "caf\xe9") << "nothing written when the user declines";
-    EXPECT_TRUE(form->SourceModified);
+    EXPECT_TRUE(form->SourceModified());
     dialogs.answer(Yes);
     form->SaveSourceFile1->trigger();
     EXPECT_EQ(contents(path), "caf\xc3\xa9 \xe4\xb8\xad");
-    EXPECT_FALSE(form->SourceModified);
+    EXPECT_FALSE(form->SourceModified());
 }
 
 TEST_F(DocumentTest, LongPathsAreShortenedWithTheFullPathAsTooltip)

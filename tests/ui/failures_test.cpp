@@ -57,9 +57,9 @@ TEST_F(DocumentTest, SaveIntoAMissingFolderFailsAndKeepsTheDocument)
     // The failure travels to the handler's guard, which reports it.
     expectReport(dialogs, QStringLiteral("Cannot create file ") + bad +
                               QStringLiteral(".\rNo such file or directory."));
-    EXPECT_EQ(form->SourceFileName, path) << "the document stays tied to its own file";
-    EXPECT_EQ(form->SourceFolder, program.dir.path() + QLatin1Char('/'));
-    EXPECT_TRUE(form->SourceModified);
+    EXPECT_EQ(form->SourceFileName(), path) << "the document stays tied to its own file";
+    EXPECT_EQ(form->SourceFolder(), program.dir.path() + QLatin1Char('/'));
+    EXPECT_TRUE(form->SourceModified());
     EXPECT_EQ(paneBytes(form->MemoIn), "on disk and more");
     EXPECT_EQ(reopenPaths(), QStringList{QStringLiteral("/x/recent.txt")});
     EXPECT_EQ(contents(path), "on disk");
@@ -77,7 +77,7 @@ TEST_F(DocumentTest, FailedSaveWhileClosingKeepsTheWindowAndTheText)
     ASSERT_EQ(dialogs.asked.size(), 2u);
     EXPECT_TRUE(dialogs.asked[1].text.startsWith(QStringLiteral("Cannot create file ")));
     EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("precious words"));
-    EXPECT_TRUE(form->SourceModified);
+    EXPECT_TRUE(form->SourceModified());
 }
 
 TEST_F(DocumentTest, SaveOverAFolderFails)
@@ -90,8 +90,8 @@ TEST_F(DocumentTest, SaveOverAFolderFails)
     form->SaveSourceFileAs1->trigger();
     expectReport(dialogs, QStringLiteral("Cannot create file ") + folder +
                               QStringLiteral(".\rIs a directory."));
-    EXPECT_TRUE(form->SourceFileName.isEmpty());
-    EXPECT_TRUE(form->SourceModified);
+    EXPECT_TRUE(form->SourceFileName().isEmpty());
+    EXPECT_TRUE(form->SourceModified());
 }
 
 TEST_F(DocumentTest, FullDiskKeepsThePreviousFileAndTheText)
@@ -111,7 +111,7 @@ TEST_F(DocumentTest, FullDiskKeepsThePreviousFileAndTheText)
     EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Stream write error.\r") + path +
                                          QStringLiteral(": No space left on device."));
     EXPECT_EQ(contents(path), "previous content");
-    EXPECT_TRUE(form->SourceModified);
+    EXPECT_TRUE(form->SourceModified());
     EXPECT_EQ(form->MemoIn->toPlainText().size(), 200000);
     EXPECT_EQ(entriesOf(QFile::encodeName(disk).toStdString()), std::vector<std::string>{"doc.txt"})
         << "no temporary file is left behind";
@@ -129,7 +129,7 @@ TEST_F(DocumentTest, ReadOnlySettingsFileIsReportedAndClosingStillWorks)
     expectReport(dialogs, QStringLiteral("Unable to write to ") + program.settingsFile() +
                               QStringLiteral(".\rIs a directory."));
     EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("text"));
-    EXPECT_EQ(form->SourceFileName, path) << "the open is finished all the same";
+    EXPECT_EQ(form->SourceFileName(), path) << "the open is finished all the same";
     EXPECT_TRUE(form->StatusBarIn->text().endsWith(QStringLiteral("doc.txt")))
         << "the Source File bar shows the file";
 
@@ -284,13 +284,13 @@ TEST_P(BlockedSettings, CommandFinishesAndTheFailureIsReportedOnce)
     EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Unable to write to ") +
                                          program.settingsFile() +
                                          QStringLiteral(".\rIs a directory."));
-    EXPECT_FALSE(form->SourceModified);
+    EXPECT_FALSE(form->SourceModified());
     if (GetParam().documentOpen) {
-        EXPECT_EQ(form->SourceFileName, path);
-        EXPECT_EQ(form->SourceFolder, program.dir.path() + QLatin1Char('/'));
+        EXPECT_EQ(form->SourceFileName(), path);
+        EXPECT_EQ(form->SourceFolder(), program.dir.path() + QLatin1Char('/'));
         EXPECT_TRUE(form->StatusBarIn->text().endsWith(QStringLiteral("doc.txt")));
     } else {
-        EXPECT_TRUE(form->SourceFileName.isEmpty());
+        EXPECT_TRUE(form->SourceFileName().isEmpty());
         EXPECT_TRUE(form->StatusBarIn->text().isEmpty());
         EXPECT_TRUE(paneBytes(form->MemoIn).empty());
         EXPECT_EQ(reopenPaths().value(0), path) << "the closed file heads the Reopen list";
@@ -337,13 +337,9 @@ TEST_F(DocumentTest, UnreadableFileNamesThePermissionProblem)
                                                               QFile::ExeOwner | QFile::ExeOther));
     // root reads every file, so the read runs as an ordinary user.
     const auto outcome = runUnprivileged([&] {
-        try {
-            readTextFile(path);
-        } catch (const Failure &failure) {
-            return failure.message() == QStringLiteral("Cannot open file ") + path +
-                                            QStringLiteral(".\rPermission denied");
-        }
-        return false;
+        const Result<TextFileContent> read = readTextFile(path);
+        return !read && read.message() == QStringLiteral("Cannot open file ") + path +
+                                              QStringLiteral(".\rPermission denied");
     });
     if (!outcome)
         GTEST_SKIP() << "cannot run as an unprivileged user";
@@ -359,7 +355,7 @@ TEST_F(DocumentTest, NameWithALineBreakOpensAndSavesWithoutASettingsError)
     const QString plain = put(QStringLiteral("plain.txt"), "plain text");
     openThroughDialog(odd);
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked[0].text.toStdString();
-    EXPECT_EQ(form->SourceFileName, odd);
+    EXPECT_EQ(form->SourceFileName(), odd);
     EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("odd text"));
     form->SaveSourceFile1->trigger();
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked[0].text.toStdString();

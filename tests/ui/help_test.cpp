@@ -67,8 +67,13 @@ TEST_F(InstructionsTest, TheTextStandsByteForByte)
     std::string expected;
     for (const std::string &line : instructionLines)
         expected += (expected.empty() && &line == &instructionLines.front() ? "" : "\r\n") + line;
-    EXPECT_EQ(paneBytes(help.Memo1), expected);
-    EXPECT_EQ(help.Memo1->document()->blockCount(), 25);
+    // The written text, then a paragraph on the Options menu's letter rule.
+    const std::string note = "Letters of All Alphabets, in the \r\nOptions menu, shuffles the "
+                             "letters \r\nof every alphabet: Russian, Greek, \r\nHindi, Thai "
+                             "and the others. Without \r\nit only the letters A to Z are "
+                             "\r\nshuffled.";
+    EXPECT_EQ(paneBytes(help.Memo1), expected + "\r\n\r\n" + note);
+    EXPECT_EQ(help.Memo1->document()->blockCount(), 25 + 1 + 6);
     EXPECT_FALSE(help.Memo1->document()->isModified());
 }
 
@@ -201,7 +206,7 @@ TEST_F(HelpMenuTest, InstructionsAgainKeepsTheTextTheScrollAndThePlace)
     form->Instructions1->trigger(); // after closing it
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(paneText(help->Memo1), text);
-    EXPECT_TRUE(text.endsWith(QStringLiteral("copy and past text. Edited.")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("shuffled. Edited.")));
     EXPECT_EQ(scroll->value(), position);
     EXPECT_EQ(help->pos(), place);
 }

@@ -94,7 +94,7 @@ TEST_P(MixedLineBreaks, AreNamedOnceWhenTheFileIsOpened)
         });
     form->OpenSourceFile(path);
     EXPECT_EQ(dialogs.asked.size(), warns ? 1u : 0u);
-    EXPECT_EQ(form->SourceFileName, path) << "the file is opened all the same";
+    EXPECT_EQ(form->SourceFileName(), path) << "the file is opened all the same";
 
     userTypesIn(form->MemoIn, QStringLiteral("!"));
     form->SaveSourceFile1->trigger();
@@ -279,8 +279,8 @@ TEST_F(DocumentTest, CancellingThePaneChangeWarningKeepsThePromptsCallerWaiting)
     dialogs.answer(Cancel); // write line breaks in their place?
     EXPECT_FALSE(form->CloseSourceFile());
     EXPECT_EQ(contents(path), "one\xe2\x80\xa9two");
-    EXPECT_EQ(form->SourceFileName, path);
-    EXPECT_TRUE(form->SourceModified);
+    EXPECT_EQ(form->SourceFileName(), path);
+    EXPECT_TRUE(form->SourceModified());
 }
 
 TEST_F(DocumentTest, ClosingForgetsThePaneChanges)

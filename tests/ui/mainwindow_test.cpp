@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ TEST(MainWindowStart, MenusAndButtonsWaitForTheSplashWhilePanesTakeTyping)
     form.MemoIn->setFocus();
     QTest::keyClicks(form.MemoIn, QStringLiteral("typed"));
     EXPECT_EQ(form.MemoIn->toPlainText(), QStringLiteral("typed"));
-    EXPECT_TRUE(form.SourceModified);
+    EXPECT_TRUE(form.SourceModified());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("FLARB quiffle program"));
     EXPECT_EQ(form.Gauge1->value(), 0);
 }
@@ -66,8 +67,23 @@ TEST(MainWindowStart, MenuItemsCarryTheirCaptionsAndAccessKeys)
                                 QStringLiteral("&Help")}));
     EXPECT_EQ(form.SourceFileFont1->text(), QStringLiteral("&Source File Font..."));
     EXPECT_EQ(form.About1->text(), QStringLiteral("&About"));
-    for (QAction *a : form.findChildren<QAction *>())
-        EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    // The desktop's standard keys, on these items only.
+    // Save As and Quit fall back to the Linux desktops' keys where the platform has none.
+    const std::map<QAction *, QKeySequence> keys{
+        {form.Open1, QKeySequence::Open},
+        {form.SaveSourceFile1, QKeySequence::Save},
+        {form.SaveSourceFileAs1, form.SaveSourceFileAs1->shortcut()},
+        {form.PrintSourceFile1, QKeySequence::Print},
+        {form.Exit2, form.Exit2->shortcut()},
+        {form.Instructions1, QKeySequence::HelpContents}};
+    EXPECT_FALSE(form.SaveSourceFileAs1->shortcut().isEmpty());
+    EXPECT_FALSE(form.Exit2->shortcut().isEmpty());
+    for (QAction *a : form.findChildren<QAction *>()) {
+        const auto key = keys.find(a);
+        EXPECT_EQ(a->shortcut().toString().toStdString(),
+                  (key == keys.end() ? QKeySequence() : key->second).toString().toStdString())
+            << a->text().toStdString();
+    }
 }
 
 // The splash goes when the later of its two timers fires, in either order.

@@ -255,7 +255,7 @@ TEST_F(PrintJobTest, AbortedJobThenAnotherCloseGoesOnToTheDocuments)
     dialogs.answer(Yes);
     printSource(numberedLines(10));
     ASSERT_TRUE(form->PrintAborted);
-    form->SourceModified = false;
+    dialogs.answer(No); // the printed text is not saved
     form->close();
     EXPECT_FALSE(form->isVisible());
 }

@@ -525,7 +525,6 @@ struct SilentServerCase
 {
     std::string name;
     QAction *TFormMain::*item;
-    QString dialog;
 };
 
 class SilentServerTest : public QueuePrintTest,

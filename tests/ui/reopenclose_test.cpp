@@ -46,7 +46,7 @@ TEST_F(DocumentTest, ReopeningAnEntrySwapsItWithTheOpenDocument)
     ASSERT_EQ(reopenPaths(), QStringList{a});
     form->Reopen1->actions().at(0)->trigger();
     QCoreApplication::processEvents(); // the clicked item is destroyed after its click
-    EXPECT_EQ(form->SourceFileName, a);
+    EXPECT_EQ(form->SourceFileName(), a);
     EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("A"));
     EXPECT_EQ(reopenPaths(), QStringList{b});
 }
@@ -63,7 +63,7 @@ TEST_F(DocumentTest, ReopenAsksFirstAndYesSavesBeforeOpeningTheChosenEntry)
     form->Reopen1->actions().at(0)->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(contents(program.file(QStringLiteral("c.txt"))), "B+");
-    EXPECT_EQ(form->SourceFileName, a)
+    EXPECT_EQ(form->SourceFileName(), a)
         << "the entry chosen opens, whatever the save did to the list";
     EXPECT_EQ(reopenPaths(), QStringList{program.file(QStringLiteral("c.txt"))} << b);
 
@@ -71,7 +71,7 @@ TEST_F(DocumentTest, ReopenAsksFirstAndYesSavesBeforeOpeningTheChosenEntry)
     dialogs.answer(No);
     form->Reopen1->actions().at(1)->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->SourceFileName, b);
+    EXPECT_EQ(form->SourceFileName(), b);
     EXPECT_EQ(contents(a), "A") << "No opens without saving";
 }
 
@@ -89,7 +89,7 @@ TEST_F(DocumentTest, PathsDifferingInCaseOrHoldingAmpersandsAreTheirOwnEntries)
     EXPECT_TRUE(ampItem->text().contains(QStringLiteral("R&&D"))) << ampItem->text().toStdString();
     form->Reopen1->actions().at(0)->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->SourceFileName, amp);
+    EXPECT_EQ(form->SourceFileName(), amp);
     EXPECT_EQ(form->MemoIn->toPlainText(), QStringLiteral("research"));
 }
 
@@ -167,7 +167,7 @@ TEST_F(DocumentTest, TheBarButtonsRunTheirCommands)
     const QString path = put(QStringLiteral("b.txt"), "button text");
     dialogs.chooseFile(path);
     QTest::mouseClick(form->ButtonOpen, Qt::LeftButton);
-    EXPECT_EQ(form->SourceFileName, path);
+    EXPECT_EQ(form->SourceFileName(), path);
     dialogs.chooseFile(std::nullopt);
     QTest::mouseClick(form->ButtonSaveAsIn, Qt::LeftButton);
     dialogs.chooseFile(std::nullopt);
@@ -221,7 +221,7 @@ TEST_F(DocumentTest, RefusalAtTheProcessedPromptLeavesTheSourceClosed)
     });
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->SourceFileName.isEmpty());
+    EXPECT_TRUE(form->SourceFileName().isEmpty());
     EXPECT_FALSE(form->MemoOut->toPlainText().isEmpty());
 }
 

@@ -41,7 +41,7 @@ TEST_F(MainWindowTest, RunFillsProcessedPaneAndEndsAtOneHundred)
     EXPECT_EQ(paneBytes(form->MemoOut), expectedScramble(snapshot, 4711));
     EXPECT_EQ(form->Gauge1->value(), 100);
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
-    EXPECT_TRUE(form->ProcessedModified);
+    EXPECT_TRUE(form->ProcessedModified());
     EXPECT_FALSE(form->MemoOut->document()->isModified())
         << "the program's text is not the user's edit";
     EXPECT_FALSE(form->Processing);
@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, EmptySourceEmptiesTheProcessedPaneOnly)
     form->StatusText->setText(QStringLiteral("40% processed."));
     form->ButtonQuiffleClick();
     EXPECT_TRUE(form->MemoOut->toPlainText().isEmpty());
-    EXPECT_TRUE(form->ProcessedModified);
+    EXPECT_TRUE(form->ProcessedModified());
     EXPECT_EQ(form->Gauge1->value(), 40);
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("40% processed."));
 }
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, NoToTheStopQuestionRunsToTheEnd)
     EXPECT_TRUE(closed);
     EXPECT_TRUE(form->isVisible()) << "a close request during a run never closes the window";
     EXPECT_TRUE(form->ButtonQuiffle->isEnabled());
-    EXPECT_TRUE(form->ProcessedModified);
+    EXPECT_TRUE(form->ProcessedModified());
     EXPECT_TRUE(paneBytes(form->MemoOut) == expectedScramble(snapshot, 5));
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
     EXPECT_EQ(dialogs.asked.size(), 1u);

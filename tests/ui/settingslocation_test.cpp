@@ -99,9 +99,10 @@ TEST_P(SettingsPlace, WrittenValueLandsThereAndReadsBackOnTheNextStart)
     // Root may write anywhere: the read-only case only means something for a user.
     const auto outcome = runUnprivileged([&] {
         SettingsFile first(executable);
-        first.write(lastSourceFolderKey, QStringLiteral("/home/me/Texts/"));
+        const bool written =
+            first.write(lastSourceFolderKey, QStringLiteral("/home/me/Texts/")).ok();
         const SettingsFile second(executable);
-        return first.path() == qpath(expected) && fs::exists(expected) &&
+        return written && first.path() == qpath(expected) && fs::exists(expected) &&
                second.read(lastSourceFolderKey) == QStringLiteral("/home/me/Texts/");
     });
     ASSERT_TRUE(outcome.has_value()) << "could not run as an unprivileged user";
@@ -130,7 +131,7 @@ TEST(SettingsPlace, InstalledCopyRunByRootLeavesTheSystemFolderAlone)
     TempFolder temp;
     const ScopedVariable xdgVariable("XDG_CONFIG_HOME", temp.path().string());
     SettingsFile settings(QStringLiteral("/usr/bin/quiffle-location-test"));
-    settings.write(inFileNameKey, QStringLiteral("/tmp/a.txt"));
+    EXPECT_TRUE(settings.write(inFileNameKey, QStringLiteral("/tmp/a.txt")));
     EXPECT_EQ(settings.path(), qpath(temp / "quiffle" / "quiffle-location-test.ini"));
     EXPECT_TRUE(fs::exists(temp / "quiffle" / "quiffle-location-test.ini"));
     EXPECT_FALSE(fs::exists("/usr/bin/quiffle-location-test.ini"));
@@ -142,11 +143,8 @@ TEST(SettingsPlace, ConfigFolderThatCannotBeCreatedIsReportedOnWrite)
     writeFile(temp / "blocked", "a file where the folder should be");
     const ScopedVariable xdgVariable("XDG_CONFIG_HOME", (temp / "blocked").string());
     SettingsFile settings(QStringLiteral("/usr/bin/quiffle-location-test"));
-    try {
-        settings.write(inFileNameKey, QStringLiteral("/tmp/a.txt"));
-        FAIL() << "the write reported success";
-    } catch (const std::exception &failure) {
-        EXPECT_NE(std::string(failure.what()).find("Unable to write to "), std::string::npos)
-            << failure.what();
-    }
+    const Result<> written = settings.write(inFileNameKey, QStringLiteral("/tmp/a.txt"));
+    ASSERT_FALSE(written) << "the write reported success";
+    EXPECT_TRUE(written.message().startsWith(QStringLiteral("Unable to write to ")))
+        << written.message().toStdString();
 }
