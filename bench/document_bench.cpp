@@ -183,8 +183,10 @@ int main(int argc, char **argv)
             snapshot, [&](double) { ++steps; }, [] { return false; });
         QElapsedTimer timer;
         timer.start();
-        const std::string plain = quiffle::reference::literalText(snapshot);
+        const std::size_t plainBytes = quiffle::reference::literalText(snapshot).size();
         plainPass = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        if (plainBytes != snapshot.size())
+            std::fprintf(stderr, "the plain pass changed the text's length\n");
     }
     const double run = timed("scramble", [&] { form.ButtonQuiffleClick(); });
     std::printf("  %zu steps, %.4f us per step; plain pass %.3f s; run / plain %.2f\n", steps,
