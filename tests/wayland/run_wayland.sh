@@ -35,5 +35,9 @@ cp "$program" "$work/quiffle"
 head -c 6000000 \
   < <(yes "The quick brown fox jumps over the lazy dog beside the riverbank, quietly.") \
   >"$work/story.txt"
-WAYLAND_DISPLAY=quiffle-wayland QT_QPA_PLATFORM=wayland \
+# Under the sanitizers, no leak check here: libwayland-client and Qt's Wayland plugin
+# (unloaded at exit, so its frames have no name to suppress) keep allocations until
+# the process ends. Our own code's leaks are checked by every other test.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  WAYLAND_DISPLAY=quiffle-wayland QT_QPA_PLATFORM=wayland \
   "$work/quiffle" "$work/story.txt" "$work/saved.txt"
