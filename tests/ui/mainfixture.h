@@ -62,12 +62,13 @@ protected:
     }
 
     // A source text whose run lasts many slices of the hand-over even in an
-    // optimised build (two million steps), so that the event loop runs during it.
+    // optimised build (eight million steps; two million made only two or three on a quiet
+    // machine), so that the event loop runs during it.
     // A test that has seen what it needs ends the run early with endRun().
     void typeLongSource()
     {
         const QString line = QString(QStringLiteral("a ")).repeated(35) + QLatin1Char('\n');
-        typeSource(line.repeated(1'000'000 / 35));
+        typeSource(line.repeated(4'000'000 / 35));
     }
     // Stops the run in progress at its next step, as a close answered Yes does.
     void endRun() { form->StopRequested = true; }

@@ -89,8 +89,12 @@ TEST_F(MainWindowTest, GaugeAndStatusMoveDuringTheRunAndEndAtOneHundred)
     EXPECT_TRUE(std::is_sorted(gauges.begin(), gauges.end()));
     EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
     EXPECT_LT(percents.front(), percents.back()) << "the status line did not move";
-    for (std::size_t i = 0; i < gauges.size(); ++i)
-        EXPECT_EQ(gauges[i], gaugePosition(percents[i])) << "the gauge lags the text";
+    // The text shows the percentage to the hundredth, the gauge rounds the exact
+    // value: the gauge agrees with some value that the text rounds to.
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+        EXPECT_GE(gauges[i], gaugePosition(percents[i] - 0.005)) << "the gauge lags the text";
+        EXPECT_LE(gauges[i], gaugePosition(percents[i] + 0.005)) << "the gauge runs ahead";
+    }
     EXPECT_EQ(form->Gauge1->value(), 100);
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
 }
