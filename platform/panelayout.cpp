@@ -1,12 +1,12 @@
 #include "panelayout.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
-#include <vector>
 
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
-#include <QTextBlock>
+#include <QScrollBar>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -14,33 +14,73 @@
 
 namespace quiffle {
 
-namespace {
-
-// Where a line may start in the text, in order.
-std::vector<qsizetype> breakOpportunities(const QString &text)
+bool BreakWindows::longRunAt(const QString &text, qsizetype start)
 {
-    std::vector<qsizetype> breaks;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary())
-        breaks.push_back(at);
-    return breaks;
+    const qsizetype size = text.size();
+    const bool covers =
+        start >= from_ + (from_ > 0 ? context : 0) && (to_ == size || start + reach_ < to_);
+    if (to_ < 0 || !covers)
+        findAround(text, start);
+    const auto next = std::upper_bound(breaks_.begin(), breaks_.end(), start);
+    if (next != breaks_.end())
+        return *next - start > reach_;
+    return to_ < size || size - start > reach_;
 }
 
-} // namespace
+void BreakWindows::findAround(const QString &text, qsizetype start)
+{
+    // A window reaches well past one line's run, so that it serves many lines.
+    const qsizetype span = std::max<qsizetype>(4 * reach_, 16384);
+    const qsizetype size = text.size();
+    from_ = std::max<qsizetype>(0, start - context);
+    to_ = std::min(size, start + span);
+    breaks_.clear();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.constData() + from_, to_ - from_);
+    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary()) {
+        // The window's own end is no place to break unless the text ends there.
+        if (from_ + at < to_ || to_ == size)
+            breaks_.push_back(from_ + at);
+    }
+}
 
-PaneLayout::PaneLayout(QTextDocument *document) : QPlainTextDocumentLayout(document) {}
+PaneLayout::PaneLayout(QTextDocument *document, QPlainTextEdit *pane)
+    : QPlainTextDocumentLayout(document), pane_(pane)
+{
+    continuation_.setSingleShot(true);
+    continuation_.setInterval(0);
+    connect(&continuation_, &QTimer::timeout, this, &PaneLayout::continueLayout);
+}
 
 QRectF PaneLayout::blockBoundingRect(const QTextBlock &block) const
 {
     // Qt lays a block out here when it has no lines yet; one laid out before
-    // keeps its lines.
-    if (block.isValid() && block.layout()->lineCount() == 0 && block.length() > longBlockChars)
-        const_cast<PaneLayout *>(this)->layoutLongBlock(block);
+    // keeps its lines. A long one still being laid out gets at once what is
+    // needed to show it where it is scrolled to.
+    if (block.isValid() && block.length() > longBlockChars) {
+        auto *self = const_cast<PaneLayout *>(this);
+        if (block.layout()->lineCount() == 0)
+            self->startLongBlock(block);
+        else if (isPending(block))
+            self->layOut(block, false);
+    }
     return QPlainTextDocumentLayout::blockBoundingRect(block);
 }
 
 void PaneLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
+    // A change after the paragraph being laid out leaves it as it is, one before
+    // it moves it; one that reaches into it (or the separator before it) makes Qt
+    // drop its lines, and it is laid out anew when it is next shown.
+    if (pending_.layout) {
+        const int start = pending_.position;
+        if (from >= start + pending_.length) {
+        } else if (from + charsRemoved < start) {
+            pending_.position += charsAdded - charsRemoved;
+        } else {
+            pending_ = Pending{};
+            continuation_.stop();
+        }
+    }
     // An edit inside one paragraph that leaves the paragraphs as many as they were
     // makes Qt lay that paragraph out again at once, its own way. For a long one the
     // change is widened to its end instead, so that Qt only drops its lines and
@@ -57,62 +97,158 @@ void PaneLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
 }
 
-void PaneLayout::layoutLongBlock(const QTextBlock &block)
+void PaneLayout::startLongBlock(const QTextBlock &block)
 {
+    // One long paragraph at a time: one left unfinished elsewhere is dropped and
+    // laid out again when it is next shown.
+    if (pending_.layout) {
+        const QTextBlock earlier = pendingBlock();
+        pending_ = Pending{};
+        if (earlier.isValid())
+            QTextBlock(earlier).clearLayout();
+    }
     QTextDocument *doc = document();
-    const QTextOption option = doc->defaultTextOption();
-    const qreal margin = doc->documentMargin();
+    Pending p;
+    p.layout = block.layout();
+    p.position = block.position();
+    p.length = block.length();
+    p.revision = block.revision();
+    p.option = doc->defaultTextOption();
+    p.margin = doc->documentMargin();
     // The text width Qt's own layout wraps at, which it keeps to itself.
     const qreal textWidth = frameBoundingRect(nullptr).width();
-    qreal width = textWidth > 0 ? textWidth : qreal(INT_MAX);
-    width -= 2 * margin;
+    p.width = (textWidth > 0 ? textWidth : qreal(INT_MAX)) - 2 * p.margin;
+    p.wraps = p.option.wrapMode() != QTextOption::NoWrap;
     // A run longer than this never fits on one line, even of narrow characters.
     const qreal narrowest = QFontMetricsF(doc->defaultFont()).averageCharWidth() / 8;
-    const qsizetype longRun =
-        std::max<qsizetype>(256, narrowest > 0 ? qsizetype(width / narrowest) : 256);
-
-    const QString text = block.text();
-    const std::vector<qsizetype> breaks = breakOpportunities(text);
-    std::size_t nextBreak = 0;
-    QTextOption anywhere = option;
-    anywhere.setWrapMode(QTextOption::WrapAnywhere);
-    const bool wraps = option.wrapMode() != QTextOption::NoWrap;
-
-    QTextLayout *layout = block.layout();
+    p.breaks = BreakWindows(
+        std::max<qsizetype>(256, narrowest > 0 ? qsizetype(p.width / narrowest) : 256));
+    p.text = block.text();
     // Without its cache a layout forgets its shaped text after every paint, and the
     // next paint (the cursor blinks twice a second) reads the whole paragraph
-    // again to draw the few lines in view.
-    layout->setCacheEnabled(true);
-    layout->setTextOption(option);
-    layout->beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        const qsizetype start = line.textStart();
-        while (nextBreak < breaks.size() && breaks[nextBreak] <= start)
-            ++nextBreak;
-        const qsizetype runEnd = nextBreak < breaks.size() ? breaks[nextBreak] : text.size();
+    // again to draw the few lines in view. The cache also lets lines be added
+    // after the layout has ended, slice after slice.
+    p.layout->setCacheEnabled(true);
+    p.layout->setTextOption(p.option);
+    p.layout->beginLayout();
+    p.layout->endLayout();
+    pending_ = std::move(p);
+    layOut(block, true);
+}
+
+bool PaneLayout::isPending(const QTextBlock &block) const
+{
+    return pending_.layout && block.position() == pending_.position &&
+           block.layout() == pending_.layout;
+}
+
+QTextBlock PaneLayout::pendingBlock() const
+{
+    const QTextBlock block = document()->findBlock(pending_.position);
+    const bool same = block.isValid() && block.position() == pending_.position &&
+                      block.length() == pending_.length && block.revision() == pending_.revision &&
+                      block.layout() == pending_.layout &&
+                      pending_.layout->lineCount() == pending_.lines;
+    return same ? block : QTextBlock();
+}
+
+PaneLayout::Need PaneLayout::need(const QTextBlock &block) const
+{
+    Need need;
+    if (!pane_)
+        return need;
+    const qreal spacing = QFontMetricsF(document()->defaultFont()).lineSpacing();
+    need.screen = 2 + (spacing > 0 ? qCeil(pane_->viewport()->height() / spacing) : 64);
+    // The vertical scroll bar counts lines.
+    need.top = std::max(0, pane_->verticalScrollBar()->value() - block.firstLineNumber());
+    const QTextCursor cursor = pane_->textCursor();
+    if (cursor.block() == block)
+        need.position = cursor.positionInBlock();
+    return need;
+}
+
+void PaneLayout::layOut(const QTextBlock &block, bool sliceAfterNeed)
+{
+    Pending &p = pending_;
+    if (pendingBlock() != block) {
+        pending_ = Pending{};
+        continuation_.stop();
+        return;
+    }
+    const Need needed = need(block);
+    QTextLayout *layout = p.layout;
+    const auto endOf = [layout](int line) {
+        const QTextLine l = layout->lineAt(line);
+        return l.textStart() + l.textLength();
+    };
+    // The line the cursor is on, once it is laid out.
+    int cursorLine = -1;
+    if (needed.position >= 0 && p.lines > 0 && endOf(p.lines - 1) > needed.position)
+        cursorLine = layout->lineForTextPosition(needed.position).lineNumber();
+    const auto needMet = [&](int lines) {
+        return lines >= needed.top + needed.screen &&
+               (needed.position < 0 || (cursorLine >= 0 && lines >= cursorLine + needed.screen));
+    };
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(sliceMilliseconds);
+
+    QTextOption anywhere = p.option;
+    anywhere.setWrapMode(QTextOption::WrapAnywhere);
+    bool done = false;
+    for (int made = 0;; ++made) {
+        if (needMet(p.lines) && (!sliceAfterNeed || (made % 64 == 0 && Clock::now() >= end)))
+            break;
+        QTextLine line = layout->createLine();
+        if (!line.isValid()) {
+            done = true;
+            break;
+        }
         // The wrap mode is read afresh for every line.
-        layout->setTextOption(wraps && runEnd - start > longRun ? anywhere : option);
+        layout->setTextOption(p.wraps && p.breaks.longRunAt(p.text, line.textStart()) ? anywhere
+                                                                                      : p.option);
         line.setLeadingIncluded(true);
-        line.setLineWidth(width);
-        line.setPosition(QPointF(margin, height));
-        height += line.height();
+        line.setLineWidth(p.width);
+        line.setPosition(QPointF(p.margin, p.height));
+        p.height += line.height();
         if (line.leading() < 0)
-            height += qCeil(line.leading());
+            p.height += qCeil(line.leading());
+        if (cursorLine < 0 && needed.position >= 0 &&
+            line.textStart() + line.textLength() > needed.position)
+            cursorLine = p.lines;
+        ++p.lines;
     }
     layout->endLayout();
-    layout->setTextOption(option);
+    layout->setTextOption(p.option);
 
+    QTextDocument *doc = document();
     const int linesBefore = doc->lineCount();
-    QTextBlock(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
+    QTextBlock(block).setLineCount(block.isVisible() ? p.lines : 0);
+    if (done) {
+        pending_ = Pending{};
+        continuation_.stop();
+    } else {
+        continuation_.start();
+    }
     if (doc->lineCount() != linesBefore)
         emit documentSizeChanged(documentSize());
+}
+
+void PaneLayout::continueLayout()
+{
+    const QTextBlock block = pendingBlock();
+    if (!block.isValid()) {
+        // Something else changed its lines meanwhile: it is laid out anew when shown.
+        pending_ = Pending{};
+        return;
+    }
+    // The lines in view are there already: what grows is the scroll bar.
+    layOut(block, true);
 }
 
 void usePaneLayout(QPlainTextEdit *pane)
 {
     auto *doc = new QTextDocument(pane);
-    doc->setDocumentLayout(new PaneLayout(doc));
+    doc->setDocumentLayout(new PaneLayout(doc, pane));
     doc->setDefaultFont(pane->font());
     pane->setDocument(doc);
 }

@@ -1,12 +1,49 @@
-// The panes' layout: Qt's plain-text layout, with lines that lie inside a long run
-// without a break opportunity wrapped anywhere.
+// The panes' layout: Qt's plain-text layout, with long paragraphs laid out here a
+// slice at a time, and lines that lie inside a long run without a break
+// opportunity wrapped anywhere.
 #pragma once
 
+#include <vector>
+
 #include <QPlainTextDocumentLayout>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextOption>
+#include <QTimer>
 
 class QPlainTextEdit;
+class QTextLayout;
 
 namespace quiffle {
+
+// Where a line may start in a long paragraph, found a window of the text at a
+// time. Finding them over the whole paragraph at once takes time quadratic in the
+// length of a run of Thai (the dictionary's word breaker re-reads what it has
+// already seen), and the layout only asks whether a line's run reaches past a
+// given length.
+class BreakWindows
+{
+public:
+    BreakWindows() = default;
+    explicit BreakWindows(qsizetype reach) : reach_(reach) {}
+
+    // Whether no line of text may start within `reach` characters after `start`
+    // (the end of the text counts as a place to start). Asked with starts in
+    // increasing order, it reads each part of the text about once.
+    bool longRunAt(const QString &text, qsizetype start);
+
+    // Characters before a window that are read with it, so that the rules see
+    // what comes before its first character.
+    static constexpr qsizetype context = 64;
+
+private:
+    void findAround(const QString &text, qsizetype start);
+
+    qsizetype reach_ = 0;
+    qsizetype from_ = 0; // the window read last, [from_, to_)
+    qsizetype to_ = -1;
+    std::vector<qsizetype> breaks_; // inside it, in order
+};
 
 // Qt's word wrap looks ahead to the next break opportunity before it breaks a word
 // that does not fit, once per line, so a paragraph of one very long word takes
@@ -14,21 +51,74 @@ namespace quiffle {
 // paragraph that starts in such a run is wrapped anywhere instead: the line breaks
 // are the ones Qt would choose, found without the look-ahead. Short paragraphs
 // are laid out by Qt itself. The text is never changed.
+//
+// A long paragraph gets at once the lines that are in view and those from its
+// start to the cursor's line and a screen beyond; the rest follow in slices of
+// `sliceMilliseconds` between turns of the event loop, so the window answers while
+// a paragraph of millions of characters is laid out, and the scroll bar grows as
+// the lines come.
 class PaneLayout : public QPlainTextDocumentLayout
 {
 public:
-    explicit PaneLayout(QTextDocument *document);
+    // Lays out the document of pane, whose view and cursor say what is needed first.
+    PaneLayout(QTextDocument *document, QPlainTextEdit *pane);
 
     QRectF blockBoundingRect(const QTextBlock &block) const override;
 
+    // Whether a long paragraph still has lines to come.
+    bool layingOut() const { return pending_.layout != nullptr; }
+
     // Paragraphs at least this long are laid out line by line here.
     static constexpr int longBlockChars = 4096;
+
+    // The time one turn spends on a long paragraph before the event loop runs
+    // again: input waits at most this long, and at about 3 µs a line a slice lays
+    // out some thousands of lines.
+    static constexpr int sliceMilliseconds = 20;
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
-    void layoutLongBlock(const QTextBlock &block);
+    // A long paragraph being laid out: where it is, what its layout had when the
+    // last slice ended, and how its lines are made.
+    struct Pending
+    {
+        QTextLayout *layout = nullptr;
+        int position = 0;
+        int length = 0;
+        int revision = 0;
+        int lines = 0;
+        qreal height = 0;
+        qreal width = 0;
+        qreal margin = 0;
+        bool wraps = true;
+        QTextOption option;
+        QString text;
+        BreakWindows breaks;
+    };
+
+    void startLongBlock(const QTextBlock &block);
+    // Adds lines until what the pane needs now is there and, past that, until the
+    // slice is used up or the paragraph ends.
+    void layOut(const QTextBlock &block, bool sliceAfterNeed);
+    void continueLayout();
+    QTextBlock pendingBlock() const;
+    bool isPending(const QTextBlock &block) const;
+    // What the pane shows of a block now: its line at the top of the view (0 when
+    // the block starts lower), a screen's lines, and the cursor's position in it
+    // (-1 when the cursor is elsewhere).
+    struct Need
+    {
+        int top = 0;
+        int screen = 0;
+        int position = -1;
+    };
+    Need need(const QTextBlock &block) const;
+
+    QPointer<QPlainTextEdit> pane_;
+    Pending pending_;
+    QTimer continuation_;
     int blockCount_ = 1; // as Qt's layout last saw it
 };
 
