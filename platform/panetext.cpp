@@ -44,7 +44,10 @@ void setPaneText(QPlainTextEdit *pane, const QString &text)
     pane->document()->setModified(false);
 }
 
-void setPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8, std::size_t chunkBytes)
+namespace {
+
+// Fills the pane from the pieces that next(piece) hands over while it returns true.
+template <class Next> void fillPane(QPlainTextEdit *pane, Next &&next)
 {
     setPaneText(pane, QString());
     QTextDocument *document = pane->document();
@@ -56,16 +59,53 @@ void setPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8, std::size_
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
-    for (std::size_t at = 0; at < utf8.size(); at += chunkBytes) {
-        const std::string_view piece = utf8.substr(at, chunkBytes);
+    std::string_view piece;
+    while (next(piece))
         cursor.insertText(
             decoder.decode(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size()))));
-    }
     cursor.insertText(decoder.decode(QByteArrayView())); // a cut character at the very end
     cursor.endEditBlock();
     document->setUndoRedoEnabled(undo);
     document->setModified(false);
     pane->setTextCursor(QTextCursor(document));
+}
+
+} // namespace
+
+void setPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8, std::size_t chunkBytes)
+{
+    std::size_t at = 0;
+    fillPane(pane, [&](std::string_view &piece) {
+        if (at >= utf8.size())
+            return false;
+        piece = utf8.substr(at, chunkBytes);
+        at += chunkBytes;
+        return true;
+    });
+}
+
+Utf8Pieces utf8Pieces(std::string &&text, std::size_t pieceBytes)
+{
+    const std::string whole = std::move(text);
+    Utf8Pieces pieces;
+    pieces.reserve(whole.size() / pieceBytes + 1);
+    for (std::size_t at = 0; at < whole.size(); at += pieceBytes)
+        pieces.emplace_back(whole, at, pieceBytes);
+    return pieces;
+}
+
+void setPaneTextFromUtf8(QPlainTextEdit *pane, Utf8Pieces &&pieces)
+{
+    std::size_t next = 0;
+    fillPane(pane, [&](std::string_view &piece) {
+        if (next > 0)
+            Utf8Pieces::value_type().swap(pieces[next - 1]); // in the pane now
+        if (next == pieces.size())
+            return false;
+        piece = pieces[next++];
+        return true;
+    });
+    pieces.clear();
 }
 
 QString charactersPaneBreaks(std::string_view utf8)

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QString>
 
@@ -38,6 +39,18 @@ void setPaneText(QPlainTextEdit *pane, const QString &text);
 // pieces is joined again).
 void setPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8,
                          std::size_t chunkBytes = std::size_t{1} << 20);
+
+// UTF-8 text with "\n" line breaks held in pieces, so that a pane filled from it
+// lets each piece go as soon as it holds its characters: a big file's text then
+// never exists twice in full (the pane's copy beside the decoded one).
+using Utf8Pieces = std::vector<std::string>;
+
+// The text cut into pieces of `pieceBytes` (a character may be cut between two);
+// the text itself is gone when they are made.
+Utf8Pieces utf8Pieces(std::string &&text, std::size_t pieceBytes = std::size_t{1} << 20);
+
+// As setPaneTextFromUtf8, the pieces in order, each freed once it is in the pane.
+void setPaneTextFromUtf8(QPlainTextEdit *pane, Utf8Pieces &&pieces);
 
 // The characters of text that a pane cannot hold as they are, each once: the
 // pane's document turns each of them into a line break.

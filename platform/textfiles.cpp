@@ -47,7 +47,7 @@ Result<TextFileContent> readTextFile(const QString &path)
         decoded = decodeTextFile(read.bytes);
     }
     QString changed = charactersPaneBreaks(decoded.text);
-    return TextFileContent{std::move(decoded.text), decoded.encoding, decoded.lineBreak,
+    return TextFileContent{utf8Pieces(std::move(decoded.text)), decoded.encoding, decoded.lineBreak,
                            std::move(decoded.lineBreakForms), std::move(changed)};
 }
 

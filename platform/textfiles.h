@@ -8,12 +8,13 @@
 
 #include "core/text/textfile.h"
 #include "platform/failure.h"
+#include "platform/panetext.h"
 
 namespace quiffle {
 
 struct TextFileContent
 {
-    std::string text; // UTF-8 with "\n" line breaks
+    Utf8Pieces text; // UTF-8 with "\n" line breaks
     TextEncoding encoding = TextEncoding::Utf8;
     LineBreak lineBreak = LineBreak::CrLf;
     std::vector<LineBreak> lineBreakForms; // more than one: a save changes some of them

@@ -99,7 +99,7 @@ void TFormMain::OpenSourceFile(const QString &Path)
     }
     {
         const BusyCursor busy;
-        setPaneTextFromUtf8(MemoIn, content->text);
+        setPaneTextFromUtf8(MemoIn, std::move(content->text));
     }
     Gauge1->setValue(0);
     StatusText->setText(tr("%1% processed.").arg(0));

@@ -85,6 +85,12 @@ TEST_P(PaneFillFromUtf8, MatchesFillingAtOnce)
     EXPECT_FALSE(pieces.document()->isUndoAvailable()) << "loading is not an edit to undo";
     EXPECT_EQ(pieces.textCursor().position(), 0);
     EXPECT_EQ(changes, 0);
+
+    // The same from pieces that are let go on the way.
+    QPlainTextEdit fromPieces;
+    setPaneTextFromUtf8(&fromPieces, utf8Pieces(std::string(c.utf8), c.chunkBytes));
+    EXPECT_EQ(paneText(&fromPieces), paneText(&whole));
+    EXPECT_FALSE(fromPieces.document()->isUndoAvailable());
 }
 
 INSTANTIATE_TEST_SUITE_P(
