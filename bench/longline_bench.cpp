@@ -1,7 +1,8 @@
 // One very long line in the source pane, as a user meets it: how long it takes to
 // open and show, the longest stretch the window does not answer meanwhile, the
 // stalls of the idle window while the line is in view, and how soon typed letters
-// show. Run it under a real X server:
+// show. The open shows the first screen; the rest of the line is laid out after it,
+// and "laid out in full" says when that ends. Run it under a real X server:
 //   xvfb-run -a build/bench/longline_bench <million characters> <ascii|thai|emoji>
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "bench/peak.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/panelayout.h"
 #include "platform/services.h"
 #include "ui/Main.h"
 
@@ -139,7 +141,15 @@ int main(int argc, char **argv)
                 static_cast<double>(clock.elapsed() - 300) / 1e3,
                 static_cast<long long>(stalls.worst()), quiffle::bench::peakMegabytes());
 
+    // The lines past the first screens come in slices while the window answers.
     QPlainTextEdit *pane = form.MemoIn;
+    const auto &layout =
+        dynamic_cast<const quiffle::PaneLayout &>(*pane->document()->documentLayout());
+    while (layout.layingOut())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    std::printf("laid out in full   %8.2f s   longest unanswered %6lld ms\n",
+                static_cast<double>(clock.elapsed() - 300) / 1e3,
+                static_cast<long long>(stalls.worst()));
     pane->setFocus();
     pane->moveCursor(QTextCursor::Start);
     runFor(500);
