@@ -19,6 +19,7 @@ everything=(
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
   manpages-ru manpages-de manpages-fr manpages-zh
+  hunspell-en-us
 )
 if [ "${1:-}" = program ]; then
   packages=("${program[@]}")
