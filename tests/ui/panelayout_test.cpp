@@ -65,9 +65,10 @@ protected:
     }
     std::vector<int> lineStarts()
     {
-        std::vector<int> starts;
-        for (int i = 0; i < lines().lineCount(); ++i)
-            starts.push_back(lines().lineAt(i).textStart());
+        const QTextLayout &l = lines();
+        std::vector<int> starts(static_cast<std::size_t>(l.lineCount()));
+        for (int i = 0; i < l.lineCount(); ++i)
+            starts[static_cast<std::size_t>(i)] = l.lineAt(i).textStart();
         return starts;
     }
     // Every character on exactly one line, each line within the pane's width, and
