@@ -1,6 +1,7 @@
 #include "core/scramble/clustershuffle.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "core/scramble/random.h"
@@ -20,15 +21,46 @@ constexpr int mostAttempts = 10;
 // letters is not quadratic.
 constexpr std::size_t shiftLimit = 256;
 
-// scrambleLetters() notes where every this many letters start and walks the rest.
+// scrambleLong() notes where every this many letters start and walks the rest.
 constexpr std::size_t samplesEvery = 16;
 constexpr std::size_t drawBatch = 4096;
+
+// A word's copy up to this size is kept for the next word.
+constexpr std::size_t keptCopyBytes = 1 << 20;
 
 std::size_t sequenceLength(char lead)
 {
     const auto b = static_cast<unsigned char>(lead);
     return b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
 }
+
+// The letters of a word found from their lead bytes: one code point each.
+struct LeadBytes
+{
+    std::size_t size(const char *text, std::size_t at) const { return sequenceLength(text[at]); }
+    std::size_t startBefore(const char *text, std::size_t end) const
+    {
+        std::size_t start = end - 1;
+        while ((static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
+        return start;
+    }
+    LeadBytes from(std::size_t) const { return *this; }
+};
+
+// The clusters of a word found from their marks.
+struct MarkedClusters
+{
+    ClusterMarks marks;
+
+    std::size_t size(const char *, std::size_t at) const { return marks.endAfter(at) - at; }
+    std::size_t startBefore(const char *, std::size_t end) const { return marks.startBefore(end); }
+    // The same clusters, counted from `offset` into the word.
+    MarkedClusters from(std::size_t offset) const
+    {
+        return {{marks.bits, marks.firstBit + offset}};
+    }
+};
 
 } // namespace
 
@@ -123,29 +155,76 @@ bool ClusterShuffle::placeInner(char *word, const std::uint32_t *ends, std::size
     return std::memcmp(word + innerStart, original_.data(), original_.size()) != 0;
 }
 
+std::size_t ClusterMarks::endAfter(std::size_t at) const
+{
+    const std::size_t bit = firstBit + at;
+    std::size_t block = bit / 64;
+    const std::uint64_t rest = bits[block] >> (bit % 64);
+    if (rest != 0)
+        return at + static_cast<std::size_t>(std::countr_zero(rest)) + 1;
+    while (bits[++block] == 0) {
+    }
+    return block * 64 + static_cast<std::size_t>(std::countr_zero(bits[block])) - firstBit + 1;
+}
+
+std::size_t ClusterMarks::startBefore(std::size_t end) const
+{
+    // The last mark before the one of the byte end - 1, among the word's own.
+    for (std::size_t bit = firstBit + end - 1; bit > firstBit;) {
+        const std::size_t block = (bit - 1) / 64;
+        std::uint64_t candidates = bits[block];
+        if (const std::size_t below = bit - block * 64; below < 64)
+            candidates &= (std::uint64_t{1} << below) - 1;
+        if (block * 64 < firstBit)
+            candidates &= ~((std::uint64_t{1} << (firstBit - block * 64)) - 1);
+        if (candidates != 0)
+            return block * 64 + 63 - static_cast<std::size_t>(std::countl_zero(candidates)) -
+                   firstBit + 1;
+        bit = block * 64;
+    }
+    return 0;
+}
+
 void ClusterShuffle::scrambleLetters(char *word, std::size_t length, std::size_t count)
+{
+    scrambleLong(word, length, count, LeadBytes{});
+}
+
+void ClusterShuffle::scrambleMarked(char *word, std::size_t length, std::size_t count,
+                                    ClusterMarks marks)
+{
+    scrambleLong(word, length, count, MarkedClusters{marks});
+}
+
+// The shuffle of scramble() for a word too long to list its letters' ends: `letters`
+// finds each letter's size and, from the end, where the last starts.
+template <class Letters>
+void ClusterShuffle::scrambleLong(char *word, std::size_t length, std::size_t count,
+                                  const Letters &letters)
 {
     if (length == count) {
         scrambleWordInPlace(word, length);
         return;
     }
-    if (count >= shortestForTrailingS && word[length - 1] == 's' && RandomInt(4) > 0) {
+    std::size_t lastStart = letters.startBefore(word, length);
+    if (count >= shortestForTrailingS && length - lastStart == 1 && word[lastStart] == 's' &&
+        RandomInt(4) > 0) {
         --count;
-        --length;
+        length = lastStart;
+        lastStart = letters.startBefore(word, length);
     }
     if (count < shortestScrambled)
         return;
-    std::size_t lastStart = length - 1;
-    while ((static_cast<unsigned char>(word[lastStart]) & 0xC0) == 0x80)
-        --lastStart;
     const std::size_t m = count - 2;
-    const std::size_t innerStart = sequenceLength(word[0]);
+    const std::size_t innerStart = letters.size(word, 0);
     const std::size_t innerLength = lastStart - innerStart;
+    const Letters inner = letters.from(innerStart);
     original_.assign(word + innerStart, word + lastStart);
     uniform_ = innerLength % m == 0 ? innerLength / m : 0;
     samples_.clear();
+    samples_.reserve(m / samplesEvery + 1);
     for (std::size_t at = 0, i = 0; at < innerLength; ++i) {
-        const std::size_t size = sequenceLength(original_[at]);
+        const std::size_t size = inner.size(original_.data(), at);
         if (size != uniform_)
             uniform_ = 0;
         if (i % samplesEvery == 0)
@@ -169,7 +248,8 @@ void ClusterShuffle::scrambleLetters(char *word, std::size_t length, std::size_t
                 order_[b] = static_cast<std::uint32_t>(longPool_.take(rank));
             }
             for (const std::uint32_t index : order_) {
-                const char *letter = original_.data() + letterAt(index);
+                const std::size_t at = letterAt(index, inner);
+                const char *letter = original_.data() + at;
                 if (uniform_ == 2) { // sizes the compiler knows move in one load and store
                     std::memcpy(out, letter, 2);
                     out += 2;
@@ -177,7 +257,8 @@ void ClusterShuffle::scrambleLetters(char *word, std::size_t length, std::size_t
                     std::memcpy(out, letter, 3);
                     out += 3;
                 } else {
-                    const std::size_t size = uniform_ != 0 ? uniform_ : sequenceLength(*letter);
+                    const std::size_t size =
+                        uniform_ != 0 ? uniform_ : inner.size(original_.data(), at);
                     std::memcpy(out, letter, size);
                     out += size;
                 }
@@ -187,16 +268,24 @@ void ClusterShuffle::scrambleLetters(char *word, std::size_t length, std::size_t
         if (std::memcmp(word + innerStart, original_.data(), innerLength) != 0)
             break;
     }
+    // The copies of a word of millions of letters are given back, so memory shrinks
+    // after it as the stream's buffer does.
+    if (original_.size() > keptCopyBytes) {
+        original_ = {};
+        samples_ = {};
+        longPool_ = {};
+    }
 }
 
 // Where inner letter `index` starts in original_.
-std::size_t ClusterShuffle::letterAt(std::size_t index) const
+template <class Letters>
+std::size_t ClusterShuffle::letterAt(std::size_t index, const Letters &inner) const
 {
     if (uniform_ != 0)
         return index * uniform_;
     std::size_t at = samples_[index / samplesEvery];
     for (std::size_t i = index % samplesEvery; i > 0; --i)
-        at += sequenceLength(original_[at]);
+        at += inner.size(original_.data(), at);
     return at;
 }
 

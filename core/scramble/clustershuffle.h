@@ -11,6 +11,21 @@
 
 namespace quiffle::unicode {
 
+// Where the clusters of a word end, one bit per byte: bit firstBit + i of `bits` is
+// set when a cluster ends with the word's byte i. A word of millions of clusters
+// costs an eighth of its length this way, where a list of their ends would cost
+// more than the word itself.
+struct ClusterMarks
+{
+    const std::uint64_t *bits = nullptr;
+    std::size_t firstBit = 0;
+
+    // The offset after the cluster that starts at `at`.
+    std::size_t endAfter(std::size_t at) const;
+    // Where the cluster that ends at `end` starts (0 for the word's first).
+    std::size_t startBefore(std::size_t end) const;
+};
+
 class ClusterShuffle
 {
 public:
@@ -22,10 +37,15 @@ public:
     // from their lead bytes: a word of millions of letters needs no list of ends.
     void scrambleLetters(char *word, std::size_t length, std::size_t count);
 
+    // The same for a word of `count` clusters whose ends are marked.
+    void scrambleMarked(char *word, std::size_t length, std::size_t count, ClusterMarks marks);
+
 private:
     void drawOrder(std::size_t m);
     bool placeInner(char *word, const std::uint32_t *ends, std::size_t m);
-    std::size_t letterAt(std::size_t index) const;
+    template <class Letters>
+    void scrambleLong(char *word, std::size_t length, std::size_t count, const Letters &letters);
+    template <class Letters> std::size_t letterAt(std::size_t index, const Letters &inner) const;
 
     std::vector<char> original_;
     std::size_t uniform_ = 0; // the size of every inner letter, when they share one

@@ -1,6 +1,5 @@
 #include "core/scramble/optionspass.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "core/scramble/streamscrambler.h"
@@ -106,50 +105,29 @@ std::string scrambleTextWithOptions(std::string_view text, OptionsRun &run)
 }
 
 OptionsStream::OptionsStream(std::size_t bufferSize, OptionsRun &run)
-    : run_(run), bufferSize_(std::max<std::size_t>(bufferSize, 1)), capacity_(bufferSize_),
-      buffer_(new char[capacity_])
+    : run_(run), buffer_(bufferSize)
 {
 }
 
 std::span<char> OptionsStream::room()
 {
-    // The carried letters move to the front only now, after the caller has written
-    // out what the previous push() returned from the same memory.
-    const std::size_t carried = end_ - carryStart_;
-    if (carryStart_ > 0) {
-        std::memmove(buffer_.get(), buffer_.get() + carryStart_, carried);
-        carryStart_ = 0;
-        end_ = carried;
-    }
-    if (end_ == capacity_)
-        resize(capacity_ * 2);
-    else if (capacity_ > bufferSize_ && end_ <= bufferSize_ / 2)
-        resize(bufferSize_);
-    return {buffer_.get() + end_, capacity_ - end_};
+    return buffer_.room();
 }
 
 std::span<const char> OptionsStream::push(std::size_t count)
 {
-    end_ += count;
-    carryStart_ = run_.piece(buffer_.get(), end_, true);
-    return {buffer_.get(), carryStart_};
+    buffer_.add(count);
+    buffer_.carryFrom(run_.piece(buffer_.data(), buffer_.size(), true));
+    return buffer_.finalBytes();
 }
 
 std::span<const char> OptionsStream::finish()
 {
-    char *carried = buffer_.get() + carryStart_;
-    const std::size_t length = end_ - carryStart_;
+    char *carried = buffer_.data() + buffer_.carryStart();
+    const std::size_t length = buffer_.size() - buffer_.carryStart();
     run_.piece(carried, length, false);
-    carryStart_ = end_ = 0;
+    buffer_.clear();
     return {carried, length};
-}
-
-void OptionsStream::resize(std::size_t newCapacity)
-{
-    std::unique_ptr<char[]> bigger(new char[newCapacity]);
-    std::memcpy(bigger.get(), buffer_.get(), end_);
-    buffer_ = std::move(bigger);
-    capacity_ = newCapacity;
 }
 
 } // namespace quiffle

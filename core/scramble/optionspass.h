@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/scramble/answerkey.h"
+#include "core/scramble/carrybuffer.h"
 #include "core/scramble/letterrule.h"
 #include "core/scramble/scrambler.h"
 #include "core/scramble/unicodescrambler.h"
@@ -94,17 +95,11 @@ public:
     std::span<char> room();
     std::span<const char> push(std::size_t count);
     std::span<const char> finish();
-    std::size_t capacity() const { return capacity_; }
+    std::size_t capacity() const { return buffer_.capacity(); }
 
 private:
-    void resize(std::size_t newCapacity);
-
     OptionsRun &run_;
-    std::size_t bufferSize_;
-    std::size_t capacity_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t carryStart_ = 0;
-    std::size_t end_ = 0;
+    CarryBuffer buffer_;
 };
 
 } // namespace quiffle

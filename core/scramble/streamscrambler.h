@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "core/scramble/carrybuffer.h"
 #include "core/scramble/letterrule.h"
 
 namespace quiffle {
@@ -50,25 +51,11 @@ public:
     // End of input: scrambles and returns the carried word, if any.
     std::span<const char> finish();
 
-    std::size_t capacity() const { return capacity_; }
+    std::size_t capacity() const { return buffer_.capacity(); }
 
 private:
-    struct Free
-    {
-        void operator()(char *p) const;
-    };
-
-    void resize(std::size_t newCapacity);
-
-    std::size_t bufferSize_;
     LetterRule rule_;
-    std::size_t capacity_;
-    // Grown with realloc(), which moves a large block by remapping its pages: the
-    // carried run is not copied, and only the part written takes memory.
-    std::unique_ptr<char, Free> buffer_;
-    std::size_t carryStart_ = 0; // carried letters, not yet final, at [carryStart_, end_)
-    std::size_t end_ = 0;
-    std::size_t moved_ = 0; // how far room() moved the carried letters since the last walk
+    CarryBuffer buffer_;
     std::unique_ptr<UnicodeWalk> walk_; // under the rule of every alphabet
 };
 

@@ -112,7 +112,10 @@ struct RunBreaker::Iterators
     std::unique_ptr<icu::BreakIterator> characters;
     std::unique_ptr<icu::BreakIterator> words;
     UText text = UTEXT_INITIALIZER;
-    std::vector<std::size_t> wordBounds;
+    const char *data = nullptr;
+    std::size_t length = 0;
+    std::int32_t clusterStart = 0;
+    std::int32_t wordBound = 0; // the first word boundary not before clusterStart
 
     ~Iterators() { utext_close(&text); }
 };
@@ -129,33 +132,38 @@ RunBreaker::RunBreaker() : iterators_(std::make_unique<Iterators>())
 
 RunBreaker::~RunBreaker() = default;
 
-void RunBreaker::clusters(const char *data, std::size_t length, std::vector<Segment> &out)
+void RunBreaker::open(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
     UText *text = openRun(&it.text, data, length);
     UErrorCode status = U_ZERO_ERROR;
+    // Each iterator reads its own shallow clone of the text, so the two walk it side
+    // by side.
     it.words->setText(text, status);
     it.characters->setText(text, status);
     if (U_FAILURE(status))
         throw std::runtime_error("ICU cannot break the text");
-    it.wordBounds.clear();
-    for (int32_t b = it.words->first(); b != icu::BreakIterator::DONE; b = it.words->next())
-        it.wordBounds.push_back(static_cast<std::size_t>(b));
-    out.clear();
-    std::size_t nextWordBound = 0;
-    std::size_t start = 0;
-    it.characters->first();
-    for (int32_t b = it.characters->next(); b != icu::BreakIterator::DONE;
-         b = it.characters->next()) {
-        while (nextWordBound < it.wordBounds.size() && it.wordBounds[nextWordBound] < start)
-            ++nextWordBound;
-        const bool wordStart =
-            nextWordBound < it.wordBounds.size() && it.wordBounds[nextWordBound] == start;
-        char32_t first = 0;
-        decodeAt(data, start, length, false, first);
-        out.push_back({static_cast<std::size_t>(b), wordStart, startsWithLetter(first), first});
-        start = static_cast<std::size_t>(b);
-    }
+    it.data = data;
+    it.length = length;
+    it.clusterStart = it.characters->first();
+    it.wordBound = it.words->first();
+}
+
+bool RunBreaker::next(Segment &segment)
+{
+    Iterators &it = *iterators_;
+    const std::int32_t end = it.characters->next();
+    if (end == icu::BreakIterator::DONE)
+        return false;
+    const std::int32_t start = it.clusterStart;
+    while (it.wordBound != icu::BreakIterator::DONE && it.wordBound < start)
+        it.wordBound = it.words->next();
+    char32_t first = 0;
+    decodeAt(it.data, static_cast<std::size_t>(start), it.length, false, first);
+    segment = {static_cast<std::size_t>(end), it.wordBound == start, startsWithLetter(first),
+               first};
+    it.clusterStart = end;
+    return true;
 }
 
 void RunBreaker::clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends)

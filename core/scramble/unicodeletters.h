@@ -83,7 +83,11 @@ public:
     RunBreaker(const RunBreaker &) = delete;
     RunBreaker &operator=(const RunBreaker &) = delete;
 
-    void clusters(const char *data, std::size_t length, std::vector<Segment> &out);
+    // The segments come one at a time, so a run of millions of clusters is never
+    // listed whole: open() the run, then next() until it returns false. The run must
+    // stay as it is meanwhile.
+    void open(const char *data, std::size_t length);
+    bool next(Segment &segment);
     // The clusters of a run of non-letters, without word boundaries.
     void clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends);
 

@@ -24,8 +24,8 @@ constexpr std::size_t asciiBlockMinimum = 1 << 15;
 constexpr std::size_t pieceBytes = 1 << 16;
 constexpr std::size_t pieceMargin = 1 << 12;
 
-// The ends of a plain run's letters are listed up to this many; a longer run (a
-// word of millions of letters) is shuffled from its lead bytes, without a list.
+// The ends of a word's letters are listed up to this many; a longer word (of
+// millions of letters) is shuffled from its lead bytes or marks, without a list.
 constexpr std::size_t listedLetters = 1 << 12;
 
 bool isAsciiLetter(unsigned char b)
@@ -184,7 +184,7 @@ std::size_t UnicodeWalk::queueRun(std::size_t start, std::size_t end, bool open)
     queue_.clear();
     queued_ = 0;
     if (run_.plain) {
-        queue_.push_back({start, end, true, 0, run_.letters});
+        queue_.push_back({start, end, UnitKind::plainRun, run_.letters});
         return end;
     }
     const std::size_t from = run_.cut ? start : contextStart(start);
@@ -209,87 +209,114 @@ std::size_t UnicodeWalk::queueRun(std::size_t start, std::size_t end, bool open)
 std::size_t UnicodeWalk::queuePiece(std::size_t from, std::size_t start, std::size_t limit,
                                     std::size_t cutBefore)
 {
-    breaker().clusters(data_ + from, limit - from, segments_);
-    std::size_t cut = limit;
-    if (cutBefore < limit) {
-        cut = start;
-        std::size_t at = from;
-        for (const unicode::Segment &segment : segments_) {
-            if (at > cutBefore)
-                break;
-            if (at > start && segment.letter && segment.wordStart)
-                cut = at;
-            at = from + segment.end;
-        }
-        if (cut == start)
-            return start;
-    }
     queue_.clear();
     queued_ = 0;
-    ends_.clear();
+    marksOrigin_ = start;
+    marks_.assign((limit - start + 63) / 64, 0);
+    const bool open = cutBefore < limit;
+    std::size_t cut = open ? start : limit;
+    std::size_t keptUnits = 0;
+    unicode::RunBreaker &runBreaker = breaker();
+    runBreaker.open(data_ + from, limit - from);
     std::size_t at = from;
     bool inWord = false;
     bool afterLeadingVowel = false;
-    for (const unicode::Segment &segment : segments_) {
-        const std::size_t segmentEnd = from + segment.end;
-        if (at >= cut)
-            break;
-        if (at < start) { // the context's clusters are not the run's
-            at = segmentEnd;
+    std::size_t lastEnd = 0; // of the current word's last cluster
+    for (unicode::Segment segment{}; runBreaker.next(segment); at = from + segment.end) {
+        if (at < start) // the context's clusters are not the run's
             continue;
-        }
+        if (open && at > cutBefore)
+            break;
+        const std::size_t segmentEnd = from + segment.end;
         if (inWord && (!segment.letter || segment.wordStart)) {
             queue_.back().end = at;
             inWord = false;
         }
-        if (!segment.letter) {
-            queue_.push_back({at, segmentEnd, false, 0, 0});
-        } else {
-            if (!inWord) {
-                queue_.push_back({at, cut, true, ends_.size(), 0});
-                inWord = true;
-                afterLeadingVowel = false;
-            }
-            Unit &word = queue_.back();
-            // Thai and Lao syllables: a leading vowel goes with the cluster after it,
-            // a following vowel with the cluster before it; a Khmer or Burmese
-            // stacked consonant goes with the cluster above it.
-            const bool joins = word.clusterCount > 0 &&
-                               (afterLeadingVowel || unicode::isFollowingVowel(segment.first));
-            char32_t last = 0;
-            if (segmentEnd - at < 3 ||
-                unicode::decodeAt(data_, segmentEnd - 3, segmentEnd, false, last) != 3)
-                last = 0;
-            afterLeadingVowel =
-                unicode::isLeadingVowel(segment.first) || unicode::isStackingSign(last);
-            if (joins) {
-                ends_.back() = static_cast<std::uint32_t>(segmentEnd - word.start);
-            } else {
-                ends_.push_back(static_cast<std::uint32_t>(segmentEnd - word.start));
-                ++word.clusterCount;
-            }
+        // A boundary the text after `limit` cannot move: the units before the last
+        // one stay queued, and the rest are queued again from there next time.
+        if (open && at > start && segment.letter && segment.wordStart) {
+            cut = at;
+            keptUnits = queue_.size();
         }
-        at = segmentEnd;
+        if (!segment.letter) {
+            queue_.push_back({at, segmentEnd, UnitKind::nonLetter});
+            continue;
+        }
+        if (!inWord) {
+            queue_.push_back({at, at, UnitKind::word});
+            inWord = true;
+            afterLeadingVowel = false;
+        }
+        Unit &word = queue_.back();
+        // Thai and Lao syllables: a leading vowel goes with the cluster after it,
+        // a following vowel with the cluster before it; a Khmer or Burmese
+        // stacked consonant goes with the cluster above it.
+        const bool joins = word.clusterCount > 0 &&
+                           (afterLeadingVowel || unicode::isFollowingVowel(segment.first));
+        char32_t last = 0;
+        if (segmentEnd - at < 3 ||
+            unicode::decodeAt(data_, segmentEnd - 3, segmentEnd, false, last) != 3)
+            last = 0;
+        afterLeadingVowel = unicode::isLeadingVowel(segment.first) || unicode::isStackingSign(last);
+        if (joins)
+            markClusterEnd(lastEnd, false);
+        else
+            ++word.clusterCount;
+        markClusterEnd(segmentEnd, true);
+        lastEnd = segmentEnd;
     }
+    if (inWord)
+        queue_.back().end = at;
+    if (open)
+        queue_.resize(keptUnits);
     return cut;
+}
+
+void UnicodeWalk::markClusterEnd(std::size_t end, bool set)
+{
+    const std::size_t bit = end - 1 - marksOrigin_;
+    const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+    if (set)
+        marks_[bit / 64] |= mask;
+    else
+        marks_[bit / 64] &= ~mask;
 }
 
 void UnicodeWalk::scrambleWord(const Unit &unit)
 {
+    char *word = data_ + unit.start;
+    const std::size_t length = unit.end - unit.start;
+    if (unit.kind == UnitKind::plainRun) {
+        if (handler_)
+            handler_->handleWord(word, ends_.data(), unit.clusterCount);
+        // A plain run too long to list its letters' ends is shuffled from its lead bytes.
+        else if (unit.clusterCount > ends_.size())
+            shuffle_.scrambleLetters(word, length, unit.clusterCount);
+        else
+            shuffle_.scramble(word, ends_.data(), unit.clusterCount);
+        return;
+    }
+    const unicode::ClusterMarks marks{marks_.data(), unit.start - marksOrigin_};
+    if (!handler_ && unit.clusterCount > listedLetters) {
+        shuffle_.scrambleMarked(word, length, unit.clusterCount, marks);
+        return;
+    }
+    wordEnds_.clear();
+    wordEnds_.reserve(unit.clusterCount);
+    for (std::size_t at = 0; at < length;) {
+        at = marks.endAfter(at);
+        wordEnds_.push_back(static_cast<std::uint32_t>(at));
+    }
     if (handler_)
-        handler_->handleWord(data_ + unit.start, ends_.data() + unit.firstCluster,
-                             unit.clusterCount);
-    // A plain run too long to list its letters' ends is shuffled from its lead bytes.
-    else if (unit.clusterCount > ends_.size() - unit.firstCluster)
-        shuffle_.scrambleLetters(data_ + unit.start, unit.end - unit.start, unit.clusterCount);
+        handler_->handleWord(word, wordEnds_.data(), unit.clusterCount);
     else
-        shuffle_.scramble(data_ + unit.start, ends_.data() + unit.firstCluster, unit.clusterCount);
+        shuffle_.scramble(word, wordEnds_.data(), unit.clusterCount);
 }
 
 void UnicodeWalk::scrambleQueue()
 {
     for (const Unit &unit : queue_)
-        if (unit.word)
+        if (unit.kind != UnitKind::nonLetter)
             scrambleWord(unit);
     queue_.clear();
     queued_ = 0;
@@ -322,13 +349,13 @@ void UnicodeWalk::queueNonLetters(std::size_t start)
     queue_.clear();
     queued_ = 0;
     if (q == start) { // an invalid byte
-        queue_.push_back({start, start + 1, false, 0, 0});
+        queue_.push_back({start, start + 1, UnitKind::nonLetter});
         return;
     }
     breaker().clustersOnly(data_ + start, q - start, clusterEnds_);
     std::size_t from = start;
     for (const std::size_t end : clusterEnds_) {
-        queue_.push_back({from, start + end, false, 0, 0});
+        queue_.push_back({from, start + end, UnitKind::nonLetter});
         from = start + end;
     }
 }
@@ -364,7 +391,7 @@ std::size_t UnicodeWalk::step()
         }
     }
     const Unit &unit = queue_[queued_++];
-    if (unit.word)
+    if (unit.kind != UnitKind::nonLetter)
         scrambleWord(unit);
     pos_ = unit.end;
     return pos_;
@@ -431,7 +458,7 @@ std::size_t UnicodeWalk::run()
         if (!complete)
             return leftForMore(pos_);
         if (run_.plain)
-            scrambleWord({pos_, run_.scanned, true, 0, run_.letters});
+            scrambleWord({pos_, run_.scanned, UnitKind::plainRun, run_.letters});
         pos_ = run_.scanned;
         run_.known = false;
     }

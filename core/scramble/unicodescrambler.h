@@ -51,13 +51,20 @@ public:
                        bool more);
 
 private:
+    enum class UnitKind : std::uint8_t {
+        nonLetter,
+        // A run of plain letters, one word: the ends of its letters are in ends_
+        // (all of them for a handler, else up to listedLetters).
+        plainRun,
+        // A word of a run broken by ICU: the ends of its clusters are in marks_.
+        word,
+    };
     struct Unit
     {
         std::size_t start;
         std::size_t end;
-        bool word;
-        std::size_t firstCluster; // into ends_, for a word
-        std::size_t clusterCount;
+        UnitKind kind;
+        std::size_t clusterCount = 0; // of a word
     };
     enum class RunEnd { complete, needsMore };
     // The run of letters found so far, kept between steps and between streamed
@@ -80,6 +87,7 @@ private:
     std::size_t queuePiece(std::size_t from, std::size_t start, std::size_t limit,
                            std::size_t cutBefore);
     void queueNonLetters(std::size_t start);
+    void markClusterEnd(std::size_t end, bool set);
     void scrambleWord(const Unit &unit);
     void scrambleQueue();
     std::size_t skipAscii(std::size_t pos);
@@ -95,8 +103,13 @@ private:
     Run run_;
     std::vector<Unit> queue_; // the steps of a run worked out ahead
     std::size_t queued_ = 0;
-    std::vector<std::uint32_t> ends_;
-    std::vector<unicode::Segment> segments_;
+    std::vector<std::uint32_t> ends_; // of a plain run's letters, listed by findRun()
+    // The cluster ends of the queued words, a bit per byte from marksOrigin_ on: a
+    // word of millions of clusters costs an eighth of its length, not four bytes a
+    // cluster.
+    std::vector<std::uint64_t> marks_;
+    std::size_t marksOrigin_ = 0;
+    std::vector<std::uint32_t> wordEnds_; // one word's, listed from its marks
     std::vector<std::size_t> clusterEnds_;
     unicode::ClusterShuffle shuffle_;
     const unicode::CodeClass *table_;

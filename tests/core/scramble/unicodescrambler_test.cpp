@@ -311,6 +311,73 @@ TEST(UnicodeRule, LongWordsOfEveryLengthDrawAsTheLiteralRule)
     }
 }
 
+// Words of more clusters than are listed, in runs that ICU breaks.
+struct MarkedWordCase
+{
+    const char *name;
+    const char *clusters;   // what the long words are drawn from, separated by spaces
+    std::size_t length;     // clusters of each long word
+    const char *after;      // after each long word: its last letters, or a word of its own
+    std::size_t words;      // long words, one after the other in one run
+    std::size_t wordsFound; // words the rule finds in the text
+};
+
+class MarkedWord : public ::testing::TestWithParam<MarkedWordCase>
+{
+};
+
+// Such a word is shuffled from a mark per cluster end: the literal rule's output and
+// draws, whole, step by step, and streamed through a buffer smaller than the word.
+TEST_P(MarkedWord, ShufflesAsTheLiteralRule)
+{
+    const MarkedWordCase &row = GetParam();
+    std::vector<std::string> clusters;
+    for (std::string_view rest = row.clusters; !rest.empty();) {
+        const std::size_t space = std::min(rest.find(' '), rest.size());
+        clusters.emplace_back(rest.substr(0, space));
+        rest.remove_prefix(std::min(space + 1, rest.size()));
+    }
+    setRandomSeed(static_cast<std::uint32_t>(row.length));
+    std::string text = "(";
+    for (std::size_t w = 0; w < row.words; ++w) {
+        for (std::size_t i = 0; i < row.length; ++i)
+            text += clusters[RandomInt(static_cast<std::uint32_t>(clusters.size()))];
+        text += row.after;
+    }
+    text += ")";
+    EXPECT_EQ(wordCount(text), row.wordsFound);
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        const std::string literal = literalPass(text, seed);
+        const std::uint32_t seedAfter = randomSeed();
+        ASSERT_EQ(unicodeWholePass(text, seed), literal) << "seed " << seed;
+        EXPECT_EQ(randomSeed(), seedAfter) << "the draws differ";
+        std::vector<double> reports;
+        EXPECT_EQ(steppedPass(text, seed, &reports), literal);
+        EXPECT_EQ(unicodeStreamedPass(text, seed, 4096, 1000), literal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MarkedWord,
+    ::testing::Values(
+        // a, e and o with combining accents, zhe, a with an accent: clusters of one
+        // to five bytes; a final "s" that is set aside or not.
+        MarkedWordCase{"AccentedClustersOfSeveralSizes",
+                       "a e\xCC\x81 o\xCC\x88\xCC\x81 \xD0\xB6 \xD0\xB0\xCC\x81", 6000, "s", 1, 1},
+        // e and a, each with a combining acute: clusters of one size; an "s" with an
+        // accent is no final "s".
+        MarkedWordCase{"CombiningAccentOnEveryLetter", "e\xCC\x81 a\xCC\x81", 4097, "s\xCC\x81", 1,
+                       1},
+        // Letters of one byte before hiragana no: a word of the byte shuffle in a
+        // run that ICU breaks.
+        MarkedWordCase{"AsciiWordBeforeHiragana", "a b c s", 5000, "\xE3\x81\xAE", 1, 2},
+        // Hangul syllables, each word followed by hiragana no: four long words in one
+        // run of more than a piece, cut after the third.
+        MarkedWordCase{"LongHangulWordsInARunLongerThanAPiece",
+                       "\xED\x95\x9C \xEA\xB5\xAD \xEC\x96\xB4 \xEA\xB8\x80", 7000, "\xE3\x81\xAE",
+                       4, 8}),
+    quiffle::testing::rowName);
+
 TEST(UnicodeRule, AMillionLetterCyrillicWordKeepsItsLetters)
 {
     setRandomSeed(99);
