@@ -118,10 +118,13 @@ Memory:
   whole into the next one. A single word longer than a block (letters with no
   other byte between them) has to be held whole: memory then grows to up to
   about three times that word's length while it is handled, and shrinks back
-  after it. Under --letters=unicode, what is held whole is a run of letters
-  with nothing else between them; in Thai, Chinese or Japanese that can be a
-  phrase of several words, and such a run needs up to about eight times its
-  length. The output is the same either way. A --word-list is read once
+  after it. Under --letters=unicode the same holds for any single word,
+  with or without combining marks; a run of several words with nothing else
+  between them (a line of Thai, Chinese or Japanese) is cut where its words
+  are settled and needs no more memory than other text. With scramble
+  options (--share, --mode, --key...), a long word that ICU must read (Hangul,
+  letters with combining accents) needs up to about eight times its length.
+  The output is the same either way. A --word-list is read once
   and held in memory for the whole run; the --key is written as the output
   is, a piece at a time. When memory runs out, the run
   ends with status 1 and a message, and OUT is left as it was.
