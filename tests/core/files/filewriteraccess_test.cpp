@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -221,12 +222,19 @@ struct ForeignCase
     bool rootGroup;     // the file's group is root's, which the user is not in
 };
 
-// Points XDG_STATE_HOME at a folder of the test's for the life of the object.
+// Points XDG_STATE_HOME at a folder of the test's for the life of the object. The
+// unprivileged user's records of kept copies can also lie in its private folder in
+// /var/tmp, which every test process shares: one test at a time (whatever runs
+// the test programs side by side) keeps and takes them, or one would take
+// another's record.
 class StateHome
 {
 public:
     explicit StateHome(const fs::path &folder)
+        : turn_(::open("/var/tmp/quiffle-kept-copy-tests.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600))
     {
+        if (turn_ >= 0)
+            ::flock(turn_, LOCK_EX);
         if (const char *old = std::getenv("XDG_STATE_HOME"))
             previous_ = old;
         ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
@@ -237,11 +245,14 @@ public:
             ::setenv("XDG_STATE_HOME", previous_->c_str(), 1);
         else
             ::unsetenv("XDG_STATE_HOME");
+        if (turn_ >= 0)
+            ::close(turn_); // and its lock with it
     }
     StateHome(const StateHome &) = delete;
     StateHome &operator=(const StateHome &) = delete;
 
 private:
+    int turn_;
     std::optional<std::string> previous_;
 };
 
