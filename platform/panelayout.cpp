@@ -60,7 +60,7 @@ QRectF PaneLayout::blockBoundingRect(const QTextBlock &block) const
         auto *self = const_cast<PaneLayout *>(this);
         if (block.layout()->lineCount() == 0)
             self->startLongBlock(block);
-        else if (isPending(block))
+        else if (block.layout() == pending_.layout)
             self->layOut(block, false);
     }
     return QPlainTextDocumentLayout::blockBoundingRect(block);
@@ -77,8 +77,7 @@ void PaneLayout::documentChanged(int from, int charsRemoved, int charsAdded)
         } else if (from + charsRemoved < start) {
             pending_.position += charsAdded - charsRemoved;
         } else {
-            pending_ = Pending{};
-            continuation_.stop();
+            dropPending();
         }
     }
     // An edit inside one paragraph that leaves the paragraphs as many as they were
@@ -103,7 +102,7 @@ void PaneLayout::startLongBlock(const QTextBlock &block)
     // laid out again when it is next shown.
     if (pending_.layout) {
         const QTextBlock earlier = pendingBlock();
-        pending_ = Pending{};
+        dropPending();
         if (earlier.isValid())
             QTextBlock(earlier).clearLayout();
     }
@@ -136,10 +135,10 @@ void PaneLayout::startLongBlock(const QTextBlock &block)
     layOut(block, true);
 }
 
-bool PaneLayout::isPending(const QTextBlock &block) const
+void PaneLayout::dropPending()
 {
-    return pending_.layout && block.position() == pending_.position &&
-           block.layout() == pending_.layout;
+    pending_ = Pending{};
+    continuation_.stop();
 }
 
 QTextBlock PaneLayout::pendingBlock() const
@@ -171,20 +170,18 @@ void PaneLayout::layOut(const QTextBlock &block, bool sliceAfterNeed)
 {
     Pending &p = pending_;
     if (pendingBlock() != block) {
-        pending_ = Pending{};
-        continuation_.stop();
+        dropPending();
         return;
     }
     const Need needed = need(block);
     QTextLayout *layout = p.layout;
-    const auto endOf = [layout](int line) {
-        const QTextLine l = layout->lineAt(line);
-        return l.textStart() + l.textLength();
-    };
     // The line the cursor is on, once it is laid out.
     int cursorLine = -1;
-    if (needed.position >= 0 && p.lines > 0 && endOf(p.lines - 1) > needed.position)
-        cursorLine = layout->lineForTextPosition(needed.position).lineNumber();
+    if (needed.position >= 0 && p.lines > 0) {
+        const QTextLine last = layout->lineAt(p.lines - 1);
+        if (last.textStart() + last.textLength() > needed.position)
+            cursorLine = layout->lineForTextPosition(needed.position).lineNumber();
+    }
     const auto needMet = [&](int lines) {
         return lines >= needed.top + needed.screen &&
                (needed.position < 0 || (cursorLine >= 0 && lines >= cursorLine + needed.screen));
@@ -224,8 +221,7 @@ void PaneLayout::layOut(const QTextBlock &block, bool sliceAfterNeed)
     const int linesBefore = doc->lineCount();
     QTextBlock(block).setLineCount(block.isVisible() ? p.lines : 0);
     if (done) {
-        pending_ = Pending{};
-        continuation_.stop();
+        dropPending();
     } else {
         continuation_.start();
     }
@@ -238,7 +234,7 @@ void PaneLayout::continueLayout()
     const QTextBlock block = pendingBlock();
     if (!block.isValid()) {
         // Something else changed its lines meanwhile: it is laid out anew when shown.
-        pending_ = Pending{};
+        dropPending();
         return;
     }
     // The lines in view are there already: what grows is the scroll bar.

@@ -103,8 +103,9 @@ private:
     // slice is used up or the paragraph ends.
     void layOut(const QTextBlock &block, bool sliceAfterNeed);
     void continueLayout();
+    // The paragraph being laid out, when it is still as the last slice left it.
     QTextBlock pendingBlock() const;
-    bool isPending(const QTextBlock &block) const;
+    void dropPending();
     // What the pane shows of a block now: its line at the top of the view (0 when
     // the block starts lower), a screen's lines, and the cursor's position in it
     // (-1 when the cursor is elsewhere).

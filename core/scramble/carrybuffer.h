@@ -29,6 +29,7 @@ public:
     std::size_t size() const { return end_; }
     std::size_t carryStart() const { return carryStart_; }
     std::span<const char> finalBytes() const { return {buffer_.get(), carryStart_}; }
+    std::span<char> carried() const { return {buffer_.get() + carryStart_, end_ - carryStart_}; }
 
     // How far room() has moved the carried bytes towards the front since the last call.
     std::size_t takeMoved();

@@ -123,11 +123,10 @@ std::span<const char> OptionsStream::push(std::size_t count)
 
 std::span<const char> OptionsStream::finish()
 {
-    char *carried = buffer_.data() + buffer_.carryStart();
-    const std::size_t length = buffer_.size() - buffer_.carryStart();
-    run_.piece(carried, length, false);
+    const std::span<char> carried = buffer_.carried();
+    run_.piece(carried.data(), carried.size(), false);
     buffer_.clear();
-    return {carried, length};
+    return carried;
 }
 
 } // namespace quiffle

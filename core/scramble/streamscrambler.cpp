@@ -55,15 +55,14 @@ std::span<const char> StreamScrambler::push(std::size_t count)
 
 std::span<const char> StreamScrambler::finish()
 {
-    char *data = buffer_.data();
-    const std::size_t from = buffer_.carryStart();
-    const std::size_t end = buffer_.size();
+    const std::span<char> carried = buffer_.carried();
     if (rule_ == LetterRule::ascii)
-        scrambleBytesInPlace(data + from, end - from);
+        scrambleBytesInPlace(carried.data(), carried.size());
     else
-        walk_->resume(data, from, end, buffer_.takeMoved(), false);
+        walk_->resume(buffer_.data(), buffer_.carryStart(), buffer_.size(), buffer_.takeMoved(),
+                      false);
     buffer_.clear();
-    return {data + from, end - from};
+    return carried;
 }
 
 } // namespace quiffle
