@@ -150,21 +150,24 @@ int main(int argc, char **argv)
     std::printf("laid out in full   %8.2f s   longest unanswered %6lld ms\n",
                 static_cast<double>(clock.elapsed() - 300) / 1e3,
                 static_cast<long long>(stalls.worst()));
+    // The idle window meanwhile readies the memory the first edit's layout takes.
+    stalls.start();
     pane->setFocus();
     pane->moveCursor(QTextCursor::Start);
-    runFor(500);
-    stalls.start();
     runFor(5000);
-    std::printf("idle 5 s           longest stall %6lld ms\n",
-                static_cast<long long>(stalls.worst()));
+    std::printf("idle 5 s           longest stall %6lld ms   resident %.0f MB\n",
+                static_cast<long long>(stalls.worst()), quiffle::bench::residentMegabytes());
 
-    for (const char letter : {'x', 'y', 'z'}) {
+    // Letters typed as a quick typist types them, the window free between them.
+    for (const char letter : {'x', 'y', 'z', 'w', 'v'}) {
         clock.restart();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QString(QLatin1Char(letter)));
         QCoreApplication::sendEvent(pane, &press);
         pane->viewport()->repaint(); // shown: the pane's next paint
         std::printf("typed '%c' shown    %8lld ms\n", letter,
                     static_cast<long long>(clock.elapsed()));
+        runFor(150);
     }
+    std::printf("after typing       resident %.0f MB\n", quiffle::bench::residentMegabytes());
     return 0;
 }

@@ -18,6 +18,17 @@ inline double peakMegabytes()
     return 0;
 }
 
+// The present resident size, in MB (0 when unknown).
+inline double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
 // Starts a new peak from the present resident size.
 inline void resetPeak()
 {

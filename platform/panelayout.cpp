@@ -68,6 +68,12 @@ QRectF PaneLayout::blockBoundingRect(const QTextBlock &block) const
 
 void PaneLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
+    // A document too short for a huge paragraph needs no memory kept for one.
+    if (keep_ && document()->characterCount() < hugeBlockChars) {
+        prefill_.stop();
+        keep_.reset();
+        prefilled_ = false;
+    }
     // A change after the paragraph being laid out leaves it as it is, one before
     // it moves it; one that reaches into it (or the separator before it) makes Qt
     // drop its lines, and it is laid out anew when it is next shown.
@@ -105,6 +111,18 @@ void PaneLayout::startLongBlock(const QTextBlock &block)
         dropPending();
         if (earlier.isValid())
             QTextBlock(earlier).clearLayout();
+    }
+    // The first layout of a huge paragraph is Qt's usual one, in memory of its own
+    // that goes back to the system when an edit frees it; the ones after it are
+    // made where the heap has pages to give.
+    const bool huge = block.length() >= hugeBlockChars;
+    std::optional<AllocateFromHeap> fromHeap;
+    if (huge) {
+        prefill_.stop();
+        if (keep_)
+            fromHeap.emplace();
+        else
+            keep_.emplace();
     }
     QTextDocument *doc = document();
     Pending p;
@@ -221,6 +239,17 @@ void PaneLayout::layOut(const QTextBlock &block, bool sliceAfterNeed)
     const int linesBefore = doc->lineCount();
     QTextBlock(block).setLineCount(block.isVisible() ? p.lines : 0);
     if (done) {
+        // Once a layout made in the heap is whole, what is left of the prefill
+        // and of the layout before goes back: the next edit frees this layout
+        // where the next one is made.
+        if (keep_ && p.length >= hugeBlockChars) {
+            if (!prefilled_) {
+                prefilled_ = true;
+                prefill_.start(std::size_t(p.length) * prefillBytesPerChar);
+            } else {
+                KeepFreedMemory::giveBackSpare();
+            }
+        }
         dropPending();
     } else {
         continuation_.start();

@@ -3,6 +3,7 @@
 // opportunity wrapped anywhere.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QPlainTextDocumentLayout>
@@ -10,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextOption>
 #include <QTimer>
+
+#include "platform/layoutmemory.h"
 
 class QPlainTextEdit;
 class QTextLayout;
@@ -57,6 +60,10 @@ private:
 // `sliceMilliseconds` between turns of the event loop, so the window answers while
 // a paragraph of millions of characters is laid out, and the scroll bar grows as
 // the lines come.
+//
+// While the document holds a paragraph of at least `hugeBlockChars`, the memory of
+// its layout is kept for the next one (see layoutmemory.h): an edit of it then
+// costs what Qt's preparation of the paragraph costs, without fresh pages.
 class PaneLayout : public QPlainTextDocumentLayout
 {
 public:
@@ -67,9 +74,18 @@ public:
 
     // Whether a long paragraph still has lines to come.
     bool layingOut() const { return pending_.layout != nullptr; }
+    // Whether the heap is still being filled for the next layout of a huge one.
+    bool prefilling() const { return prefill_.running(); }
 
     // Paragraphs at least this long are laid out line by line here.
     static constexpr int longBlockChars = 4096;
+
+    // Paragraphs at least this long have the memory of their layout kept.
+    static constexpr int hugeBlockChars = 1 << 20;
+
+    // What the heap is filled with in advance, per character of such a paragraph:
+    // Qt's layout (33 bytes) and the two copies of its text made before it.
+    static constexpr std::size_t prefillBytesPerChar = 40;
 
     // The time one turn spends on a long paragraph before the event loop runs
     // again: input waits at most this long, and at about 3 µs a line a slice lays
@@ -121,6 +137,13 @@ private:
     Pending pending_;
     QTimer continuation_;
     int blockCount_ = 1; // as Qt's layout last saw it
+
+    // Engaged from the first layout of a huge paragraph until the document no
+    // longer has room for one. The prefill follows that first layout; later ones
+    // are made in the heap.
+    std::optional<KeepFreedMemory> keep_;
+    HeapPrefill prefill_;
+    bool prefilled_ = false;
 };
 
 // Gives the pane a new, empty document laid out by PaneLayout.

@@ -1,5 +1,8 @@
 #include "platform/panelayout.h"
 
+#include <fstream>
+#include <string>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -35,6 +38,30 @@ QString words(qsizetype count)
         text += QLatin1Char(' ');
     }
     return text;
+}
+
+// The sanitizers bring their own allocator, which keeps memory its own way.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool ownAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool ownAllocator = true;
+#else
+constexpr bool ownAllocator = false;
+#endif
+#else
+constexpr bool ownAllocator = false;
+#endif
+
+// This process's resident memory, in MB.
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
 }
 
 class LongParagraph : public ::testing::Test
@@ -172,6 +199,39 @@ TEST_F(LongParagraph, AnEditMidWayLaysItOutAnew)
     EXPECT_EQ(pane.document()->lineCount(), lineCount);
     EXPECT_EQ(pane.document()->lastBlock().layout()->lineCount(),
               pane.document()->lastBlock().lineCount());
+}
+
+TEST_F(LongParagraph, AHugeOneKeepsTheMemoryOfItsLayoutOnlyWhileTheDocumentHoldsIt)
+{
+    if (ownAllocator)
+        GTEST_SKIP() << "the sanitizers' allocator keeps memory its own way";
+    // Qt's layout of 4 M characters takes about 130 MB; the heap is filled with
+    // about 160 MB for the next one.
+    const double before = residentMegabytes();
+    const QString text = letters(4'000'000);
+    show(text);
+    finish();
+    QElapsedTimer clock;
+    clock.start();
+    while (layout().prefilling() && clock.elapsed() < 60'000)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(layout().prefilling());
+    const double filled = residentMegabytes();
+    EXPECT_GT(filled, before + 200);
+
+    // The edit frees the first layout, whose memory goes back to the system, and
+    // the next layout takes the pages readied for it.
+    pane.moveCursor(QTextCursor::Start);
+    pane.insertPlainText(QStringLiteral("x"));
+    pane.viewport()->repaint();
+    finish();
+    expectWholeAndFitting(QStringLiteral("x") + text);
+    const double edited = residentMegabytes();
+    EXPECT_LT(edited, filled - 80);
+
+    // With the paragraph gone, so is the memory kept for it.
+    show(QStringLiteral("a short text"));
+    EXPECT_LT(residentMegabytes(), edited - 120);
 }
 
 TEST(BreakWindows, AnswerAsTheWholeTextWould)
