@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -49,6 +50,23 @@ PaneLayout::PaneLayout(QTextDocument *document, QPlainTextEdit *pane)
     continuation_.setSingleShot(true);
     continuation_.setInterval(0);
     connect(&continuation_, &QTimer::timeout, this, &PaneLayout::continueLayout);
+    if (pane)
+        pane->installEventFilter(this);
+}
+
+bool PaneLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && watched == pane_ && prefillBytes_ > 0)
+        prefillWhenFocused();
+    return QPlainTextDocumentLayout::eventFilter(watched, event);
+}
+
+void PaneLayout::prefillWhenFocused()
+{
+    if (!keep_ || prefillBytes_ == 0 || !pane_ || pane_->window()->focusWidget() != pane_)
+        return;
+    prefill_.start(prefillBytes_);
+    prefillBytes_ = 0;
 }
 
 QRectF PaneLayout::blockBoundingRect(const QTextBlock &block) const
@@ -72,6 +90,7 @@ void PaneLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     if (keep_ && document()->characterCount() < hugeBlockChars) {
         prefill_.stop();
         keep_.reset();
+        prefillBytes_ = 0;
         prefilled_ = false;
     }
     // A change after the paragraph being laid out leaves it as it is, one before
@@ -119,6 +138,7 @@ void PaneLayout::startLongBlock(const QTextBlock &block)
     std::optional<AllocateFromHeap> fromHeap;
     if (huge) {
         prefill_.stop();
+        prefillBytes_ = 0;
         if (keep_)
             fromHeap.emplace();
         else
@@ -245,7 +265,8 @@ void PaneLayout::layOut(const QTextBlock &block, bool sliceAfterNeed)
         if (keep_ && p.length >= hugeBlockChars) {
             if (!prefilled_) {
                 prefilled_ = true;
-                prefill_.start(std::size_t(p.length) * prefillBytesPerChar);
+                prefillBytes_ = std::size_t(p.length) * prefillBytesPerChar;
+                prefillWhenFocused();
             } else {
                 KeepFreedMemory::giveBackSpare();
             }

@@ -94,6 +94,8 @@ public:
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
+    // Starts a prefill that waits for the pane to take the keyboard focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // A long paragraph being laid out: where it is, what its layout had when the
@@ -122,6 +124,9 @@ private:
     // The paragraph being laid out, when it is still as the last slice left it.
     QTextBlock pendingBlock() const;
     void dropPending();
+    // Fills the heap for the next layout of the huge paragraph just laid out, once
+    // the pane has the keyboard focus: only a pane typed into needs it.
+    void prefillWhenFocused();
     // What the pane shows of a block now: its line at the top of the view (0 when
     // the block starts lower), a screen's lines, and the cursor's position in it
     // (-1 when the cursor is elsewhere).
@@ -139,10 +144,11 @@ private:
     int blockCount_ = 1; // as Qt's layout last saw it
 
     // Engaged from the first layout of a huge paragraph until the document no
-    // longer has room for one. The prefill follows that first layout; later ones
-    // are made in the heap.
+    // longer has room for one. The prefill follows that first layout (of this
+    // many bytes, once the pane has the focus); later ones are made in the heap.
     std::optional<KeepFreedMemory> keep_;
     HeapPrefill prefill_;
+    std::size_t prefillBytes_ = 0;
     bool prefilled_ = false;
 };
 

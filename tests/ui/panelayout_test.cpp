@@ -209,18 +209,26 @@ TEST_F(LongParagraph, AHugeOneKeepsTheMemoryOfItsLayoutOnlyWhileTheDocumentHolds
     // about 160 MB for the next one.
     const double before = residentMegabytes();
     const QString text = letters(4'000'000);
-    show(text);
-    finish();
+    // The window takes the focus when it is shown; here it gives it up again.
     QElapsedTimer clock;
     clock.start();
+    while (!pane.hasFocus() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    pane.clearFocus();
+    show(text);
+    finish();
+    // Only a pane with the focus gets the prefill.
+    EXPECT_FALSE(layout().prefilling());
+    pane.setFocus();
+    clock.restart();
     while (layout().prefilling() && clock.elapsed() < 60'000)
         QCoreApplication::processEvents();
     ASSERT_FALSE(layout().prefilling());
     const double filled = residentMegabytes();
     EXPECT_GT(filled, before + 200);
 
-    // The edit frees the first layout, whose memory goes back to the system, and
-    // the next layout takes the pages readied for it.
+    // The edit's layout takes the pages readied for it, and once it is whole what
+    // is left over goes back.
     pane.moveCursor(QTextCursor::Start);
     pane.insertPlainText(QStringLiteral("x"));
     pane.viewport()->repaint();
