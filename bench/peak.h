@@ -1,5 +1,5 @@
-// Peak resident memory of this process, from /proc, with a reset so that each
-// step of a benchmark can be given its own peak.
+// Resident memory of this process, from /proc: the present size, and the peak with
+// a reset so that each step of a benchmark can be given its own peak.
 #pragma once
 
 #include <fstream>
@@ -7,26 +7,27 @@
 
 namespace quiffle::bench {
 
-// The highest resident size since the last reset, in MB (0 when unknown).
-inline double peakMegabytes()
+// A size from /proc/self/status ("VmRSS:", "VmHWM:"), in MB (0 when unknown).
+inline double statusMegabytes(const std::string &field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(field.size())) / 1024.0;
     return 0;
 }
 
-// The present resident size, in MB (0 when unknown).
+// The present resident size.
 inline double residentMegabytes()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
+    return statusMegabytes("VmRSS:");
+}
+
+// The highest resident size since the last reset.
+inline double peakMegabytes()
+{
+    return statusMegabytes("VmHWM:");
 }
 
 // Starts a new peak from the present resident size.

@@ -1,8 +1,5 @@
 #include "platform/panelayout.h"
 
-#include <fstream>
-#include <string>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -14,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/peak.h"
 #include "platform/panetext.h"
 
 using namespace quiffle;
@@ -52,17 +50,6 @@ constexpr bool ownAllocator = false;
 #else
 constexpr bool ownAllocator = false;
 #endif
-
-// This process's resident memory, in MB.
-double residentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
 
 class LongParagraph : public ::testing::Test
 {
@@ -207,7 +194,7 @@ TEST_F(LongParagraph, AHugeOneKeepsTheMemoryOfItsLayoutOnlyWhileTheDocumentHolds
         GTEST_SKIP() << "the sanitizers' allocator keeps memory its own way";
     // Qt's layout of 4 M characters takes about 130 MB; the heap is filled with
     // about 160 MB for the next one.
-    const double before = residentMegabytes();
+    const double before = bench::residentMegabytes();
     const QString text = letters(4'000'000);
     // The window takes the focus when it is shown; here it gives it up again.
     QElapsedTimer clock;
@@ -224,7 +211,7 @@ TEST_F(LongParagraph, AHugeOneKeepsTheMemoryOfItsLayoutOnlyWhileTheDocumentHolds
     while (layout().prefilling() && clock.elapsed() < 60'000)
         QCoreApplication::processEvents();
     ASSERT_FALSE(layout().prefilling());
-    const double filled = residentMegabytes();
+    const double filled = bench::residentMegabytes();
     EXPECT_GT(filled, before + 200);
 
     // The edit's layout takes the pages readied for it, and once it is whole what
@@ -234,12 +221,12 @@ TEST_F(LongParagraph, AHugeOneKeepsTheMemoryOfItsLayoutOnlyWhileTheDocumentHolds
     pane.viewport()->repaint();
     finish();
     expectWholeAndFitting(QStringLiteral("x") + text);
-    const double edited = residentMegabytes();
+    const double edited = bench::residentMegabytes();
     EXPECT_LT(edited, filled - 80);
 
     // With the paragraph gone, so is the memory kept for it.
     show(QStringLiteral("a short text"));
-    EXPECT_LT(residentMegabytes(), edited - 120);
+    EXPECT_LT(bench::residentMegabytes(), edited - 120);
 }
 
 TEST(BreakWindows, AnswerAsTheWholeTextWould)
