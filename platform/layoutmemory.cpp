@@ -83,7 +83,6 @@ HeapPrefill::~HeapPrefill()
 void HeapPrefill::start(std::size_t bytes)
 {
     stop();
-    filled_ = false;
 #if QUIFFLE_GLIBC_HEAP
     // Until the first edit the pages are held twice over; a machine that would
     // miss that much memory goes without.
@@ -127,7 +126,6 @@ void HeapPrefill::step()
         next_.start();
         return;
     }
-    filled_ = true;
     stop();
 #endif
 }

@@ -14,7 +14,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 
 #include <QObject>
 #include <QTimer>
@@ -64,8 +63,6 @@ public:
     void start(std::size_t bytes);
     void stop();
     bool running() const { return block_ != nullptr; }
-    // Whether the last prefill touched every page of its block.
-    bool filled() const { return filled_; }
 
 private:
     void step();
@@ -74,7 +71,6 @@ private:
     char *block_ = nullptr;
     std::size_t size_ = 0;
     std::size_t touched_ = 0;
-    bool filled_ = false;
 };
 
 } // namespace quiffle
