@@ -158,16 +158,24 @@ int main(int argc, char **argv)
     std::printf("idle 5 s           longest stall %6lld ms   resident %.0f MB\n",
                 static_cast<long long>(stalls.worst()), quiffle::bench::residentMegabytes());
 
-    // Letters typed as a quick typist types them, the window free between them.
-    for (const char letter : {'x', 'y', 'z', 'w', 'v'}) {
+    // Letters typed as a quick typist types them, the window free between them: at
+    // the start of the line, then at its end, where every line before the cursor
+    // is needed to show it.
+    const auto type = [&](const char *where, char letter) {
         clock.restart();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QString(QLatin1Char(letter)));
         QCoreApplication::sendEvent(pane, &press);
         pane->viewport()->repaint(); // shown: the pane's next paint
-        std::printf("typed '%c' shown    %8lld ms\n", letter,
+        std::printf("typed '%c' %s  %8lld ms\n", letter, where,
                     static_cast<long long>(clock.elapsed()));
         runFor(150);
-    }
+    };
+    for (const char letter : {'x', 'y', 'z', 'w', 'v'})
+        type("shown   ", letter);
+    pane->moveCursor(QTextCursor::End);
+    runFor(1000);
+    for (const char letter : {'x', 'y', 'z'})
+        type("at end  ", letter);
     std::printf("after typing       resident %.0f MB\n", quiffle::bench::residentMegabytes());
     return 0;
 }
