@@ -56,7 +56,7 @@ PaneLayout::PaneLayout(QTextDocument *document, QPlainTextEdit *pane)
 
 bool PaneLayout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && watched == pane_ && prefillBytes_ > 0)
+    if (event->type() == QEvent::FocusIn && watched == pane_)
         prefillWhenFocused();
     return QPlainTextDocumentLayout::eventFilter(watched, event);
 }
@@ -67,6 +67,26 @@ void PaneLayout::prefillWhenFocused()
         return;
     prefill_.start(prefillBytes_);
     prefillBytes_ = 0;
+}
+
+void PaneLayout::stopPrefill()
+{
+    prefill_.stop();
+    prefillBytes_ = 0;
+}
+
+void PaneLayout::hugeLayoutWhole(int length)
+{
+    // Once a layout made in the heap is whole, what is left of the prefill and of
+    // the layout before goes back: the next edit frees this layout where the next
+    // one is made.
+    if (prefilled_) {
+        KeepFreedMemory::giveBackSpare();
+        return;
+    }
+    prefilled_ = true;
+    prefillBytes_ = std::size_t(length) * prefillBytesPerChar;
+    prefillWhenFocused();
 }
 
 QRectF PaneLayout::blockBoundingRect(const QTextBlock &block) const
@@ -88,9 +108,8 @@ void PaneLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
     // A document too short for a huge paragraph needs no memory kept for one.
     if (keep_ && document()->characterCount() < hugeBlockChars) {
-        prefill_.stop();
+        stopPrefill();
         keep_.reset();
-        prefillBytes_ = 0;
         prefilled_ = false;
     }
     // A change after the paragraph being laid out leaves it as it is, one before
@@ -137,8 +156,7 @@ void PaneLayout::startLongBlock(const QTextBlock &block)
     const bool huge = block.length() >= hugeBlockChars;
     std::optional<AllocateFromHeap> fromHeap;
     if (huge) {
-        prefill_.stop();
-        prefillBytes_ = 0;
+        stopPrefill();
         if (keep_)
             fromHeap.emplace();
         else
@@ -259,18 +277,8 @@ void PaneLayout::layOut(const QTextBlock &block, bool sliceAfterNeed)
     const int linesBefore = doc->lineCount();
     QTextBlock(block).setLineCount(block.isVisible() ? p.lines : 0);
     if (done) {
-        // Once a layout made in the heap is whole, what is left of the prefill
-        // and of the layout before goes back: the next edit frees this layout
-        // where the next one is made.
-        if (keep_ && p.length >= hugeBlockChars) {
-            if (!prefilled_) {
-                prefilled_ = true;
-                prefillBytes_ = std::size_t(p.length) * prefillBytesPerChar;
-                prefillWhenFocused();
-            } else {
-                KeepFreedMemory::giveBackSpare();
-            }
-        }
+        if (p.length >= hugeBlockChars)
+            hugeLayoutWhole(p.length);
         dropPending();
     } else {
         continuation_.start();

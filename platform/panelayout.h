@@ -127,6 +127,10 @@ private:
     // Fills the heap for the next layout of the huge paragraph just laid out, once
     // the pane has the keyboard focus: only a pane typed into needs it.
     void prefillWhenFocused();
+    void stopPrefill();
+    // A huge paragraph's layout of `length` characters is whole: the first is
+    // followed by the prefill, a later one gives back what it left over.
+    void hugeLayoutWhole(int length);
     // What the pane shows of a block now: its line at the top of the view (0 when
     // the block starts lower), a screen's lines, and the cursor's position in it
     // (-1 when the cursor is elsewhere).

@@ -16,24 +16,12 @@
 #include "clirunner.h"
 #include "core/files/keptcopies.h"
 #include "tests/support/rows.h"
+#include "tests/support/sanitizers.h"
 
 using namespace clitest;
+using quiffle::testing::addressSanitizer;
 using quiffle::testing::rowName;
 namespace fs = std::filesystem;
-
-// AddressSanitizer reserves terabytes of shadow address space at start-up, so a
-// program built with it cannot start under a limit on address space.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool addressSanitizer = true;
-#else
-constexpr bool addressSanitizer = false;
-#endif
-#else
-constexpr bool addressSanitizer = false;
-#endif
 
 namespace {
 

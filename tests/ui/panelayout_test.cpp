@@ -13,6 +13,7 @@
 
 #include "bench/peak.h"
 #include "platform/panetext.h"
+#include "tests/support/sanitizers.h"
 
 using namespace quiffle;
 
@@ -37,19 +38,6 @@ QString words(qsizetype count)
     }
     return text;
 }
-
-// The sanitizers bring their own allocator, which keeps memory its own way.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool ownAllocator = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool ownAllocator = true;
-#else
-constexpr bool ownAllocator = false;
-#endif
-#else
-constexpr bool ownAllocator = false;
-#endif
 
 class LongParagraph : public ::testing::Test
 {
@@ -190,8 +178,8 @@ TEST_F(LongParagraph, AnEditMidWayLaysItOutAnew)
 
 TEST_F(LongParagraph, AHugeOneKeepsTheMemoryOfItsLayoutOnlyWhileTheDocumentHoldsIt)
 {
-    if (ownAllocator)
-        GTEST_SKIP() << "the sanitizers' allocator keeps memory its own way";
+    if (quiffle::testing::addressSanitizer)
+        GTEST_SKIP() << "the sanitizer's allocator keeps memory its own way";
     // Qt's layout of 4 M characters takes about 130 MB; the heap is filled with
     // about 160 MB for the next one.
     const double before = bench::residentMegabytes();
