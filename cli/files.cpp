@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/files/fileidentity.h"
 #include "core/files/filewriter.h"
 #include "run.h"
 
@@ -82,6 +83,33 @@ void refuseInputAsOutput(const InputFile &input, const OutputFile &output)
     if (offset >= 0 && offset >= in.st_size)
         return;
     throw IoFailure{input.shownName() + ": input file is output file"};
+}
+
+namespace {
+
+// A regular file open on fd, or nothing: a pipe, a terminal or a device is not replaced.
+std::optional<FileIdentity> regularFileOn(int fd)
+{
+    struct ::stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return identityOfDescriptor(fd);
+}
+
+} // namespace
+
+void refuseKeyOverInputOrOutput(const InputFile &input, const std::optional<std::string> &output,
+                                const std::string &key)
+{
+    const std::optional<FileIdentity> target = identityOfPath(key);
+    if (!target)
+        return; // the key's own open reports a missing folder
+    if (target == regularFileOn(input.descriptor()))
+        throw IoFailure{"the key " + quoteName(key) + " is the input file; it would replace it"};
+    const std::optional<FileIdentity> out =
+        output && *output != "-" ? identityOfPath(*output) : regularFileOn(STDOUT_FILENO);
+    if (target == out)
+        throw IoFailure{"the key " + quoteName(key) + " is the output file; it would replace it"};
 }
 
 void openClosedStandardDescriptors()

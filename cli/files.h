@@ -97,6 +97,12 @@ private:
 // -o is read in full before it changes, so it may be the input. Throws IoFailure.
 void refuseInputAsOutput(const InputFile &input, const OutputFile &output);
 
+// Refuses a key that would replace the input or the output (named by -o, or the
+// regular file standard output writes to): by the file's identity, so that a link or
+// another spelling of the same file is caught too. Throws IoFailure.
+void refuseKeyOverInputOrOutput(const InputFile &input, const std::optional<std::string> &output,
+                                const std::string &key);
+
 // Opens /dev/null on each of the standard descriptors 0-2 that the program was
 // started without, so that no file the program opens takes one of those numbers.
 // Standard input is opened for writing and the others for reading, so that a read

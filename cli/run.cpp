@@ -162,6 +162,8 @@ int run(const CommandLine &line)
         OutputFile output(line.output);
         refuseInputAsOutput(input, output);
         std::unique_ptr<OutputFile> key;
+        if (line.key && *line.key != "-")
+            refuseKeyOverInputOrOutput(input, line.output, *line.key);
         if (line.key)
             key = std::make_unique<OutputFile>(*line.key);
         seedGenerator(line);

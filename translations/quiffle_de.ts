@@ -991,6 +991,14 @@ shuffled.</source>
         <source>Only a file on this computer can be opened. This is not one:<byte value="xd"/>%1</source>
         <translation>Nur eine Datei auf diesem Computer kann geöffnet werden. Dies ist keine:<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>The answer key cannot be saved as %1: that is the source file.</source>
+        <translation>Der Lösungsschlüssel kann nicht als %1 gespeichert werden: Das ist die Quelldatei.</translation>
+    </message>
+    <message>
+        <source>The answer key cannot be saved as %1: that is the processed file.</source>
+        <translation>Der Lösungsschlüssel kann nicht als %1 gespeichert werden: Das ist die bearbeitete Datei.</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

@@ -991,6 +991,14 @@ shuffled.</source>
         <source>Only a file on this computer can be opened. This is not one:<byte value="xd"/>%1</source>
         <translation>Solo se puede abrir un archivo de este equipo. Este no lo es:<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>The answer key cannot be saved as %1: that is the source file.</source>
+        <translation>La clave de respuestas no se puede guardar como %1: es el archivo de origen.</translation>
+    </message>
+    <message>
+        <source>The answer key cannot be saved as %1: that is the processed file.</source>
+        <translation>La clave de respuestas no se puede guardar como %1: es el archivo procesado.</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

@@ -991,6 +991,14 @@ shuffled.</source>
         <source>Only a file on this computer can be opened. This is not one:<byte value="xd"/>%1</source>
         <translation>Seul un fichier de cet ordinateur peut être ouvert. Ceci n’en est pas un&#xa0;:<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>The answer key cannot be saved as %1: that is the source file.</source>
+        <translation>Le corrigé ne peut pas être enregistré sous %1 : c&apos;est le fichier source.</translation>
+    </message>
+    <message>
+        <source>The answer key cannot be saved as %1: that is the processed file.</source>
+        <translation>Le corrigé ne peut pas être enregistré sous %1 : c&apos;est le fichier traité.</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

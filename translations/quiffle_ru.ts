@@ -991,6 +991,14 @@ shuffled.</source>
         <source>Only a file on this computer can be opened. This is not one:<byte value="xd"/>%1</source>
         <translation>Открыть можно только файл на этом компьютере. Это не такой файл:<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>The answer key cannot be saved as %1: that is the source file.</source>
+        <translation>Ключ ответов нельзя сохранить как %1: это исходный файл.</translation>
+    </message>
+    <message>
+        <source>The answer key cannot be saved as %1: that is the processed file.</source>
+        <translation>Ключ ответов нельзя сохранить как %1: это обработанный файл.</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

@@ -284,6 +284,7 @@ private:
                                     const std::function<void(double)> &onProgress,
                                     const std::function<bool()> &shouldStop);
     void finishScrambleRun(const std::string &snapshot, std::size_t done);
+    void refuseKeyOverDocument(const QString &path) const;
     std::shared_ptr<const WordList> wordList_;
     std::shared_ptr<LastRun> lastRun_; // shared: the type is complete only where it is made
     void FormShow();

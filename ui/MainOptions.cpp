@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "core/files/fileidentity.h"
 #include "core/files/filewriter.h"
 #include "core/scramble/answerkey.h"
 #include "core/scramble/optionspass.h"
@@ -128,6 +129,19 @@ void TFormMain::finishScrambleRun(const std::string &snapshot, std::size_t done)
     lastRun_ = std::move(last);
 }
 
+// A key saved over the source's or the processed text's file would destroy that text:
+// refused by the file's identity, so a link or a second name of the file is caught.
+void TFormMain::refuseKeyOverDocument(const QString &path) const
+{
+    const std::string target = path.toStdString();
+    if (!SourceFileName().isEmpty() && samePathTarget(target, SourceFileName().toStdString()))
+        throw Failure(
+            tr("The answer key cannot be saved as %1: that is the source file.").arg(path));
+    if (!ProcessedFileName().isEmpty() && samePathTarget(target, ProcessedFileName().toStdString()))
+        throw Failure(
+            tr("The answer key cannot be saved as %1: that is the processed file.").arg(path));
+}
+
 void TFormMain::SaveAnswerKey1Click()
 {
     if (!lastRun_)
@@ -141,6 +155,7 @@ void TFormMain::SaveAnswerKey1Click()
     const std::optional<QString> path = dialogs_.saveFileName(this, request);
     if (!path)
         return;
+    refuseKeyOverDocument(*path);
     const LastRun &last = *lastRun_;
     // The generator goes on for the banners and the next run as if this never drew.
     const std::uint32_t kept = randomSeed();

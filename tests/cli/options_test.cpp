@@ -1,8 +1,11 @@
 // quiffle-cli's options beyond the rule: their values checked, the stream unchanged
 // by them, the word list read once, and the answer key.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include "tests/support/rows.h"
 
 using namespace clitest;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -140,6 +144,98 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"swap_vowels_word_list",
                 {"--letters=unicode", "--mode=swap", "--only=vowels", "--word-list",
                  "/usr/share/hunspell/en_US.dic"}}),
+    quiffle::testing::rowName);
+
+} // namespace
+
+namespace {
+
+// A key that names the input or the output, however it is spelt, is refused before
+// anything is written: every file keeps its bytes and no key appears.
+struct KeyTargetCase
+{
+    const char *name;
+    std::vector<std::string> args; // in the folder holding story.txt
+    const char *refusal;
+    std::optional<std::string> stdoutFile; // standard output redirected to this file
+    std::optional<std::string> stdinFile;  // standard input read from this file
+};
+
+class KeyTarget : public ::testing::TestWithParam<KeyTargetCase>
+{
+};
+
+TEST_P(KeyTarget, IsRefusedAndNoFileChanges)
+{
+    TempDir dir;
+    const std::string story = "A story that must survive the run.\n";
+    const std::string out = "the previous output\n";
+    writeFile(dir / "story.txt", story);
+    writeFile(dir / "same.txt", out);
+    fs::create_symlink("story.txt", dir / "link.txt");
+    ASSERT_EQ(::link((dir / "same.txt").c_str(), (dir / "hard.txt").c_str()), 0);
+    ChildOptions setup;
+    setup.cwd = dir.path();
+    if (GetParam().stdoutFile) {
+        writeFile(dir / *GetParam().stdoutFile, "");
+        setup.stdoutPath = dir / *GetParam().stdoutFile;
+    }
+    if (GetParam().stdinFile)
+        setup.stdinPath = dir / *GetParam().stdinFile;
+    const std::vector<std::string> before = dir.names();
+    const Result r = runCli(GetParam().args, {}, setup);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find(GetParam().refusal), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(dir / "story.txt"), story);
+    EXPECT_EQ(readFile(dir / "same.txt"), out);
+    EXPECT_EQ(dir.names(), before);
+    if (GetParam().stdoutFile) {
+        EXPECT_EQ(readFile(dir / *GetParam().stdoutFile), "") << "nothing was written";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyTarget,
+    ::testing::Values(KeyTargetCase{"key_is_the_input",
+                                    {"story.txt", "-o", "out.txt", "--key=story.txt"},
+                                    "is the input file",
+                                    std::nullopt,
+                                    std::nullopt},
+                      KeyTargetCase{"key_is_the_input_through_a_link",
+                                    {"story.txt", "-o", "out.txt", "--key=link.txt"},
+                                    "is the input file",
+                                    std::nullopt,
+                                    std::nullopt},
+                      KeyTargetCase{"key_is_the_input_by_another_path",
+                                    {"./story.txt", "-o", "out.txt", "--key=././story.txt"},
+                                    "is the input file",
+                                    std::nullopt,
+                                    std::nullopt},
+                      KeyTargetCase{"key_is_the_output",
+                                    {"story.txt", "-o", "same.txt", "--key=same.txt"},
+                                    "is the output file",
+                                    std::nullopt,
+                                    std::nullopt},
+                      KeyTargetCase{"key_is_the_output_by_a_hard_link",
+                                    {"story.txt", "-o", "same.txt", "--key=hard.txt"},
+                                    "is the output file",
+                                    std::nullopt,
+                                    std::nullopt},
+                      KeyTargetCase{"key_is_a_new_output",
+                                    {"story.txt", "-o", "new.txt", "--key=./new.txt"},
+                                    "is the output file",
+                                    std::nullopt,
+                                    std::nullopt},
+                      KeyTargetCase{"key_is_where_standard_output_goes",
+                                    {"story.txt", "--key=shown.txt"},
+                                    "is the output file",
+                                    "shown.txt",
+                                    std::nullopt},
+                      KeyTargetCase{"key_is_standard_input",
+                                    {"-", "-o", "out.txt", "--key=story.txt"},
+                                    "is the input file",
+                                    std::nullopt,
+                                    "story.txt"}),
     quiffle::testing::rowName);
 
 } // namespace

@@ -221,3 +221,56 @@ TEST_F(ScrambleOptionsTest, LastRunsSeedRepeatsARandomRun)
 }
 
 } // namespace
+
+namespace {
+
+struct KeyOverDocumentCase
+{
+    const char *name;
+    const char *chosen; // what the save dialog is answered with
+    const char *refusal;
+};
+
+class AnswerKeyOverDocument : public ScrambleOptionsTest,
+                              public ::testing::WithParamInterface<KeyOverDocumentCase>
+{
+};
+
+// The key never replaces the text it was made from or the saved result: the user is
+// told, and both files keep their bytes.
+TEST_P(AnswerKeyOverDocument, IsRefusedAndBothFilesStay)
+{
+    const std::string story = "Reading a scrambled text is easier than it looks.\r\n";
+    const QString source = put(QStringLiteral("story.txt"), story);
+    openThroughDialog(source);
+    form->ButtonQuiffle->click();
+    const QString result = program.file(QStringLiteral("story-out.txt"));
+    form->SaveProcessedFile(result);
+    const std::string saved = contents(result);
+    ASSERT_FALSE(saved.empty());
+    QFile::link(source, program.file(QStringLiteral("link-to-story.txt")));
+    QFile::link(result, program.file(QStringLiteral("link-to-out.txt")));
+
+    dialogs.chooseFile(program.file(QString::fromUtf8(GetParam().chosen)));
+    dialogs.answer(Ok);
+    form->File1->aboutToShow();
+    form->SaveAnswerKey1->trigger();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, MessageKind::Error);
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QString::fromUtf8(GetParam().refusal)))
+        << dialogs.asked[0].text.toStdString();
+    EXPECT_EQ(contents(source), story);
+    EXPECT_EQ(contents(result), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnswerKeyOverDocument,
+    ::testing::Values(
+        KeyOverDocumentCase{"the_source", "story.txt", "the source file"},
+        KeyOverDocumentCase{"a_link_to_the_source", "link-to-story.txt", "the source file"},
+        KeyOverDocumentCase{"the_processed_file", "story-out.txt", "the processed file"},
+        KeyOverDocumentCase{"a_link_to_the_processed_file", "link-to-out.txt",
+                            "the processed file"}),
+    quiffle::testing::rowName);
+
+} // namespace
