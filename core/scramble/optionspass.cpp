@@ -7,8 +7,8 @@
 namespace quiffle {
 
 OptionsRun::OptionsRun(const ScrambleOptions &options, LetterRule rule, const WordList *list,
-                       bool key)
-    : rule_(rule), changer_(options, list), key_(key)
+                       bool key, Generator &gen)
+    : rule_(rule), gen_(gen), changer_(options, list, gen), key_(key)
 {
 }
 
@@ -59,7 +59,7 @@ std::size_t OptionsRun::piece(char *data, std::size_t length, bool more)
         final = more ? completeWordsEnd(data, length) : length;
         asciiWords(data, 0, final);
     } else {
-        UnicodeWalk walk(data, length, more);
+        UnicodeWalk walk(data, length, more, gen_);
         walk.setWordHandler(this);
         final = walk.run();
     }
@@ -76,7 +76,7 @@ void OptionsRun::start(char *data, std::size_t length)
     next_ = 0;
     scanned_ = data;
     if (rule_ == LetterRule::unicode) {
-        walk_ = std::make_unique<UnicodeWalk>(data, length, false);
+        walk_ = std::make_unique<UnicodeWalk>(data, length, false, gen_);
         walk_->setWordHandler(this);
     }
 }

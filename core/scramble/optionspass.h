@@ -27,7 +27,8 @@ class OptionsRun : public WordHandler
 public:
     // `list` (may be null) outlives the run. With `key`, rows of the changed words
     // are appended to keyRows().
-    OptionsRun(const ScrambleOptions &options, LetterRule rule, const WordList *list, bool key);
+    OptionsRun(const ScrambleOptions &options, LetterRule rule, const WordList *list, bool key,
+               Generator &gen = sharedGenerator());
 
     LetterRule rule() const { return rule_; }
 
@@ -51,6 +52,7 @@ private:
     void asciiWords(char *data, std::size_t from, std::size_t to);
 
     LetterRule rule_;
+    Generator &gen_;
     WordChanger changer_;
     bool key_;
     std::string rows_;
