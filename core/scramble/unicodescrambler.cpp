@@ -55,8 +55,8 @@ std::size_t firstHighByte(const char *data, std::size_t pos, std::size_t length)
 } // namespace
 
 UnicodeWalk::UnicodeWalk(char *data, std::size_t length, bool more, Generator &gen)
-    : data_(data), length_(length), more_(more), shuffle_(gen), table_(unicode::basicPlaneClasses()),
-      gen_(gen)
+    : data_(data), length_(length), more_(more), shuffle_(gen),
+      table_(unicode::basicPlaneClasses()), gen_(gen)
 {
 }
 
