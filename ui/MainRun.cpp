@@ -8,7 +8,6 @@
 
 #include "core/engine/recipefields.h"
 #include "core/engine/scramblerun.h"
-#include "core/scramble/runresult.h"
 #include "core/windows/progress.h"
 #include "platform/eventhandover.h"
 #include "platform/failure.h"

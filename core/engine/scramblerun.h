@@ -20,6 +20,7 @@
 #include "core/scramble/keysink.h"
 #include "core/scramble/optionspass.h"
 #include "core/scramble/random.h"
+#include "core/scramble/runresult.h"
 #include "core/scramble/scrambler.h"
 #include "core/scramble/unicodescrambler.h"
 #include "core/scramble/wordlist.h"
@@ -70,6 +71,15 @@ public:
     // One string, whole; the next one goes on from the generator where it stopped.
     // The key's lines and columns count within the string.
     std::string scramble(std::string_view text);
+
+    // Starts the generator afresh from `seed` for the next string (a record's own
+    // seed); the run then counts as seeded.
+    void reseed(std::uint32_t seed)
+    {
+        gen_.setSeed(seed);
+        startSeed_ = seed;
+        recipe_.seed = seed;
+    }
 
 private:
     bool usesOptionsPass() const { return !recipe_.options.isDefault() || sink_ != nullptr; }

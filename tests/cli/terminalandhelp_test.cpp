@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "clirunner.h"
+#include "core/engine/recipefields.h"
 
 using namespace clitest;
 
@@ -140,6 +141,29 @@ TEST(ManualPage, NamesEveryOptionOfTheHelp)
         ++found;
     }
     EXPECT_GE(found, 6);
+}
+
+// Each field of a run's recipe is a flag of the help and of the manual page, with
+// its range where it has one.
+TEST(ManualPage, NamesEveryFieldOfTheRecipe)
+{
+    const std::string page = readFile(QUIFFLE_CLI_MAN_PAGE);
+    const std::string help = runCli({"--help"}).out;
+    for (const quiffle::engine::RecipeField &field : quiffle::engine::recipeFields()) {
+        std::string manFlag = "\\-\\-";
+        for (const char c : field.flag)
+            manFlag += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.find(manFlag), std::string::npos) << field.flag;
+        EXPECT_NE(help.find(std::string(field.help)), std::string::npos) << field.flag;
+        if (field.most > 0) {
+            const std::string range =
+                std::to_string(field.least) + " to " + std::to_string(field.most);
+            EXPECT_TRUE(page.find(range) != std::string::npos ||
+                        page.find(std::to_string(field.least) + ", 1 or " +
+                                  std::to_string(field.most)) != std::string::npos)
+                << field.flag << ": " << range;
+        }
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/csvkey.h"
+#include "core/engine/derivedseed.h"
 #include "tests/support/licencetexts.h"
 #include "tests/support/rows.h"
 
@@ -188,6 +189,49 @@ TEST(ScrambleRunOpen, TellsWhyTheWordListCannotBeRead)
     const Result<std::unique_ptr<ScrambleRun>> run = ScrambleRun::open(recipe);
     ASSERT_FALSE(run.ok());
     EXPECT_FALSE(run.message().empty());
+}
+
+} // namespace
+
+namespace {
+
+struct DerivedRow
+{
+    const char *name;
+    std::uint32_t run;
+    std::uint64_t record;
+    std::uint64_t variant;
+    std::uint32_t seed; // worked out apart from the program, by the documented formula
+};
+
+class DerivedSeed : public ::testing::TestWithParam<DerivedRow>
+{
+};
+
+// The derivation is a contract: a recorded seed must give the same variant on every
+// machine and in every later version.
+TEST_P(DerivedSeed, IsTheDocumentedFunction)
+{
+    EXPECT_EQ(derivedSeed(GetParam().run, GetParam().record, GetParam().variant), GetParam().seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DerivedSeed,
+                         ::testing::Values(DerivedRow{"zeros", 0, 0, 0, 595752380u},
+                                           DerivedRow{"first_record", 42, 0, 0, 1662041860u},
+                                           DerivedRow{"its_second_variant", 42, 0, 1, 3062033957u},
+                                           DerivedRow{"second_record", 42, 1, 0, 2478736416u},
+                                           DerivedRow{"far_out", 4294967295u, 999999, 99999,
+                                                      446997781u}),
+                         quiffle::testing::rowName);
+
+TEST(DerivedSeeds, OfTenThousandVariantsAreAllDifferent)
+{
+    std::vector<std::uint32_t> seeds;
+    for (std::uint64_t r = 0; r < 100; ++r)
+        for (std::uint64_t v = 0; v < 100; ++v)
+            seeds.push_back(derivedSeed(7, r, v));
+    std::sort(seeds.begin(), seeds.end());
+    EXPECT_EQ(std::adjacent_find(seeds.begin(), seeds.end()), seeds.end());
 }
 
 } // namespace
