@@ -59,14 +59,60 @@ engine::Result<std::string> readListFile(const std::string &path)
     return std::move(read.bytes);
 }
 
+namespace {
+
+std::string failure(const std::string &path, const FileError &error)
+{
+    const std::string what =
+        error.kind == FileErrorKind::CannotWrite ? "cannot write '" : "cannot create '";
+    return what + path + "': " + error.reason;
+}
+
+} // namespace
+
 engine::Result<> saveFile(const std::string &path, std::string_view bytes)
 {
     const FileError error = writeFileAtomically(path, bytes);
     if (error.ok())
         return {};
-    const std::string what =
-        error.kind == FileErrorKind::CannotWrite ? "cannot write '" : "cannot create '";
-    return engine::Result<>::failed(what + path + "': " + error.reason);
+    return engine::Result<>::failed(failure(path, error));
 }
+
+namespace detail {
+
+struct PendingFiles::Pending
+{
+    explicit Pending(const std::string &name) : path(name), writer(name) {}
+    std::string path;
+    FileWriter writer;
+};
+
+PendingFiles::PendingFiles(const std::vector<FileToSave> &files)
+{
+    for (const FileToSave &file : files) {
+        pending_.push_back(std::make_unique<Pending>(file.path));
+        FileWriter &writer = pending_.back()->writer;
+        FileError error = writer.error();
+        if (error.ok())
+            error = writer.write(file.bytes);
+        if (!error.ok()) {
+            problem_ = failure(file.path, error);
+            return;
+        }
+    }
+}
+
+// Writers that were not committed leave their files as they were.
+PendingFiles::~PendingFiles() = default;
+
+engine::Result<> PendingFiles::commit()
+{
+    for (const std::unique_ptr<Pending> &p : pending_)
+        if (const FileError error = p->writer.commit(); !error.ok())
+            return engine::Result<>::failed(failure(p->path, error));
+    return {};
+}
+
+} // namespace detail
 
 } // namespace quiffle::stimuli

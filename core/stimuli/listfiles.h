@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/engine/result.h"
 
@@ -22,5 +24,47 @@ std::string shownName(const std::string &path);
 
 // Replaces the file with `bytes`: on failure it is as it was.
 engine::Result<> saveFile(const std::string &path, std::string_view bytes);
+
+// Replaces several files: each is written whole beside its place first, and only
+// when all are written does any take its name, so a file that cannot be written
+// (a missing folder, a full disk) leaves every one of them as it was. `between`
+// runs after the writing and before the renames (standard output is written there);
+// when it throws, no file is replaced.
+struct FileToSave
+{
+    std::string path;
+    std::string_view bytes;
+};
+template <class Between>
+engine::Result<> saveFiles(const std::vector<FileToSave> &files, Between &&between);
+
+namespace detail {
+class PendingFiles
+{
+public:
+    explicit PendingFiles(const std::vector<FileToSave> &files);
+    ~PendingFiles();
+    PendingFiles(const PendingFiles &) = delete;
+    PendingFiles &operator=(const PendingFiles &) = delete;
+    // Empty when every file is written and waits for commit().
+    const std::string &problem() const { return problem_; }
+    engine::Result<> commit();
+
+private:
+    struct Pending;
+    std::vector<std::unique_ptr<Pending>> pending_;
+    std::string problem_;
+};
+} // namespace detail
+
+template <class Between>
+engine::Result<> saveFiles(const std::vector<FileToSave> &files, Between &&between)
+{
+    detail::PendingFiles pending(files);
+    if (!pending.problem().empty())
+        return engine::Result<>::failed(pending.problem());
+    between();
+    return pending.commit();
+}
 
 } // namespace quiffle::stimuli
