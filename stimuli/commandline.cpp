@@ -46,6 +46,8 @@ int listCount(std::string_view value)
     const char *end = value.data() + value.size();
     const bool digits = !value.empty() && std::all_of(value.begin(), value.end(),
                                                       [](char c) { return c >= '0' && c <= '9'; });
+    // from_chars reads up to `end`, not to a terminator.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     if (!digits || std::from_chars(value.data(), end, k).ptr != end || k < 1 || k > 12)
         invalid("invalid number of lists", value, " (a whole number from 1 to 12)");
     return k;

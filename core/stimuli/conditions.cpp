@@ -117,7 +117,8 @@ std::string conditionList(std::span<const Condition> list)
 
 std::vector<Condition> defaultConditions()
 {
-    return {*conditionNamed("base"), *conditionNamed("TL"), *conditionNamed("SL")};
+    const std::array<Condition, 12> &all = conditions();
+    return {all[0], all[1], all[6]}; // base, TL, SL
 }
 
 // middle: the pair's centre at the word's centre or, when they cannot meet, half a
@@ -165,6 +166,8 @@ std::optional<Position> positionNamed(std::string_view text)
     const char *end = text.data() + text.size();
     const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
                                                      [](char c) { return c >= '0' && c <= '9'; });
+    // from_chars reads up to `end`, not to a terminator.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     if (!digits || std::from_chars(text.data(), end, letter).ptr != end || letter < 1 ||
         letter > 999)
         return std::nullopt;

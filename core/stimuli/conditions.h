@@ -53,7 +53,7 @@ std::span<const Condition> conditionVocabulary();
 std::optional<Condition> conditionNamed(std::string_view name);
 // "base,TL,SL": names separated by commas, each once.
 engine::Result<std::vector<Condition>> parseConditions(std::string_view list);
-std::string conditionList(std::span<const Condition> conditions);
+std::string conditionList(std::span<const Condition> list);
 
 // Where a positioned pair starts (its first letter, 1-based).
 struct Position

@@ -87,7 +87,7 @@ Table longTable(const StimulusSet &set)
     for (const Trial &trial : arrangeTrials(set)) {
         const Item &item = set.items.items[trial.item];
         const Stimulus &s = set.stimuli[trial.item][trial.condition];
-        std::vector<Cell> row{number(static_cast<long long>(trial.item + 1)), text(item.word),
+        std::vector<Cell> row{number(static_cast<long long>(trial.item) + 1), text(item.word),
                               text(std::string(set.request.conditions[trial.condition].name()))};
         if (lists)
             row.push_back(number(trial.list));
@@ -111,7 +111,7 @@ Table wideTable(const StimulusSet &set)
     table.header.push_back("problem");
     for (std::size_t i = 0; i < set.items.items.size(); ++i) {
         const Item &item = set.items.items[i];
-        std::vector<Cell> row{number(static_cast<long long>(i + 1)), text(item.word)};
+        std::vector<Cell> row{number(static_cast<long long>(i) + 1), text(item.word)};
         std::string problems;
         for (std::size_t c = 0; c < set.request.conditions.size(); ++c) {
             const Stimulus &s = set.stimuli[i][c];

@@ -50,6 +50,8 @@ std::optional<double> parseWeight(std::string_view text)
 {
     double value = 0;
     const char *end = text.data() + text.size();
+    // from_chars reads up to `end`, not to a terminator.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || !(value >= 0))
         return std::nullopt;
@@ -121,6 +123,7 @@ void Lexicon::addWord(std::string_view word, double weight)
     std::vector<std::string_view> letters;
     split(folded, letters);
     std::vector<std::uint32_t> numbers;
+    numbers.reserve(letters.size());
     for (const std::string_view l : letters)
         numbers.push_back(symbolOf(l));
     pending_.emplace_back(std::move(numbers), weight);
@@ -187,8 +190,9 @@ LexiconResult Lexicon::load(const std::string &path, LetterRule rule,
             const CsvRow &row = (*rows)[r];
             if (row.size() <= static_cast<std::size_t>(std::max(word, weight)))
                 continue;
-            std::optional<double> w = 1.0;
-            if (weight >= 0 && !(w = parseWeight(row[static_cast<std::size_t>(weight)])))
+            const std::optional<double> w =
+                weight >= 0 ? parseWeight(row[static_cast<std::size_t>(weight)]) : 1.0;
+            if (!w)
                 return LexiconResult::failed("'" + path + "' row " + std::to_string(r + 1) + ": '" +
                                              row[static_cast<std::size_t>(weight)] +
                                              "' is not a frequency");

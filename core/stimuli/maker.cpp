@@ -121,7 +121,7 @@ std::string Maker::ambiguity(const std::string &text, const Spelling &word,
     if (!stimulus)
         return {};
     const std::string base = folded(word.text());
-    const auto span = static_cast<std::size_t>(tl.gap + 1);
+    const auto span = static_cast<std::size_t>(tl.gap) + 1;
     const std::size_t n = stimulus->letters();
     std::size_t first = 1;
     std::size_t last = n >= span + 2 ? n - span - 2 : 0; // 0-based inner pairs
@@ -206,7 +206,7 @@ Maker::PairChoice Maker::choosePair(const Spelling &word, const Condition &tl, b
         return choice;
     }
     const Condition sl{Family::substituted, tl.anchor, tl.gap};
-    const auto span = static_cast<std::size_t>(tl.gap + 1);
+    const auto span = static_cast<std::size_t>(tl.gap) + 1;
     std::string tried;
     for (const int p : order) {
         const auto i = static_cast<std::size_t>(p - 1);

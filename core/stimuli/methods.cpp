@@ -159,6 +159,7 @@ std::string methodsParagraph(const StimulusSet &set, std::string_view program)
 {
     const Request &r = set.request;
     std::vector<std::string> conditions;
+    conditions.reserve(r.conditions.size());
     for (const Condition &c : r.conditions)
         conditions.push_back(described(c, r));
     std::string text = "Stimuli were made from " + count(set.items.items.size(), "item", "items") +

@@ -44,6 +44,7 @@ int letterDistance(const Spelling &a, const Spelling &b)
     std::map<std::string_view, std::uint32_t> numbers;
     const auto number = [&](const Spelling &s) {
         std::vector<std::uint32_t> out;
+        out.reserve(s.letters());
         for (std::size_t i = 0; i < s.letters(); ++i)
             out.push_back(
                 numbers.try_emplace(s.letter(i), static_cast<std::uint32_t>(numbers.size()))
