@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "core/files/extendedattributes.h"
+#include "core/files/filelock.h"
 #include "core/files/keptcopies.h"
 #include "core/files/sparefolders.h"
 #include "core/text/utf8.h"
@@ -135,7 +136,9 @@ std::string tempNameFor(const std::string &name, long nameMax, std::string_view 
 
 } // namespace
 
-FileWriter::FileWriter(const fs::path &path, SystemCalls &calls) : calls_(calls)
+FileWriter::FileWriter(const fs::path &path, SystemCalls &calls,
+                       std::chrono::milliseconds lockTimeout)
+    : calls_(calls), lockTimeout_(lockTimeout)
 {
     try {
         error_ = start(path);
@@ -449,6 +452,8 @@ int FileWriter::linkUnnamed(const std::string &name)
 
 FileError FileWriter::commitInPlace()
 {
+    if (FileError error = lockTarget(); !error.ok())
+        return error;
     struct ::stat now = {};
     if (::fstat(target_, &now) != 0)
         return failed(FileErrorKind::CannotWrite, errno);
@@ -479,6 +484,17 @@ FileError FileWriter::commitInPlace()
     }
     discard(backup);
     return error;
+}
+
+// Another writer committing to the same file (through this or another of its links)
+// goes first; the lock goes when the file is closed. A file system without such locks
+// is written unlocked, as before.
+FileError FileWriter::lockTarget()
+{
+    const auto deadline = std::chrono::steady_clock::now() + lockTimeout_;
+    if (waitForLock([this] { return calls_.lockFile(target_); }, deadline) == LockWait::Busy)
+        return FileError{FileErrorKind::CannotCreate, fileLockedReason};
+    return {};
 }
 
 // The copy, whole and on disk, takes the name of a complete copy; the name itself

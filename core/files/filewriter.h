@@ -17,10 +17,14 @@
 //   meanwhile; should the process die while the file is half-written, that copy
 //   (".<name>.quiffle-previous-XXXXXX", a name it takes only once it is whole) is
 //   left for the user, and a record of it tells the next start (keptcopies.h).
+//   Writers in place take turns on the file (an advisory lock for the commit), so
+//   two of them, through two of its links, leave one's whole text, never a mix; one
+//   kept waiting longer than its lock timeout fails and leaves the file as it was.
 // Symbolic links are followed as the kernel follows them for the user, so that the
 // machine's protections hold: the file they lead to is replaced, the links stay.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,11 +36,16 @@
 
 namespace quiffle {
 
+// How long a write in place waits for another writer's commit to the same file: long
+// enough for a large file's commit, short enough for someone waiting on a save.
+inline constexpr std::chrono::milliseconds inPlaceLockTimeout{5000};
+
 class FileWriter
 {
 public:
     // Starts replacing the file at path; error() tells whether that worked.
-    explicit FileWriter(const std::filesystem::path &path, SystemCalls &calls = realSystemCalls());
+    explicit FileWriter(const std::filesystem::path &path, SystemCalls &calls = realSystemCalls(),
+                        std::chrono::milliseconds lockTimeout = inPlaceLockTimeout);
     // Without a successful commit() the file stays as it was and the writer's
     // temporary files are removed.
     ~FileWriter();
@@ -71,6 +80,7 @@ private:
     FileError keepOwnerModeAndAttributes();
     FileError commitByRename();
     FileError commitInPlace();
+    FileError lockTarget();
     bool createBackup(Backup &backup);
     FileError completeBackup(Backup &backup);
     void discard(Backup &backup);
@@ -89,6 +99,7 @@ private:
     void closeAll();
 
     SystemCalls &calls_;
+    std::chrono::milliseconds lockTimeout_;
     FileError error_;
     std::string folderPath_;
     int folder_ = -1;
