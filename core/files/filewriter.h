@@ -71,32 +71,37 @@ private:
         std::string name;
     };
 
+    // The target found and checked, the commit and the clean-up (filewriter.cpp).
     FileError start(const std::filesystem::path &path);
     FileError followLinks(std::filesystem::path &path);
     FileError openFolder(const std::filesystem::path &folder);
     FileError checkTarget();
+    FileError failed(FileErrorKind kind, int error);
+    void removeCreated();
+    void closeAll();
+    // The temporary file and the commit by rename (filewritertemp.cpp).
     FileError openTemp();
     bool openTempIn(int folder, const std::string &folderPath, mode_t mode);
-    FileError keepOwnerModeAndAttributes();
-    FileError commitByRename();
-    FileError commitInPlace();
-    FileError lockTarget();
-    bool createBackup(Backup &backup);
-    FileError completeBackup(Backup &backup);
-    void discard(Backup &backup);
-    FileError restoreFrom(Backup &backup, off_t size);
-    int linkUnnamed(const std::string &name);
     int createNamed(int folder, std::string &name, int flags, mode_t mode);
-    FileError copy(int from, int to, off_t size);
-    FileError failed(FileErrorKind kind, int error);
+    FileError commitByRename();
+    int linkUnnamed(const std::string &name);
+    void removeNamedTemp();
     int stageFolder() const { return stageFolder_ >= 0 ? stageFolder_ : folder_; }
     const std::string &stageFolderPath() const
     {
         return stageFolder_ >= 0 ? stageFolderPath_ : folderPath_;
     }
-    void removeNamedTemp();
-    void removeCreated();
-    void closeAll();
+    // The owner, attributes and mode the new copy keeps (filewriterattributes.cpp).
+    FileError keepOwnerModeAndAttributes();
+    // The commit in place (filewriterinplace.cpp), keeping a copy of the previous
+    // text meanwhile (filewriterbackup.cpp).
+    FileError commitInPlace();
+    FileError lockTarget();
+    FileError copy(int from, int to, off_t size);
+    bool createBackup(Backup &backup);
+    FileError completeBackup(Backup &backup);
+    void discard(Backup &backup);
+    FileError restoreFrom(Backup &backup, off_t size);
 
     SystemCalls &calls_;
     std::chrono::milliseconds lockTimeout_;
