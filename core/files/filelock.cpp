@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/text/englishtexts.h"
+
 namespace quiffle {
 
 namespace {
@@ -75,7 +77,7 @@ FileLock::FileLock(const std::filesystem::path &path, std::chrono::milliseconds 
         if (wait == LockWait::Unsupported)
             return; // a file system without locks: written unlocked, as before
         if (wait == LockWait::Busy || Clock::now() >= deadline) {
-            error_ = FileError{FileErrorKind::CannotWrite, fileLockedReason};
+            error_ = FileError{FileErrorKind::CannotWrite, texts::fileLocked};
             return;
         }
     }

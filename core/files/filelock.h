@@ -44,7 +44,4 @@ enum class LockWait {
 LockWait waitForLock(const std::function<int()> &tryLock,
                      std::chrono::steady_clock::time_point deadline);
 
-// The reason a write gives when another process held the file's lock too long.
-inline constexpr const char *fileLockedReason = "The file is locked by another process";
-
 } // namespace quiffle

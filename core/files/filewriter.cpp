@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "core/files/filewriterparts.h"
+#include "core/text/englishtexts.h"
 
 namespace quiffle {
 
@@ -65,7 +66,7 @@ FileWriter::FileWriter(const fs::path &path, SystemCalls &calls,
     try {
         error_ = start(path);
     } catch (const std::bad_alloc &) {
-        error_ = FileError{FileErrorKind::CannotCreate, "Not enough memory"};
+        error_ = FileError{FileErrorKind::CannotCreate, texts::notEnoughMemory};
     } catch (const std::exception &e) {
         error_ = FileError{FileErrorKind::CannotCreate, e.what()};
     }
@@ -86,7 +87,7 @@ FileError FileWriter::failed(FileErrorKind kind, int error)
 FileError FileWriter::start(const fs::path &path)
 {
     if (path.empty())
-        return FileError{FileErrorKind::CannotCreate, "The file name is empty"};
+        return FileError{FileErrorKind::CannotCreate, texts::emptyFileName};
     fs::path target = path;
     if (FileError error = followLinks(target); !error.ok())
         return error;
@@ -120,7 +121,7 @@ FileError FileWriter::start(const fs::path &path)
             const int error = errno;
             if (error == EACCES && ::faccessat(folder_, name_.c_str(), W_OK, AT_EACCESS) == 0)
                 return FileError{FileErrorKind::CannotCreate,
-                                 "cannot keep a copy of the old text: " + systemReason(error)};
+                                 texts::withParts(texts::cannotKeepCopy, {systemReason(error)})};
             return failed(FileErrorKind::CannotCreate, error);
         }
     }
@@ -149,7 +150,7 @@ FileError FileWriter::followLinks(fs::path &path)
     // "Permission denied" alone would puzzle the owner of the file the link names.
     if (fd < 0 && errno == EACCES)
         return FileError{FileErrorKind::CannotCreate,
-                         "cannot follow the symbolic link: " + systemReason(errno)};
+                         texts::withParts(texts::cannotFollowLink, {systemReason(errno)})};
     if (fd < 0)
         return failed(FileErrorKind::CannotCreate, errno);
     const bool held = ::fstat(fd, &followed_) == 0;
@@ -168,8 +169,7 @@ FileError FileWriter::followLinks(fs::path &path)
         path = read;
         return {};
     }
-    return FileError{FileErrorKind::CannotCreate,
-                     "cannot find the file the symbolic link leads to"};
+    return FileError{FileErrorKind::CannotCreate, texts::linkTargetLost};
 }
 
 FileError FileWriter::openFolder(const fs::path &folder)
@@ -188,15 +188,12 @@ FileError FileWriter::checkTarget()
     if (::fstatat(folder_, name_.c_str(), &old_, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             return failed(FileErrorKind::CannotCreate, errno);
-        return linked_ ? FileError{FileErrorKind::CannotCreate,
-                                   "The file was moved while it was being opened"}
-                       : FileError{};
+        return linked_ ? FileError{FileErrorKind::CannotCreate, texts::fileMoved} : FileError{};
     }
     exists_ = true;
     // The file the links led to must be the one found by its name.
     if (linked_ && !sameFile(old_, followed_))
-        return FileError{FileErrorKind::CannotCreate,
-                         "The file was moved while it was being opened"};
+        return FileError{FileErrorKind::CannotCreate, texts::fileMoved};
     if (!S_ISREG(old_.st_mode))
         return FileError{FileErrorKind::CannotCreate, notRegularReason(old_.st_mode)};
     if (::faccessat(folder_, name_.c_str(), W_OK, AT_EACCESS) != 0)
@@ -243,8 +240,7 @@ FileError FileWriter::commit()
         calls_.fsync(folder_);
     }
     closeAll();
-    error_ =
-        result.ok() ? FileError{FileErrorKind::CannotWrite, "The file is already written"} : result;
+    error_ = result.ok() ? FileError{FileErrorKind::CannotWrite, texts::alreadyWritten} : result;
     return result;
 }
 

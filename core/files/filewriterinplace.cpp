@@ -14,6 +14,7 @@
 
 #include "core/files/filelock.h"
 #include "core/files/keptcopies.h"
+#include "core/text/englishtexts.h"
 
 namespace quiffle {
 
@@ -66,7 +67,7 @@ FileError FileWriter::lockTarget()
 {
     const auto deadline = std::chrono::steady_clock::now() + lockTimeout_;
     if (waitForLock([this] { return calls_.lockFile(target_); }, deadline) == LockWait::Busy)
-        return FileError{FileErrorKind::CannotCreate, fileLockedReason};
+        return FileError{FileErrorKind::CannotCreate, texts::fileLocked};
     return {};
 }
 

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/files/filelock.h"
 #include "core/files/filewriter.h"
 #include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
@@ -205,7 +204,7 @@ TEST(InPlaceLock, HeldPastTheTimeoutFailsAndLeavesTheFileAsItWas)
         ASSERT_TRUE(writer.write("the new text\n").ok());
         const FileError error = writer.commit();
         EXPECT_EQ(error.kind, FileErrorKind::CannotCreate);
-        EXPECT_EQ(error.reason, fileLockedReason);
+        EXPECT_EQ(error.reason, "The file is locked by another process");
     }
     EXPECT_EQ(contentsOf(temp / "doc.txt"), previousText);
     EXPECT_EQ(entriesOf(temp.path()), (std::vector<std::string>{"doc.txt", "link.txt"}));
