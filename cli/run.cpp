@@ -41,18 +41,26 @@ std::size_t bufferBytes()
 void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, engine::ScrambleRun &run,
               OutputFile *key)
 {
+    // A key on standard output whose reader stops reading (| head) ends the key, not
+    // the run: the output file is still written whole.
+    bool keyRead = key != nullptr;
     engine::CsvKeySink sink;
+    const auto writeRows = [&] {
+        if (keyRead) {
+            try {
+                key->write(sink.rows());
+            } catch (const OutputClosed &) {
+                keyRead = false;
+            }
+        }
+        sink.rows().clear();
+    };
     if (key) {
         run.setKeySink(&sink);
-        key->write(engine::answerKeyHeader("quiffle-cli " QUIFFLE_VERSION_TEXT, run.recipe(),
-                                           run.startSeed()));
+        sink.rows() = engine::answerKeyHeader("quiffle-cli " QUIFFLE_VERSION_TEXT, run.recipe(),
+                                              run.startSeed());
+        writeRows();
     }
-    const auto writeRows = [&] {
-        if (key) {
-            key->write(sink.rows());
-            sink.rows().clear();
-        }
-    };
     run.startStream(bufferBytes());
     std::uint64_t done = 0;
     try {
@@ -74,7 +82,7 @@ void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, engine::Sc
                         std::to_string(run.capacity() / 2) + " bytes"};
     }
     output.commit();
-    if (key)
+    if (keyRead)
         key->commit();
     bar.finish(done);
 }
