@@ -6,8 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "core/scramble/rulescrambler.h"
-#include "core/scramble/runresult.h"
+#include "core/engine/recipefields.h"
+#include "core/engine/scramblerun.h"
 #include "core/windows/progress.h"
 #include "platform/eventhandover.h"
 #include "platform/failure.h"
@@ -26,7 +26,7 @@ void TFormMain::SetProcessing(bool on)
 
 void TFormMain::ButtonQuiffleClick()
 {
-    prepareScrambleRun();
+    const std::unique_ptr<engine::ScrambleRun> run = openScrambleRun();
     SetProcessing(true);
     StopRequested = false;
     setPaneText(MemoOut, QString());
@@ -48,13 +48,11 @@ void TFormMain::ButtonQuiffleClick()
         }
     };
     const auto shouldStop = [this] { return StopRequested; };
-    const std::string result = !scrambleOptions.isDefault()
-                                   ? scrambleWithOptions(snapshot, onProgress, shouldStop)
-                                   : scrambleTextBy(letterRule_, snapshot, onProgress, shouldStop);
+    const std::string result = run->scrambleText(snapshot, onProgress, shouldStop);
     // Where the pass ended, finished or stopped, is always what stays shown.
     if (reached >= 0)
         showProgress(reached);
-    finishScrambleRun(snapshot, result.size());
+    finishScrambleRun(*run, snapshot, result.size());
     setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
     // The scrambled copy is saved in the source's encoding and line-break form.
     processed_.document.holdCopyOf(source_.document);
@@ -63,18 +61,18 @@ void TFormMain::ButtonQuiffleClick()
 
 void TFormMain::readLetterRule()
 {
-    letterRule_ = Settings->read(lettersOfAllAlphabetsKey).trimmed() == QStringLiteral("1")
-                      ? LetterRule::unicode
-                      : LetterRule::ascii;
-    lettersOfAllAlphabets->setChecked(letterRule_ == LetterRule::unicode);
+    const engine::RecipeField &field = *engine::recipeFieldByFlag("letters");
+    (void)engine::readSetting(field, Settings->read(field.setting).trimmed().toStdString(),
+                              recipe_);
+    lettersOfAllAlphabets->setChecked(recipe_.letters == LetterRule::unicode);
 }
 
 void TFormMain::lettersOfAllAlphabetsClick()
 {
-    letterRule_ = lettersOfAllAlphabets->isChecked() ? LetterRule::unicode : LetterRule::ascii;
+    recipe_.letters = lettersOfAllAlphabets->isChecked() ? LetterRule::unicode : LetterRule::ascii;
+    const engine::RecipeField &field = *engine::recipeFieldByFlag("letters");
     const Result<> written = Settings->write(
-        lettersOfAllAlphabetsKey,
-        letterRule_ == LetterRule::unicode ? QStringLiteral("1") : QStringLiteral("0"));
+        field.setting, QString::fromStdString(engine::settingValue(field, recipe_)));
     if (!written)
         reportFailure(dialogs_, written.message());
 }

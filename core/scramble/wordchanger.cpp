@@ -38,10 +38,11 @@ char32_t firstCodePoint(const char *letter, std::size_t size)
     return c;
 }
 
-WordChanger::WordChanger(const ScrambleOptions &options, const WordList *list)
-    : options_(options), list_(list),
+WordChanger::WordChanger(const ScrambleOptions &options, const WordList *list, Generator &gen)
+    : options_(options), list_(list), gen_(gen),
       ruleShuffle_(options.mode == ChangeMode::shuffle && options.only == MovableLetters::any &&
-                   list == nullptr)
+                   list == nullptr),
+      ruleShuffler_(gen)
 {
 }
 
@@ -51,7 +52,7 @@ bool WordChanger::chosen(std::size_t count)
     if (count < static_cast<std::size_t>(options_.minimumLength) || options_.sharePercent == 0)
         return false;
     return options_.sharePercent >= 100 ||
-           RandomInt(100) < static_cast<std::uint32_t>(options_.sharePercent);
+           gen_.draw(100) < static_cast<std::uint32_t>(options_.sharePercent);
 }
 
 bool WordChanger::mayMove(const char *word, const std::uint32_t *ends, std::size_t i) const
@@ -115,7 +116,7 @@ void WordChanger::shuffle(char *word, const std::uint32_t *ends, std::size_t cou
 {
     const std::size_t length = ends[count - 1];
     std::size_t n = count;
-    if (n >= 5 && length - ends[n - 2] == 1 && word[length - 1] == 's' && RandomInt(4) > 0)
+    if (n >= 5 && length - ends[n - 2] == 1 && word[length - 1] == 's' && gen_.draw(4) > 0)
         --n;
     if (n < static_cast<std::size_t>(ScrambleOptions::ruleMinimumLength))
         return;
@@ -133,7 +134,7 @@ void WordChanger::shuffle(char *word, const std::uint32_t *ends, std::size_t cou
             source_[i] = static_cast<std::uint32_t>(i);
         pool_.fill(k);
         for (std::size_t j = 0, left = k; j < k; ++j, --left) {
-            const std::uint32_t rank = left >= 2 ? RandomInt(static_cast<std::uint32_t>(left)) : 0;
+            const std::uint32_t rank = left >= 2 ? gen_.draw(static_cast<std::uint32_t>(left)) : 0;
             source_[movable_[j]] = movable_[pool_.take(rank)];
         }
         place(word, ends, count);
@@ -168,7 +169,7 @@ void WordChanger::swapPair(char *word, const std::uint32_t *ends, std::size_t co
     // A pair whose result the list refuses is not drawn again.
     for (int attempt = 0; attempt < mostTries && !pairs_.empty(); ++attempt) {
         const std::size_t pick =
-            pairs_.size() == 1 ? 0 : RandomInt(static_cast<std::uint32_t>(pairs_.size()));
+            pairs_.size() == 1 ? 0 : gen_.draw(static_cast<std::uint32_t>(pairs_.size()));
         const std::size_t i = pairs_[pick];
         for (std::size_t l = 0; l < count; ++l)
             source_[l] = static_cast<std::uint32_t>(l);
@@ -210,7 +211,7 @@ void WordChanger::substitute(char *word, const std::uint32_t *ends, std::size_t 
     const auto distance = static_cast<std::size_t>(options_.gap) + 1;
     for (int attempt = 0; attempt < mostTries; ++attempt) {
         const std::size_t pick =
-            pairs_.size() == 1 ? 0 : RandomInt(static_cast<std::uint32_t>(pairs_.size()));
+            pairs_.size() == 1 ? 0 : gen_.draw(static_cast<std::uint32_t>(pairs_.size()));
         bool changed = false;
         for (const std::size_t l : {pairs_[pick], pairs_[pick] + distance}) {
             const std::size_t start = letterStart(ends, l);
@@ -222,7 +223,7 @@ void WordChanger::substitute(char *word, const std::uint32_t *ends, std::size_t 
             appendUtf8(
                 bytes,
                 others[others.size() == 1 ? 0
-                                          : RandomInt(static_cast<std::uint32_t>(others.size()))]);
+                                          : gen_.draw(static_cast<std::uint32_t>(others.size()))]);
             std::copy(bytes.begin(), bytes.end(), word + start); // as long as c's
             changed = true;
         }

@@ -20,7 +20,9 @@ class WordChanger
 {
 public:
     // `list` (may be null) outlives the changer.
-    WordChanger(const ScrambleOptions &options, const WordList *list);
+    // `list` (may be null) and `gen` outlive the changer.
+    WordChanger(const ScrambleOptions &options, const WordList *list,
+                Generator &gen = sharedGenerator());
 
     // Changes the word at `word` where it stands: `count` letters (clusters under the
     // rule of every alphabet), ends[i] the offset after letter i. Its length in bytes
@@ -43,6 +45,7 @@ private:
 
     ScrambleOptions options_;
     const WordList *list_;
+    Generator &gen_;
     bool ruleShuffle_;
     unicode::ClusterShuffle ruleShuffler_;
     std::string original_;

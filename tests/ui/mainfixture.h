@@ -40,9 +40,6 @@ protected:
         form->show();
         QCoreApplication::processEvents();
         form->TimerCloseSplash->stop();
-        // The banner timer draws from the generator the pass uses: a tick inside a
-        // seeded run would change its result. Banner tests tick it by hand.
-        form->TimerChangeAd->stop();
         form->EnableMainControls(true);
     }
 

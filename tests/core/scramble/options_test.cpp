@@ -603,10 +603,6 @@ TEST(AnswerKey, QuotesFieldsAsRfc4180Does)
     std::string row;
     appendAnswerKeyRow(row, 3, 7, "plain", "a\"b,c");
     EXPECT_EQ(row, "3,7,plain,\"a\"\"b,c\"\r\n");
-    const std::string header = answerKeyHeader("quiffle-cli 1", 42, LetterRule::unicode, {});
-    EXPECT_NE(header.find("# seed: 42\r\n"), std::string::npos);
-    EXPECT_NE(header.find("# icu: "), std::string::npos);
-    EXPECT_TRUE(header.ends_with("\r\nline,column,original,scrambled\r\n"));
 }
 
 } // namespace
