@@ -287,6 +287,7 @@ private:
     void finishScrambleRun(const engine::ScrambleRun &run, const std::string &snapshot,
                            std::size_t done);
     void refuseKeyOverDocument(const QString &path) const;
+    void tellWhatTheRunLeft(const std::string &snapshot, const std::string &result);
     std::optional<std::uint32_t> lastRunSeed_;
     std::shared_ptr<LastRun> lastRun_; // shared: the type is complete only where it is made
     void FormShow();
