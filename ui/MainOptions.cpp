@@ -16,6 +16,7 @@
 #include "platform/coretexts.h"
 #include "platform/failure.h"
 #include "platform/settingsfile.h"
+#include "ui/busystatus.h"
 
 namespace quiffle {
 
@@ -107,7 +108,7 @@ void TFormMain::prepareScrambleRun()
     if (scrambleSeed)
         setRandomSeed(*scrambleSeed);
     lastRunSeed = randomSeed();
-    ButtonQuiffle->setToolTip(tr("Seed of the last run: %1").arg(*lastRunSeed));
+    setQuiffleToolTip(tr("Seed of the last run: %1").arg(*lastRunSeed));
 }
 
 std::string TFormMain::scrambleWithOptions(const std::string &snapshot,
@@ -157,6 +158,7 @@ void TFormMain::SaveAnswerKey1Click()
         return;
     refuseKeyOverDocument(*path);
     const LastRun &last = *lastRun_;
+    const BusyStatus busy(StatusText, tr("Saving the answer key..."), last.source.size());
     // The generator goes on for the banners and the next run as if this never drew.
     const std::uint32_t kept = randomSeed();
     setRandomSeed(last.seed);

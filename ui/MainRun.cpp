@@ -13,6 +13,7 @@
 #include "platform/failure.h"
 #include "platform/panetext.h"
 #include "platform/settingsfile.h"
+#include "ui/busystatus.h"
 #include "ui/panels.h"
 
 namespace quiffle {
@@ -54,11 +55,15 @@ void TFormMain::ButtonQuiffleClick()
     // Where the pass ended, finished or stopped, is always what stays shown.
     if (reached >= 0)
         showProgress(reached);
-    finishScrambleRun(snapshot, result.size());
-    setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
+    {
+        const BusyStatus busy(StatusText, tr("Showing the processed text..."), result.size());
+        finishScrambleRun(snapshot, result.size());
+        setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
+    }
     // The scrambled copy is saved in the source's encoding and line-break form.
     processed_.document.holdCopyOf(source_.document);
     SetProcessing(false);
+    StatusText->announceNow();
 }
 
 void TFormMain::readLetterRule()
