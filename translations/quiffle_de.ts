@@ -1044,6 +1044,40 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
         <translation>Der Lösungsschlüssel kann nicht als %1 gespeichert werden: Das ist die bearbeitete Datei.</translation>
     </message>
     <message>
+        <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Kein Wort geändert: Die Buchstaben des Textes sind %1; Optionen &gt; Buchstaben aller Alphabete mischt sie.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1.
+Turn on Letters of All Alphabets and scramble again?</source>
+        <translation>Kein Wort geändert: Die Buchstaben des Textes sind %1.
+Buchstaben aller Alphabete einschalten und erneut mischen?</translation>
+    </message>
+    <message>
+        <source>The %1 letters were left as they are; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Die Buchstaben (%1) blieben, wie sie sind; Optionen &gt; Buchstaben aller Alphabete mischt sie.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text has no letters.</source>
+        <translation>Kein Wort geändert: Der Text enthält keine Buchstaben.</translation>
+    </message>
+    <message>
+        <source>No word changed: the share of words to change is 0 %.</source>
+        <translation>Kein Wort geändert: Der Anteil der zu ändernden Wörter ist 0 %.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is as long as the shortest word changed.</source>
+        <translation>Kein Wort geändert: Kein Wort ist so lang wie das kürzeste geänderte Wort.</translation>
+    </message>
+    <message>
+        <source>No word changed with these options.</source>
+        <translation>Mit diesen Optionen wurde kein Wort geändert.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is long enough for a swap across a gap of %1.</source>
+        <translation>Kein Wort geändert: Kein Wort ist lang genug für einen Tausch über einen Abstand von %1.</translation>
+    </message>
+    <message>
         <source>&amp;Quiffle</source>
         <translation>&amp;Quiffle</translation>
     </message>
