@@ -22,6 +22,7 @@ struct ScriptRow
 std::vector<std::string> namesOf(const std::vector<ScriptLetters> &scripts)
 {
     std::vector<std::string> names;
+    names.reserve(scripts.size());
     for (const ScriptLetters &s : scripts)
         names.push_back(s.name);
     return names;
