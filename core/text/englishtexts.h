@@ -52,9 +52,9 @@ inline constexpr const char *instructions =
                                        "More usefully the text can be copied \r\n"
                                        "from this application to a word \r\n"
                                        "processor or email client for more \r\n"
-                                       "complex formating.  Right click on \r\n"
+                                       "complex formatting.  Right click on \r\n"
                                        "the text and use the popup menu to \r\n"
-                                       "copy and past text.");
+                                       "copy and paste text.");
 // The Instructions window's note on the letter rule, after its text.
 inline constexpr const char *instructionsLettersNote =
     QUIFFLE_TRANSLATE_NOOP("CoreText", "Letters of All Alphabets, in the \r\n"
@@ -63,6 +63,38 @@ inline constexpr const char *instructionsLettersNote =
                                        "Hindi, Thai and the others. Without \r\n"
                                        "it only the letters A to Z are \r\n"
                                        "shuffled.");
+// The Instructions window's notes on the keys, the options, the seed, the answer key
+// and quiffle-cli, after the note on the letter rule.
+inline constexpr const char *instructionsOptionsNote =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "The \"Quiffle\" button also answers \r\n"
+                                       "Alt+Q, Ctrl+R and F5.\r\n"
+                                       "\r\n"
+                                       "Scramble Options..., in the Options \r\n"
+                                       "menu, chooses which words change \r\n"
+                                       "(the shortest, and what share of \r\n"
+                                       "them), how (shuffle, swap two \r\n"
+                                       "letters, or put other letters in \r\n"
+                                       "their place), which letters may \r\n"
+                                       "move, and a word list of real words \r\n"
+                                       "the scrambled words must not become.\r\n"
+                                       "\r\n"
+                                       "Every run starts from a seed, a \r\n"
+                                       "number from 0 to 4294967295. The \r\n"
+                                       "Options show the last run's seed; \r\n"
+                                       "choose Fixed to start every run \r\n"
+                                       "from one seed: the same text and \r\n"
+                                       "options then give the same result.\r\n"
+                                       "\r\n"
+                                       "Save Answer Key..., in the File \r\n"
+                                       "menu, writes each word the last run \r\n"
+                                       "changed beside its original, as a \r\n"
+                                       "CSV file for a spreadsheet.\r\n"
+                                       "\r\n"
+                                       "quiffle-cli does the same in a \r\n"
+                                       "terminal or a script, with the same \r\n"
+                                       "options, and the same seed gives the \r\n"
+                                       "same text in both: see \r\n"
+                                       "quiffle-cli --help.");
 
 // The banners' taglines.
 inline constexpr const char *bannerFreeSoftware =
@@ -170,6 +202,7 @@ inline constexpr std::array wholeTexts{
     quotation,
     instructions,
     instructionsLettersNote,
+    instructionsOptionsNote,
     bannerFreeSoftware,
     bannerWordGames,
     bannerTypingLessons,

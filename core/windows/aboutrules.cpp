@@ -70,4 +70,9 @@ std::string_view instructionsLettersNote()
     return texts::instructionsLettersNote;
 }
 
+std::string_view instructionsOptionsNote()
+{
+    return texts::instructionsOptionsNote;
+}
+
 } // namespace quiffle
