@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -72,7 +73,10 @@ void tellShortfalls(const StimulusSet &set)
         report(std::to_string(unmade) + " of " + std::to_string(total) +
                " stimuli could not be made; the problem column says why");
     if (const std::size_t moved = set.moved(); moved > 0)
-        report(std::to_string(moved) + " stimuli are at other positions than asked");
+        report(
+            std::to_string(moved) +
+            (moved == 1 ? " stimulus is at another position" : " stimuli are at other positions") +
+            " than asked");
     const std::size_t items = set.items.items.size();
     const auto lists = static_cast<std::size_t>(set.request.lists);
     if (lists > 1 && items % lists != 0)
@@ -134,6 +138,9 @@ int run(CommandLine line)
         return exitUsage;
     } catch (const FileFailure &failure) {
         report(failure.message);
+        return exitFileFailure;
+    } catch (const std::bad_alloc &) {
+        report("not enough memory for the list");
         return exitFileFailure;
     } catch (const std::runtime_error &error) {
         // ICU without its break rules.

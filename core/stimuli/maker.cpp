@@ -287,10 +287,11 @@ std::vector<Stimulus> Maker::make(std::string_view word, std::size_t item)
             result.push_back(std::move(s));
             continue;
         }
-        if (!spelling) {
+        if (!spelling || spelling->letters() > longestItem) {
             Stimulus s;
             s.made = false;
-            s.problem = spelling.message();
+            s.problem = spelling ? "longer than " + std::to_string(longestItem) + " letters"
+                                 : spelling.message();
             result.push_back(std::move(s));
             continue;
         }

@@ -25,6 +25,10 @@ namespace quiffle::stimuli {
 std::vector<int> pairOrder(const Spelling &word, const Condition &condition,
                            const Position &position, MovableLetters only);
 
+// A longer item is kept as its base alone: a search over its pairs and its
+// distances to the lexicon would take time without bound.
+inline constexpr std::size_t longestItem = 256;
+
 class Maker
 {
 public:

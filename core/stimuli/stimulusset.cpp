@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -24,11 +26,21 @@ template <class Work> void forEachItem(std::size_t count, unsigned threads, Work
         static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(1, count)));
     std::atomic<std::size_t> next{0};
     constexpr std::size_t batch = 4;
+    // A failure (ICU without its data, memory) stops every thread and is thrown
+    // again once all have ended.
+    std::mutex failed;
+    std::exception_ptr failure;
     const auto run = [&](unsigned thread) {
-        auto state = work.start(thread);
-        for (std::size_t from; (from = next.fetch_add(batch)) < count;)
-            for (std::size_t i = from; i < std::min(count, from + batch); ++i)
-                work.item(state, i);
+        try {
+            auto state = work.start(thread);
+            for (std::size_t from; (from = next.fetch_add(batch)) < count;)
+                for (std::size_t i = from; i < std::min(count, from + batch); ++i)
+                    work.item(state, i);
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failed);
+            failure = failure ? failure : std::current_exception();
+            next = count;
+        }
     };
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t)
@@ -36,6 +48,8 @@ template <class Work> void forEachItem(std::size_t count, unsigned threads, Work
     run(0);
     for (std::thread &t : pool)
         t.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 // Letters as numbers of their own, for the distance between two spellings.
@@ -87,11 +101,11 @@ struct Making
             const engine::Result<Spelling> own = Spelling::of(s.text, request.recipe.letters);
             if (base && own) {
                 s.length = static_cast<int>(own->letters());
-                s.distance = letterDistance(*base, *own);
+                s.distance = s.text == word ? 0 : letterDistance(*base, *own);
                 if (s.positions.empty() && s.text != word)
                     s.positions = own->differences(*base);
             }
-            if (lexicon) {
+            if (lexicon && base && base->letters() <= longestItem) {
                 state.letters.clear();
                 lexicon->symbols(s.text, state.letters);
                 measureOnLexicon(s, state);

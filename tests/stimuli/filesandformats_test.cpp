@@ -133,7 +133,7 @@ TEST(Problems, AreCountedOnStandardErrorAndNamedInTheirRows)
     EXPECT_NE(r.out.find("1,trial,TL,tiral,5,2-3,CV,1"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("too short: it needs 4 letters"), std::string::npos);
     EXPECT_EQ(r.err, "quiffle-stimuli: 2 of 6 stimuli could not be made; the problem column "
-                     "says why\nquiffle-stimuli: 1 stimuli are at other positions than asked\n");
+                     "says why\nquiffle-stimuli: 1 stimulus is at another position than asked\n");
 }
 
 TEST(Lists, AnUnevenNumberOfItemsIsWarnedAbout)

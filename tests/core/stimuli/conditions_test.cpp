@@ -273,14 +273,17 @@ TEST(Lexicon, NoStimulusButTheBaseIsAWord)
 TEST(Problems, AnItemThatCannotBeMadeIsKeptWithItsReason)
 {
     ItemTable items;
-    items.items = {{"cat", {}}, {"ox", {}}, {"casino", {}}};
-    const StimulusSet set = makeStimulusSet(requestFor("base,TL-gap2,shuffle"), items, nullptr);
-    ASSERT_EQ(set.stimuli.size(), 3u);
+    items.items = {{"cat", {}}, {"ox", {}}, {"casino", {}}, {std::string(100000, 'a'), {}}};
+    const StimulusSet set = makeStimulusSet(requestFor("base,TL-gap2,shuffle"), items,
+                                            Lexicon::of({"casino"}, LetterRule::ascii));
+    ASSERT_EQ(set.stimuli.size(), 4u);
+    EXPECT_TRUE(set.stimuli[3][0].made);
+    EXPECT_EQ(set.stimuli[3][1].problem, "longer than 256 letters");
     EXPECT_TRUE(set.stimuli[0][0].made);
     EXPECT_EQ(set.stimuli[0][1].problem, "too short: it needs 6 letters");
     EXPECT_EQ(set.stimuli[1][2].problem, "too short: it needs 4 letters");
     EXPECT_TRUE(set.stimuli[2][1].made);
-    EXPECT_EQ(set.unmade(), 4u);
+    EXPECT_EQ(set.unmade(), 6u);
 }
 
 TEST(Shuffle, ReordersTheInnerLettersThroughTheEngine)
