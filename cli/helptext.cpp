@@ -94,7 +94,10 @@ Which words change, and how (the defaults are the rule above):
                     case) is drawn again, up to ten tries, after which the
                     word stays as it was. FILE holds one word a line, or is a
                     Hunspell dictionary (a name ending in .dic), whose
-                    affix flags are ignored: only its stems count.
+                    affix flags are ignored: only its stems count. FILE must
+                    be a regular file of at most 256 MiB (not a folder, a
+                    pipe or a device); one that cannot be read ends the run
+                    with status 1 before anything is written.
       --key=FILE    write the answer key to FILE: CSV (RFC 4180, UTF-8) with
                     lines starting with '#' that give the seed, every option
                     and the versions, then 'line,column,original,scrambled'

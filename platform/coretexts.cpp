@@ -82,6 +82,8 @@ constexpr std::array wholeTexts{
     QT_TRANSLATE_NOOP("CoreText", "The value holds a line break or a NUL character"),
     QT_TRANSLATE_NOOP("CoreText", "Invalid section name"),
     QT_TRANSLATE_NOOP("CoreText", "Invalid key name"),
+    QT_TRANSLATE_NOOP("CoreText", "The file is larger than 1 MiB, so it is left as it is; "
+                                  "settings changed now are kept until the program ends"),
     // The font descriptor reader's complaints.
     QT_TRANSLATE_NOOP("CoreText", "Line too long"),
     QT_TRANSLATE_NOOP("CoreText", "Invalid string constant"),
@@ -100,6 +102,9 @@ constexpr std::array patterns{
     QT_TRANSLATE_NOOP("CoreText", "cannot read '%1': its words are in %2, and only UTF-8 and "
                                   "ISO8859-1 dictionaries are read"),
     QT_TRANSLATE_NOOP("CoreText", "cannot read '%1': it is not UTF-8 text"),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "cannot read '%1': it is larger than 256 MiB, the most a word list may hold"),
+    QT_TRANSLATE_NOOP("CoreText", "cannot read '%1': %2"),
     QT_TRANSLATE_NOOP("CoreText", "cannot read '%1'"),
     QT_TRANSLATE_NOOP("CoreText", "cannot open '%1': %2"),
     // Why a file could not be replaced; the system's reason after the colon.

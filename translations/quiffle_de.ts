@@ -273,6 +273,18 @@ shuffled.</source>
         <source>cannot follow the symbolic link: %1</source>
         <translation>Dem symbolischen Link kann nicht gefolgt werden: %1</translation>
     </message>
+    <message>
+        <source>The file is larger than 1 MiB, so it is left as it is; settings changed now are kept until the program ends</source>
+        <translation>Die Datei ist größer als 1 MiB und bleibt daher, wie sie ist; jetzt geänderte Einstellungen gelten bis zum Ende des Programms</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is larger than 256 MiB, the most a word list may hold</source>
+        <translation>„%1“ kann nicht gelesen werden: Sie ist größer als 256 MiB, das Höchstmaß einer Wortliste</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

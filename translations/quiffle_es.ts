@@ -273,6 +273,18 @@ shuffled.</source>
         <source>cannot follow the symbolic link: %1</source>
         <translation>no se puede seguir el enlace simbólico: %1</translation>
     </message>
+    <message>
+        <source>The file is larger than 1 MiB, so it is left as it is; settings changed now are kept until the program ends</source>
+        <translation>El archivo ocupa más de 1 MiB, así que se deja como está; los ajustes que se cambien ahora se conservan hasta que termine el programa</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is larger than 256 MiB, the most a word list may hold</source>
+        <translation>no se puede leer «%1»: ocupa más de 256 MiB, el máximo de una lista de palabras</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>no se puede leer «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -273,6 +273,18 @@ shuffled.</source>
         <source>cannot follow the symbolic link: %1</source>
         <translation>impossible de suivre le lien symbolique&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The file is larger than 1 MiB, so it is left as it is; settings changed now are kept until the program ends</source>
+        <translation>Le fichier dépasse 1 Mio, il est donc laissé tel quel&#xa0;; les réglages modifiés maintenant sont conservés jusqu’à la fin du programme</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is larger than 256 MiB, the most a word list may hold</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: il dépasse 256 Mio, la taille maximale d’une liste de mots</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -273,6 +273,18 @@ shuffled.</source>
         <source>cannot follow the symbolic link: %1</source>
         <translation>не удаётся перейти по символьной ссылке: %1</translation>
     </message>
+    <message>
+        <source>The file is larger than 1 MiB, so it is left as it is; settings changed now are kept until the program ends</source>
+        <translation>Файл больше 1 МиБ, поэтому он остаётся как есть; изменённые сейчас настройки сохраняются до завершения программы</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is larger than 256 MiB, the most a word list may hold</source>
+        <translation>не удаётся прочитать «%1»: он больше 256 МиБ — наибольшего размера списка слов</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>не удаётся прочитать «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -16,6 +16,7 @@
 #include "platform/coretexts.h"
 #include "platform/failure.h"
 #include "platform/settingsfile.h"
+#include "platform/wordlistloading.h"
 
 namespace quiffle {
 
@@ -98,11 +99,12 @@ void TFormMain::prepareScrambleRun()
     if (path.empty()) {
         wordList_.reset();
     } else {
-        // Read for every run: the file may have changed since it was chosen.
-        auto list = std::make_shared<WordList>();
-        if (const std::string why = readWordList(path, *list); !why.empty())
-            throw Failure(tr("The word list cannot be read.\n%1").arg(coreText(why)));
-        wordList_ = std::move(list);
+        // Read for every run (the file may have changed since it was chosen), aside:
+        // a big list must not freeze the window.
+        WordListRead read = readWordListAside(path);
+        if (!read.why.empty())
+            throw Failure(tr("The word list cannot be read.\n%1").arg(coreText(read.why)));
+        wordList_ = std::move(read.list);
     }
     if (scrambleSeed)
         setRandomSeed(*scrambleSeed);

@@ -1,0 +1,50 @@
+#include "wordlistloading.h"
+
+#include <atomic>
+#include <exception>
+#include <thread>
+
+#include <QEventLoop>
+
+#include "core/scramble/wordlist.h"
+#include "platform/busycursor.h"
+
+namespace quiffle {
+
+void runAside(const std::function<void()> &work)
+{
+    QEventLoop loop;
+    std::atomic<bool> done = false;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    {
+        const BusyCursor busy;
+        // A quit of the whole application ends every loop: this one waits on.
+        while (!done)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+WordListRead readWordListAside(const std::string &path)
+{
+    auto list = std::make_shared<WordList>();
+    std::string why;
+    runAside([&] { why = readWordList(path, *list); });
+    if (!why.empty())
+        return {nullptr, std::move(why)};
+    return {std::move(list), {}};
+}
+
+} // namespace quiffle
