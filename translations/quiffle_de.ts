@@ -1011,6 +1011,22 @@ shuffled.</source>
         <source>The answer key cannot be saved as %1: that is the processed file.</source>
         <translation>Der Lösungsschlüssel kann nicht als %1 gespeichert werden: Das ist die bearbeitete Datei.</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here.<byte value="xd"/>Do you want to replace it with the text in the pane?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert, seit sie hier geöffnet oder gespeichert wurde.<byte value="xd"/>Möchten Sie sie durch den Text im Textfeld ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the processed text of another source.<byte value="xd"/>Do you want to replace it? Choose No to save the processed text under another name.</source>
+        <translation>Die Datei %1 enthält den bearbeiteten Text einer anderen Quelle.<byte value="xd"/>Möchten Sie sie ersetzen? Wählen Sie Nein, um den bearbeiteten Text unter einem anderen Namen zu speichern.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program, and the text in the pane has changes that are not saved.<byte value="xd"/>Do you want to reload the file and lose those changes?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert, und der Text im Textfeld hat ungespeicherte Änderungen.<byte value="xd"/>Möchten Sie die Datei neu laden und diese Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert.<byte value="xd"/>Möchten Sie sie neu laden?</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

@@ -1011,6 +1011,22 @@ shuffled.</source>
         <source>The answer key cannot be saved as %1: that is the processed file.</source>
         <translation>La clave de respuestas no se puede guardar como %1: es el archivo procesado.</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here.<byte value="xd"/>Do you want to replace it with the text in the pane?</source>
+        <translation>Otro programa ha cambiado el archivo %1 desde que se abrió o se guardó aquí.<byte value="xd"/>¿Desea reemplazarlo con el texto del panel?</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the processed text of another source.<byte value="xd"/>Do you want to replace it? Choose No to save the processed text under another name.</source>
+        <translation>El archivo %1 contiene el texto procesado de otra fuente.<byte value="xd"/>¿Desea reemplazarlo? Elija No para guardar el texto procesado con otro nombre.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program, and the text in the pane has changes that are not saved.<byte value="xd"/>Do you want to reload the file and lose those changes?</source>
+        <translation>Otro programa ha cambiado el archivo %1, y el texto del panel tiene cambios sin guardar.<byte value="xd"/>¿Desea volver a cargar el archivo y perder esos cambios?</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
+        <translation>Otro programa ha cambiado el archivo %1.<byte value="xd"/>¿Desea volver a cargarlo?</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

@@ -1011,6 +1011,22 @@ shuffled.</source>
         <source>The answer key cannot be saved as %1: that is the processed file.</source>
         <translation>Ключ ответов нельзя сохранить как %1: это обработанный файл.</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here.<byte value="xd"/>Do you want to replace it with the text in the pane?</source>
+        <translation>Файл %1 изменён другой программой после того, как был открыт или сохранён здесь.<byte value="xd"/>Заменить его текстом из панели?</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the processed text of another source.<byte value="xd"/>Do you want to replace it? Choose No to save the processed text under another name.</source>
+        <translation>Файл %1 содержит обработанный текст другого источника.<byte value="xd"/>Заменить его? Выберите «Нет», чтобы сохранить обработанный текст под другим именем.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program, and the text in the pane has changes that are not saved.<byte value="xd"/>Do you want to reload the file and lose those changes?</source>
+        <translation>Файл %1 изменён другой программой, а в тексте панели есть несохранённые изменения.<byte value="xd"/>Загрузить файл заново и потерять эти изменения?</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
+        <translation>Файл %1 изменён другой программой.<byte value="xd"/>Загрузить его заново?</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

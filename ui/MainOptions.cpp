@@ -12,6 +12,7 @@
 #include "core/scramble/optionspass.h"
 #include "core/scramble/random.h"
 #include "core/scramble/wordlist.h"
+#include "core/settings/settingslocation.h"
 #include "platform/accesskeys.h"
 #include "platform/coretexts.h"
 #include "platform/failure.h"
@@ -150,7 +151,10 @@ void TFormMain::SaveAnswerKey1Click()
         return;
     FileDialogRequest request;
     request.title = tr("Save Answer Key");
-    request.folder = ProcessedFolder();
+    // Beside the source the processed text was made from: "<source>-key.csv".
+    const std::string source = processedDocument().origin().sourcePath();
+    request.folder = source.empty() ? ProcessedFolder() : QString::fromStdString(folderOf(source));
+    request.fileName = QString::fromStdString(answerKeyFileName(source));
     request.filters = {tr("CSV Files (*.csv)"), tr("All Files (*)")};
     request.defaultSuffix = QStringLiteral("csv");
     request.confirmOverwrite = true;
