@@ -4,6 +4,7 @@
 #include <exception>
 #include <thread>
 
+#include <QCursor>
 #include <QEventLoop>
 
 #include "core/scramble/wordlist.h"
