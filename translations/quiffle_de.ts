@@ -1027,6 +1027,40 @@ shuffled.</source>
         <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
         <translation>Die Datei %1 wurde von einem anderen Programm geändert.<byte value="xd"/>Möchten Sie sie neu laden?</translation>
     </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Kein Wort geändert: Die Buchstaben des Textes sind %1; Optionen &gt; Buchstaben aller Alphabete mischt sie.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1.
+Turn on Letters of All Alphabets and scramble again?</source>
+        <translation>Kein Wort geändert: Die Buchstaben des Textes sind %1.
+Buchstaben aller Alphabete einschalten und erneut mischen?</translation>
+    </message>
+    <message>
+        <source>The %1 letters were left as they are; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Die Buchstaben (%1) blieben, wie sie sind; Optionen &gt; Buchstaben aller Alphabete mischt sie.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text has no letters.</source>
+        <translation>Kein Wort geändert: Der Text enthält keine Buchstaben.</translation>
+    </message>
+    <message>
+        <source>No word changed: the share of words to change is 0 %.</source>
+        <translation>Kein Wort geändert: Der Anteil der zu ändernden Wörter ist 0 %.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is as long as the shortest word changed.</source>
+        <translation>Kein Wort geändert: Kein Wort ist so lang wie das kürzeste geänderte Wort.</translation>
+    </message>
+    <message>
+        <source>No word changed with these options.</source>
+        <translation>Mit diesen Optionen wurde kein Wort geändert.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is long enough for a swap across a gap of %1.</source>
+        <translation>Kein Wort geändert: Kein Wort ist lang genug für einen Tausch über einen Abstand von %1.</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

@@ -1027,6 +1027,40 @@ shuffled.</source>
         <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
         <translation>Otro programa ha cambiado el archivo %1.<byte value="xd"/>¿Desea volver a cargarlo?</translation>
     </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Ninguna palabra cambió: las letras del texto son %1; Opciones &gt; Letras de todos los alfabetos las mezcla.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1.
+Turn on Letters of All Alphabets and scramble again?</source>
+        <translation>Ninguna palabra cambió: las letras del texto son %1.
+¿Activar Letras de todos los alfabetos y mezclar de nuevo?</translation>
+    </message>
+    <message>
+        <source>The %1 letters were left as they are; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Las letras (%1) quedaron como estaban; Opciones &gt; Letras de todos los alfabetos las mezcla.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text has no letters.</source>
+        <translation>Ninguna palabra cambió: el texto no tiene letras.</translation>
+    </message>
+    <message>
+        <source>No word changed: the share of words to change is 0 %.</source>
+        <translation>Ninguna palabra cambió: la proporción de palabras que cambiar es 0 %.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is as long as the shortest word changed.</source>
+        <translation>Ninguna palabra cambió: ninguna palabra es tan larga como la más corta que se cambia.</translation>
+    </message>
+    <message>
+        <source>No word changed with these options.</source>
+        <translation>Ninguna palabra cambió con estas opciones.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is long enough for a swap across a gap of %1.</source>
+        <translation>Ninguna palabra cambió: ninguna palabra es lo bastante larga para un intercambio con una separación de %1.</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

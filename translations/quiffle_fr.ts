@@ -1027,6 +1027,40 @@ shuffled.</source>
         <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
         <translation>Le fichier %1 a été modifié par un autre programme.<byte value="xd"/>Voulez-vous le recharger&#xa0;?</translation>
     </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Aucun mot modifié : les lettres du texte sont %1 ; Options &gt; Lettres de tous les alphabets les mélange.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1.
+Turn on Letters of All Alphabets and scramble again?</source>
+        <translation>Aucun mot modifié : les lettres du texte sont %1.
+Activer Lettres de tous les alphabets et mélanger à nouveau ?</translation>
+    </message>
+    <message>
+        <source>The %1 letters were left as they are; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Les lettres (%1) sont restées telles quelles ; Options &gt; Lettres de tous les alphabets les mélange.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text has no letters.</source>
+        <translation>Aucun mot modifié : le texte ne contient aucune lettre.</translation>
+    </message>
+    <message>
+        <source>No word changed: the share of words to change is 0 %.</source>
+        <translation>Aucun mot modifié : la part des mots à modifier est de 0 %.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is as long as the shortest word changed.</source>
+        <translation>Aucun mot modifié : aucun mot n&apos;est aussi long que le plus court mot modifié.</translation>
+    </message>
+    <message>
+        <source>No word changed with these options.</source>
+        <translation>Aucun mot modifié avec ces options.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is long enough for a swap across a gap of %1.</source>
+        <translation>Aucun mot modifié : aucun mot n&apos;est assez long pour un échange avec un écart de %1.</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

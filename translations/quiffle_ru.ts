@@ -1027,6 +1027,40 @@ shuffled.</source>
         <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
         <translation>Файл %1 изменён другой программой.<byte value="xd"/>Загрузить его заново?</translation>
     </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Ни одно слово не изменено: буквы текста — %1; «Параметры &gt; Буквы всех алфавитов» перемешивает их.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1.
+Turn on Letters of All Alphabets and scramble again?</source>
+        <translation>Ни одно слово не изменено: буквы текста — %1.
+Включить «Буквы всех алфавитов» и перемешать снова?</translation>
+    </message>
+    <message>
+        <source>The %1 letters were left as they are; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Буквы (%1) оставлены как есть; «Параметры &gt; Буквы всех алфавитов» перемешивает их.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text has no letters.</source>
+        <translation>Ни одно слово не изменено: в тексте нет букв.</translation>
+    </message>
+    <message>
+        <source>No word changed: the share of words to change is 0 %.</source>
+        <translation>Ни одно слово не изменено: доля изменяемых слов — 0 %.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is as long as the shortest word changed.</source>
+        <translation>Ни одно слово не изменено: нет слов длиной с самое короткое изменяемое слово.</translation>
+    </message>
+    <message>
+        <source>No word changed with these options.</source>
+        <translation>С этими параметрами ни одно слово не изменено.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is long enough for a swap across a gap of %1.</source>
+        <translation>Ни одно слово не изменено: нет слов, достаточно длинных для перестановки через промежуток %1.</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

@@ -10,7 +10,7 @@
 #include <QSplitter>
 #include <QTimer>
 
-#include "core/scramble/random.h"
+#include "core/engine/generator.h"
 #include "core/windows/toplayout.h"
 #include "platform/windowfit.h"
 #include "ui/About.h"

@@ -15,7 +15,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "core/scramble/wordlist.h"
+#include "core/engine/recipefields.h"
+#include "core/engine/scramblerun.h"
 #include "platform/coretexts.h"
 #include "platform/dialogs.h"
 
@@ -64,6 +65,13 @@ constexpr OnlyItem onlyItems[] = {
     {MovableLetters::vowels, QT_TRANSLATE_NOOP("OptionsDialog", "Vowels only")},
 };
 
+// A spin box takes the bounds the recipe's table gives its field.
+void setRangeOf(QSpinBox *box, std::string_view flag)
+{
+    const engine::RecipeField &field = *engine::recipeFieldByFlag(flag);
+    box->setRange(field.least, field.most);
+}
+
 } // namespace
 
 OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOptions &options,
@@ -109,10 +117,10 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     auto *wordsBox = new QGroupBox(tr("Which words"), this);
     auto *wordsLayout = new QFormLayout(wordsBox);
     minimumLength = new QSpinBox(wordsBox);
-    minimumLength->setRange(1, ScrambleOptions::longestMinimumLength);
+    setRangeOf(minimumLength, "min-length");
     minimumLength->setSuffix(tr(" letters"));
     share = new QSpinBox(wordsBox);
-    share->setRange(0, 100);
+    setRangeOf(share, "share");
     share->setSuffix(tr(" %"));
     wordsLayout->addRow(tr("&Shortest word changed:"), minimumLength);
     wordsLayout->addRow(tr("S&hare of those words:"), share);
@@ -124,7 +132,7 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     for (const ModeItem &item : modeItems)
         mode->addItem(tr(item.text), static_cast<int>(item.mode));
     gap = new QSpinBox(changeBox);
-    gap->setRange(0, ScrambleOptions::widestGap);
+    setRangeOf(gap, "gap");
     changeLayout->addRow(tr("&Change:"), mode);
     changeLayout->addRow(tr("Letters &between the two:"), gap);
     layout->addWidget(changeBox);
@@ -226,12 +234,13 @@ void OptionsDialog::chooseWordListClick()
     const std::optional<QString> path = dialogs_.openFileName(this, request);
     if (!path)
         return;
-    WordList list;
-    const std::string why = readWordList(path->toStdString(), list);
-    if (!why.empty() || list.size() == 0) {
+    engine::Recipe recipe;
+    recipe.options.wordList = path->toStdString();
+    const engine::Result<std::shared_ptr<const WordList>> list = engine::loadWordList(recipe);
+    if (!list || (*list)->size() == 0) {
         MessageRequest message;
         message.kind = MessageKind::Warning;
-        message.text = why.empty() ? tr("The file holds no words.") : coreText(why);
+        message.text = list ? tr("The file holds no words.") : coreText(list.message());
         dialogs_.message(message);
         return;
     }

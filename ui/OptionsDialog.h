@@ -13,7 +13,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "core/scramble/scrambleoptions.h"
+#include "core/engine/recipe.h"
 
 class QButtonGroup;
 class QComboBox;

@@ -223,31 +223,32 @@ BlockLevel bestBlockLevel()
     return best;
 }
 
-void scrambleBlocks(BlockLevel level, const char *src, char *dst, std::size_t length)
+void scrambleBlocks(BlockLevel level, const char *src, char *dst, std::size_t length,
+                    Generator &gen)
 {
 #if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
     if (level == BlockLevel::byteShuffle) {
-        byteShuffle::scrambleBlocks(src, dst, length);
+        byteShuffle::scrambleBlocks(src, dst, length, gen);
         return;
     }
 #endif
     (void)level;
-    baseline::scrambleBlocks(src, dst, length);
+    baseline::scrambleBlocks(src, dst, length, gen);
 }
 
 } // namespace detail
 
-void scrambleBytesInPlace(char *data, std::size_t length)
+void scrambleBytesInPlace(char *data, std::size_t length, Generator &gen)
 {
-    detail::scrambleBlocks(detail::bestBlockLevel(), data, data, length);
+    detail::scrambleBlocks(detail::bestBlockLevel(), data, data, length, gen);
 }
 
-std::string ScrambleText(std::string_view text)
+std::string ScrambleText(std::string_view text, Generator &gen)
 {
     // Out of place: a wide store over the letters that the next word then reads
     // would wait for the store to land.
     std::string t(text);
-    detail::scrambleBlocks(detail::bestBlockLevel(), text.data(), t.data(), text.size());
+    detail::scrambleBlocks(detail::bestBlockLevel(), text.data(), t.data(), text.size(), gen);
     return t;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "core/scramble/random.h"
+
 namespace quiffle::detail {
 
 enum class BlockLevel {
@@ -18,6 +20,7 @@ BlockLevel bestBlockLevel();
 
 // The pass from `src` into `dst` (a copy of `src`, or `src` itself) at `level`,
 // which must run here.
-void scrambleBlocks(BlockLevel level, const char *src, char *dst, std::size_t length);
+void scrambleBlocks(BlockLevel level, const char *src, char *dst, std::size_t length,
+                    Generator &gen = sharedGenerator());
 
 } // namespace quiffle::detail

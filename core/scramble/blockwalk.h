@@ -73,18 +73,18 @@ template <std::size_t steps>
     } else if (m <= 16) {
         detail::shufflePacked<detail::Packed16>(from, to, m, room, draws);
     } else {
-        setRandomSeed(draws.seed());
-        detail::shuffleLong(to, m);
-        draws.restart(randomSeed());
+        Generator gen(draws.seed());
+        detail::shuffleLong(to, m, gen);
+        draws.restart(gen.seed());
     }
 }
 
 // The block pass from `src` into `dst` (a copy of it, or `src` itself).
-void scrambleBlocks(const char *src, char *dst, std::size_t length)
+void scrambleBlocks(const char *src, char *dst, std::size_t length, Generator &gen)
 {
     auto bounds = std::make_unique<WordBounds>();
     auto block = std::make_unique<std::uint32_t[]>(detail::drawsPerBlock + 1);
-    DrawAhead draws(block.get(), randomSeed());
+    DrawAhead draws(block.get(), gen.seed());
     std::size_t from = 0;
     while (from < length) {
         const std::size_t scanned = findWords(src, from, length, *bounds);
@@ -94,5 +94,5 @@ void scrambleBlocks(const char *src, char *dst, std::size_t length)
         for (std::size_t w = 0; w < scrambled; ++w)
             scrambleWordAhead(src, dst, bounds->starts[w], bounds->ends[w], length, draws);
     }
-    setRandomSeed(draws.seed());
+    gen.setSeed(draws.seed());
 }

@@ -69,11 +69,11 @@ void ClusterShuffle::scramble(char *word, const std::uint32_t *ends, std::size_t
     const std::size_t length = ends[count - 1];
     if (length == count) {
         // Letters of one byte each: the byte shuffle makes the very same draws.
-        scrambleWordInPlace(word, length);
+        scrambleWordInPlace(word, length, *gen_);
         return;
     }
     if (count >= shortestForTrailingS && length - ends[count - 2] == 1 && word[length - 1] == 's' &&
-        RandomInt(4) > 0)
+        gen_->draw(4) > 0)
         --count; // the "s" stays where it is, after the shuffled part
     if (count < shortestScrambled)
         return;
@@ -93,8 +93,8 @@ void ClusterShuffle::scramble(char *word, const std::uint32_t *ends, std::size_t
     }
 }
 
-// order_[k] is the inner letter drawn k-th: RandomInt(m), RandomInt(m - 1), ...,
-// RandomInt(2), each an index among the letters not yet drawn.
+// order_[k] is the inner letter drawn k-th: draw(m), draw(m - 1), ...,
+// draw(2), each an index among the letters not yet drawn.
 void ClusterShuffle::drawOrder(std::size_t m)
 {
     order_.resize(m);
@@ -106,7 +106,7 @@ void ClusterShuffle::drawOrder(std::size_t m)
         std::size_t k = 0;
         for (std::size_t left = m; left >= 2; --left, ++k)
             order_[k] = static_cast<std::uint32_t>(
-                detail::takeByte(pool, RandomInt(static_cast<std::uint32_t>(left))));
+                detail::takeByte(pool, gen_->draw(static_cast<std::uint32_t>(left))));
         order_[k] = static_cast<std::uint32_t>(pool & 0xFF);
         return;
     }
@@ -116,7 +116,7 @@ void ClusterShuffle::drawOrder(std::size_t m)
             pool_[i] = static_cast<std::uint32_t>(i);
         std::size_t left = m;
         for (std::size_t k = 0; left >= 2; ++k, --left) {
-            const std::uint32_t r = RandomInt(static_cast<std::uint32_t>(left));
+            const std::uint32_t r = gen_->draw(static_cast<std::uint32_t>(left));
             order_[k] = pool_[r];
             std::memmove(&pool_[r], &pool_[r + 1], (left - r - 1) * sizeof pool_[0]);
         }
@@ -125,7 +125,7 @@ void ClusterShuffle::drawOrder(std::size_t m)
     }
     longPool_.fill(m);
     for (std::size_t k = 0, left = m; k < m; ++k, --left) {
-        const std::uint32_t rank = left >= 2 ? RandomInt(static_cast<std::uint32_t>(left)) : 0;
+        const std::uint32_t rank = left >= 2 ? gen_->draw(static_cast<std::uint32_t>(left)) : 0;
         order_[k] = static_cast<std::uint32_t>(longPool_.take(rank));
     }
 }
@@ -203,12 +203,12 @@ void ClusterShuffle::scrambleLong(char *word, std::size_t length, std::size_t co
                                   const Letters &letters)
 {
     if (length == count) {
-        scrambleWordInPlace(word, length);
+        scrambleWordInPlace(word, length, *gen_);
         return;
     }
     std::size_t lastStart = letters.startBefore(word, length);
     if (count >= shortestForTrailingS && length - lastStart == 1 && word[lastStart] == 's' &&
-        RandomInt(4) > 0) {
+        gen_->draw(4) > 0) {
         --count;
         length = lastStart;
         lastStart = letters.startBefore(word, length);
@@ -244,7 +244,7 @@ void ClusterShuffle::scrambleLong(char *word, std::size_t length, std::size_t co
             order_.resize(batch);
             for (std::size_t b = 0; b < batch; ++b, --left) {
                 const std::uint32_t rank =
-                    left >= 2 ? RandomInt(static_cast<std::uint32_t>(left)) : 0;
+                    left >= 2 ? gen_->draw(static_cast<std::uint32_t>(left)) : 0;
                 order_[b] = static_cast<std::uint32_t>(longPool_.take(rank));
             }
             for (const std::uint32_t index : order_) {

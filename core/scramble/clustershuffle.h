@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/scramble/letterpool.h"
+#include "core/scramble/random.h"
 
 namespace quiffle::unicode {
 
@@ -29,6 +30,9 @@ struct ClusterMarks
 class ClusterShuffle
 {
 public:
+    // The draws come from `gen`, which outlives the shuffle.
+    explicit ClusterShuffle(Generator &gen = sharedGenerator()) : gen_(&gen) {}
+
     // Scrambles the word at `word` where it stands. ends[i] is the offset after its
     // i-th letter (cluster); the last is the word's length.
     void scramble(char *word, const std::uint32_t *ends, std::size_t count);
@@ -47,6 +51,7 @@ private:
     void scrambleLong(char *word, std::size_t length, std::size_t count, const Letters &letters);
     template <class Letters> std::size_t letterAt(std::size_t index, const Letters &inner) const;
 
+    Generator *gen_;
     std::vector<char> original_;
     std::size_t uniform_ = 0; // the size of every inner letter, when they share one
     std::vector<std::uint32_t> order_;

@@ -7,8 +7,8 @@
 namespace quiffle {
 
 OptionsRun::OptionsRun(const ScrambleOptions &options, LetterRule rule, const WordList *list,
-                       bool key)
-    : rule_(rule), changer_(options, list), key_(key)
+                       bool key, Generator &gen)
+    : rule_(rule), gen_(gen), changer_(options, list, gen), key_(key)
 {
 }
 
@@ -23,9 +23,13 @@ void OptionsRun::handleWord(char *word, const std::uint32_t *ends, std::size_t c
     scanned_ = word;
     original_.assign(word, length);
     changer_.change(word, ends, count);
-    if (std::memcmp(word, original_.data(), length) != 0)
-        appendAnswerKeyRow(rows_, position_.line(), position_.nextColumn(), original_,
-                           std::string_view(word, length));
+    if (std::memcmp(word, original_.data(), length) == 0)
+        return;
+    const std::string_view scrambled(word, length);
+    if (sink_)
+        sink_->changedWord({position_.line(), position_.nextColumn(), original_, scrambled});
+    else
+        appendAnswerKeyRow(rows_, position_.line(), position_.nextColumn(), original_, scrambled);
 }
 
 void OptionsRun::asciiWords(char *data, std::size_t from, std::size_t to)
@@ -59,7 +63,7 @@ std::size_t OptionsRun::piece(char *data, std::size_t length, bool more)
         final = more ? completeWordsEnd(data, length) : length;
         asciiWords(data, 0, final);
     } else {
-        UnicodeWalk walk(data, length, more);
+        UnicodeWalk walk(data, length, more, gen_);
         walk.setWordHandler(this);
         final = walk.run();
     }
@@ -76,7 +80,7 @@ void OptionsRun::start(char *data, std::size_t length)
     next_ = 0;
     scanned_ = data;
     if (rule_ == LetterRule::unicode) {
-        walk_ = std::make_unique<UnicodeWalk>(data, length, false);
+        walk_ = std::make_unique<UnicodeWalk>(data, length, false, gen_);
         walk_->setWordHandler(this);
     }
 }

@@ -14,6 +14,7 @@
 
 #include "core/scramble/answerkey.h"
 #include "core/scramble/carrybuffer.h"
+#include "core/scramble/keysink.h"
 #include "core/scramble/letterrule.h"
 #include "core/scramble/scrambler.h"
 #include "core/scramble/unicodescrambler.h"
@@ -27,7 +28,8 @@ class OptionsRun : public WordHandler
 public:
     // `list` (may be null) outlives the run. With `key`, rows of the changed words
     // are appended to keyRows().
-    OptionsRun(const ScrambleOptions &options, LetterRule rule, const WordList *list, bool key);
+    OptionsRun(const ScrambleOptions &options, LetterRule rule, const WordList *list, bool key,
+               Generator &gen = sharedGenerator());
 
     LetterRule rule() const { return rule_; }
 
@@ -40,6 +42,13 @@ public:
     // The rows of the changed words so far; the caller may take them away.
     std::string &keyRows() { return rows_; }
 
+    // The changed words go to `sink` (which outlives the run) instead of keyRows().
+    void setKeySink(KeySink *sink)
+    {
+        sink_ = sink;
+        key_ = key_ || sink != nullptr;
+    }
+
     // Step by step, for a run that shows progress: start() with the whole text, then
     // step() until it returns the text's length.
     void start(char *data, std::size_t length);
@@ -51,8 +60,10 @@ private:
     void asciiWords(char *data, std::size_t from, std::size_t to);
 
     LetterRule rule_;
+    Generator &gen_;
     WordChanger changer_;
     bool key_;
+    KeySink *sink_ = nullptr;
     std::string rows_;
     TextPosition position_;
     const char *scanned_ = nullptr; // where position_ has got to in the current piece

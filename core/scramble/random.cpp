@@ -14,17 +14,17 @@ void SeedRandom()
     using namespace std::chrono;
     const auto now = system_clock::now().time_since_epoch();
     const auto msOfDay = duration_cast<milliseconds>(now).count() % (24LL * 60 * 60 * 1000);
-    detail::randomSeed = static_cast<std::uint32_t>(msOfDay);
+    detail::processGenerator.setSeed(static_cast<std::uint32_t>(msOfDay));
 }
 
 std::uint32_t randomSeed()
 {
-    return detail::randomSeed;
+    return detail::processGenerator.seed();
 }
 
 void setRandomSeed(std::uint32_t seed)
 {
-    detail::randomSeed = seed;
+    detail::processGenerator.setSeed(seed);
 }
 
 } // namespace quiffle

@@ -24,24 +24,24 @@ constexpr std::size_t shiftLimit = 256;
 
 // One attempt for a medium word: draw letters out of a copy of the inner letters
 // one at a time, appending each to `out`.
-void drawByShifting(const char *inner, std::size_t m, char *out)
+void drawByShifting(const char *inner, std::size_t m, char *out, Generator &gen)
 {
     char pool[shiftLimit];
     std::memcpy(pool, inner, m);
     std::size_t left = m;
     for (std::size_t k = 0; left >= 2; ++k, --left) {
-        const std::uint32_t r = RandomInt(static_cast<std::uint32_t>(left));
+        const std::uint32_t r = gen.draw(static_cast<std::uint32_t>(left));
         out[k] = pool[r];
         std::memmove(pool + r, pool + r + 1, left - r - 1);
     }
     out[m - 1] = pool[0];
 }
 
-void drawByTree(const char *inner, std::size_t m, char *out, LetterPool &pool)
+void drawByTree(const char *inner, std::size_t m, char *out, LetterPool &pool, Generator &gen)
 {
     pool.fill(m);
     for (std::size_t k = 0, left = m; k < m; ++k, --left) {
-        const std::uint32_t rank = left >= 2 ? RandomInt(static_cast<std::uint32_t>(left)) : 0;
+        const std::uint32_t rank = left >= 2 ? gen.draw(static_cast<std::uint32_t>(left)) : 0;
         out[k] = inner[pool.take(rank)];
     }
 }
@@ -49,40 +49,41 @@ void drawByTree(const char *inner, std::size_t m, char *out, LetterPool &pool)
 // The generator itself as the source of a word's draws.
 struct GeneratorDraws
 {
-    std::uint32_t take(std::uint32_t n) { return RandomInt(n); }
+    Generator &gen;
+    std::uint32_t take(std::uint32_t n) { return gen.draw(n); }
 };
 
 } // namespace
 
 namespace detail {
 
-void scrambleWordAt(char *word, std::size_t length, std::size_t room)
+void scrambleWordAt(char *word, std::size_t length, std::size_t room, Generator &gen)
 {
-    if (length >= detail::shortestForTrailingS && word[length - 1] == 's' && RandomInt(4) > 0)
+    if (length >= detail::shortestForTrailingS && word[length - 1] == 's' && gen.draw(4) > 0)
         --length; // the "s" stays where it is, after the shuffled part
     if (length < detail::shortestScrambled)
         return;
 
     const std::size_t m = length - 2;
     char *inner = word + 1;
-    GeneratorDraws draws;
+    GeneratorDraws draws{gen};
     if (m <= 8)
         detail::shufflePacked<std::uint64_t>(inner, inner, m, room - 1, draws);
     else if (m <= 16)
         detail::shufflePacked<detail::Packed16>(inner, inner, m, room - 1, draws);
     else
-        detail::shuffleLong(inner, m);
+        detail::shuffleLong(inner, m, gen);
 }
 
-void shuffleLong(char *inner, std::size_t m)
+void shuffleLong(char *inner, std::size_t m, Generator &gen)
 {
     std::vector<char> original(inner, inner + m);
     LetterPool pool;
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
         if (m <= shiftLimit)
-            drawByShifting(original.data(), m, inner);
+            drawByShifting(original.data(), m, inner, gen);
         else
-            drawByTree(original.data(), m, inner, pool);
+            drawByTree(original.data(), m, inner, pool, gen);
         if (std::memcmp(inner, original.data(), m) != 0)
             break;
     }
@@ -109,16 +110,16 @@ std::size_t wordEnd(const char *data, std::size_t pos, std::size_t length, std::
 
 } // namespace detail
 
-void scrambleWordInPlace(char *word, std::size_t length)
+void scrambleWordInPlace(char *word, std::size_t length, Generator &gen)
 {
-    detail::scrambleWordAt(word, length, length);
+    detail::scrambleWordAt(word, length, length, gen);
 }
 
-std::string ScrambleWord(std::string_view word)
+std::string ScrambleWord(std::string_view word, Generator &gen)
 {
     std::string result(word);
     if (!result.empty())
-        scrambleWordInPlace(result.data(), result.size());
+        scrambleWordInPlace(result.data(), result.size(), gen);
     return result;
 }
 

@@ -13,18 +13,18 @@ std::size_t completeWordsEnd(const char *data, std::size_t length)
     return end;
 }
 
-std::size_t scrambleCompleteWords(char *data, std::size_t length)
+std::size_t scrambleCompleteWords(char *data, std::size_t length, Generator &gen)
 {
     const std::size_t end = completeWordsEnd(data, length);
-    scrambleBytesInPlace(data, end);
+    scrambleBytesInPlace(data, end, gen);
     return end;
 }
 
-StreamScrambler::StreamScrambler(std::size_t bufferSize, LetterRule rule)
-    : rule_(rule), buffer_(bufferSize)
+StreamScrambler::StreamScrambler(std::size_t bufferSize, LetterRule rule, Generator &gen)
+    : rule_(rule), gen_(gen), buffer_(bufferSize)
 {
     if (rule_ == LetterRule::unicode)
-        walk_ = std::make_unique<UnicodeWalk>(buffer_.data(), 0, true);
+        walk_ = std::make_unique<UnicodeWalk>(buffer_.data(), 0, true, gen_);
 }
 
 StreamScrambler::~StreamScrambler() = default;
@@ -44,7 +44,7 @@ std::span<const char> StreamScrambler::push(std::size_t count)
         const std::size_t newEnd = completeWordsEnd(data + before, count);
         if (newEnd > 0) {
             buffer_.carryFrom(before + newEnd);
-            scrambleBytesInPlace(data, before + newEnd);
+            scrambleBytesInPlace(data, before + newEnd, gen_);
         }
     } else {
         buffer_.carryFrom(
@@ -57,7 +57,7 @@ std::span<const char> StreamScrambler::finish()
 {
     const std::span<char> carried = buffer_.carried();
     if (rule_ == LetterRule::ascii)
-        scrambleBytesInPlace(carried.data(), carried.size());
+        scrambleBytesInPlace(carried.data(), carried.size(), gen_);
     else
         walk_->resume(buffer_.data(), buffer_.carryStart(), buffer_.size(), buffer_.takeMoved(),
                       false);

@@ -9,6 +9,7 @@
 
 #include "core/scramble/carrybuffer.h"
 #include "core/scramble/letterrule.h"
+#include "core/scramble/random.h"
 
 namespace quiffle {
 
@@ -20,7 +21,8 @@ std::size_t completeWordsEnd(const char *data, std::size_t length);
 
 // Scrambles the complete words of a piece in place and returns completeWordsEnd();
 // the trailing letters, which may continue in the next piece, are left as they are.
-std::size_t scrambleCompleteWords(char *data, std::size_t length);
+std::size_t scrambleCompleteWords(char *data, std::size_t length,
+                                  Generator &gen = sharedGenerator());
 
 // A buffer that input is read into and scrambled output is taken from:
 //
@@ -35,7 +37,9 @@ std::size_t scrambleCompleteWords(char *data, std::size_t length);
 class StreamScrambler
 {
 public:
-    explicit StreamScrambler(std::size_t bufferSize, LetterRule rule = LetterRule::ascii);
+    // The draws come from `gen`, which outlives the scrambler.
+    explicit StreamScrambler(std::size_t bufferSize, LetterRule rule = LetterRule::ascii,
+                             Generator &gen = sharedGenerator());
     ~StreamScrambler();
     StreamScrambler(const StreamScrambler &) = delete;
     StreamScrambler &operator=(const StreamScrambler &) = delete;
@@ -55,6 +59,7 @@ public:
 
 private:
     LetterRule rule_;
+    Generator &gen_;
     CarryBuffer buffer_;
     std::unique_ptr<UnicodeWalk> walk_; // under the rule of every alphabet
 };

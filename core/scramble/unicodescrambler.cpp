@@ -54,8 +54,9 @@ std::size_t firstHighByte(const char *data, std::size_t pos, std::size_t length)
 
 } // namespace
 
-UnicodeWalk::UnicodeWalk(char *data, std::size_t length, bool more)
-    : data_(data), length_(length), more_(more), table_(unicode::basicPlaneClasses())
+UnicodeWalk::UnicodeWalk(char *data, std::size_t length, bool more, Generator &gen)
+    : data_(data), length_(length), more_(more), shuffle_(gen),
+      table_(unicode::basicPlaneClasses()), gen_(gen)
 {
 }
 
@@ -408,7 +409,7 @@ std::size_t UnicodeWalk::skipAscii(std::size_t pos)
     std::size_t cut = nextHigh_;
     while (cut > pos && isAsciiLetter(static_cast<unsigned char>(data_[cut - 1])))
         --cut;
-    scrambleBytesInPlace(data_ + pos, cut - pos);
+    scrambleBytesInPlace(data_ + pos, cut - pos, gen_);
     return cut > pos ? cut : pos + 1;
 }
 
@@ -492,21 +493,21 @@ unicode::RunBreaker &UnicodeWalk::breaker()
     return shared;
 }
 
-std::string scrambleUnicodeText(std::string_view text)
+std::string scrambleUnicodeText(std::string_view text, Generator &gen)
 {
     std::string t(text);
-    scrambleUnicodeInPlace(t.data(), t.size());
+    scrambleUnicodeInPlace(t.data(), t.size(), gen);
     return t;
 }
 
-void scrambleUnicodeInPlace(char *data, std::size_t length)
+void scrambleUnicodeInPlace(char *data, std::size_t length, Generator &gen)
 {
-    UnicodeWalk(data, length, false).run();
+    UnicodeWalk(data, length, false, gen).run();
 }
 
-std::size_t scrambleUnicodeComplete(char *data, std::size_t length)
+std::size_t scrambleUnicodeComplete(char *data, std::size_t length, Generator &gen)
 {
-    return UnicodeWalk(data, length, true).run();
+    return UnicodeWalk(data, length, true, gen).run();
 }
 
 } // namespace quiffle

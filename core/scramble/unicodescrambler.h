@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/scramble/clustershuffle.h"
@@ -30,7 +31,8 @@ class UnicodeWalk
 public:
     // `more`: further input may follow the buffer, so the letters at its end (and a
     // character cut by it) are left alone until it comes.
-    UnicodeWalk(char *data, std::size_t length, bool more);
+    // The draws come from `gen`, which outlives the walk.
+    UnicodeWalk(char *data, std::size_t length, bool more, Generator &gen = sharedGenerator());
     ~UnicodeWalk();
 
     // One step: a word, or one non-letter cluster. Returns the position after it;
@@ -114,27 +116,29 @@ private:
     unicode::ClusterShuffle shuffle_;
     const unicode::CodeClass *table_;
     WordHandler *handler_ = nullptr;
+    Generator &gen_;
 };
 
 // The whole pass, without progress or stop.
-std::string scrambleUnicodeText(std::string_view text);
+std::string scrambleUnicodeText(std::string_view text, Generator &gen = sharedGenerator());
 
 // Scrambles every word of a buffer that holds the whole rest of a text.
-void scrambleUnicodeInPlace(char *data, std::size_t length);
+void scrambleUnicodeInPlace(char *data, std::size_t length, Generator &gen = sharedGenerator());
 
 // Scrambles the words of a piece that more input may follow and returns where the
 // letters that may continue in the next piece start.
-std::size_t scrambleUnicodeComplete(char *data, std::size_t length);
+std::size_t scrambleUnicodeComplete(char *data, std::size_t length,
+                                    Generator &gen = sharedGenerator());
 
 // The pass one step at a time, as ScrambleText does under the ASCII rule: a step is a
 // word or one non-letter cluster, and progress counts bytes.
 template <class OnProgress, class ShouldStop>
-std::string scrambleUnicodeText(std::string_view text, OnProgress &&onProgress,
+std::string scrambleUnicodeText(std::string_view text, Generator &gen, OnProgress &&onProgress,
                                 ShouldStop &&shouldStop)
 {
     std::string t(text);
     const std::size_t length = t.size();
-    UnicodeWalk walk(t.data(), length, false);
+    UnicodeWalk walk(t.data(), length, false, gen);
     std::size_t next = 0;
     while (next < length && !shouldStop()) {
         next = walk.step();
@@ -142,6 +146,14 @@ std::string scrambleUnicodeText(std::string_view text, OnProgress &&onProgress,
     }
     t.resize(next);
     return t;
+}
+
+template <class OnProgress, class ShouldStop>
+std::string scrambleUnicodeText(std::string_view text, OnProgress &&onProgress,
+                                ShouldStop &&shouldStop)
+{
+    return scrambleUnicodeText(text, sharedGenerator(), std::forward<OnProgress>(onProgress),
+                               std::forward<ShouldStop>(shouldStop));
 }
 
 } // namespace quiffle

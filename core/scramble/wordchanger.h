@@ -5,11 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/scramble/clustershuffle.h"
 #include "core/scramble/letterpool.h"
+#include "core/scramble/random.h"
 #include "core/scramble/scrambleoptions.h"
 
 namespace quiffle {
@@ -20,7 +22,9 @@ class WordChanger
 {
 public:
     // `list` (may be null) outlives the changer.
-    WordChanger(const ScrambleOptions &options, const WordList *list);
+    // `list` (may be null) and `gen` outlive the changer.
+    WordChanger(const ScrambleOptions &options, const WordList *list,
+                Generator &gen = sharedGenerator());
 
     // Changes the word at `word` where it stands: `count` letters (clusters under the
     // rule of every alphabet), ends[i] the offset after letter i. Its length in bytes
@@ -37,12 +41,19 @@ private:
     void swapPair(char *word, const std::uint32_t *ends, std::size_t count);
     void swapOuter(char *word, const std::uint32_t *ends, std::size_t count, std::size_t first);
     void substitute(char *word, const std::uint32_t *ends, std::size_t count);
+    std::optional<char32_t> substituteFor(char32_t c);
     void findPairs(const char *word, const std::uint32_t *ends, std::size_t count);
     // Writes the letters of original_ in the order of source_ over the word.
     void place(char *word, const std::uint32_t *ends, std::size_t count);
 
     ScrambleOptions options_;
     const WordList *list_;
+    Generator &gen_;
+    // The substituted letters' draws, apart from the positions' (gen_), so that the
+    // substitution changes the letters a swap with the same seed would trade.
+    Generator letters_;
+    std::vector<char32_t> wordLetters_; // folded
+    std::vector<char32_t> fresh_;
     bool ruleShuffle_;
     unicode::ClusterShuffle ruleShuffler_;
     std::string original_;

@@ -147,8 +147,10 @@ void WordList::add(std::string_view word)
 
 bool WordList::contains(std::string_view word) const
 {
-    foldCase(word, folded_);
-    const Slot *slot = find(folded_, hashOf(folded_));
+    // One buffer a thread: runs on several threads share one list.
+    thread_local std::string folded;
+    foldCase(word, folded);
+    const Slot *slot = find(folded, hashOf(folded));
     return slot != nullptr && slot->length != 0;
 }
 

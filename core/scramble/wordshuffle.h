@@ -12,6 +12,10 @@
 #include <emmintrin.h>
 #endif
 
+namespace quiffle {
+class Generator;
+}
+
 namespace quiffle::detail {
 
 constexpr std::size_t shortestScrambled = 4;
@@ -96,7 +100,7 @@ template <class Packed, class Draws>
 
 // A word of more than 16 inner letters, shuffled where it stands with the
 // generator's own draws.
-void shuffleLong(char *inner, std::size_t m);
+void shuffleLong(char *inner, std::size_t m, Generator &gen);
 
 #if defined(__SSE2__)
 // Bit i set when data[i] is a letter: with bit 5 set it lies in 'a'..'z' (bytes

@@ -1,7 +1,5 @@
 // The word list of a run is read off the window's thread: the event loop goes on
 // under the busy pointer, and what is not a regular file is refused at once.
-#include "platform/wordlistloading.h"
-
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -16,9 +14,11 @@
 #include <QTimer>
 
 #include "platform/panetext.h"
+#include "platform/workaside.h"
 #include "tests/support/pipeunblocker.h"
 #include "tests/support/rows.h"
 #include "tests/ui/documentfixture.h"
+#include "ui/OptionsDialog.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;
@@ -62,10 +62,20 @@ TEST(RunAside, PassesOnWhatTheWorkThrows)
 class WordListLoadingTest : public DocumentTest
 {
 protected:
+    // The list the next runs read, as the settings or the Options dialog give it.
+    void useWordList(const QString &path)
+    {
+        form->runOptionsDialog = [&path](OptionsDialog &dialog) {
+            dialog.wordListPath->setText(path);
+            return true;
+        };
+        form->ScrambleOptions1->trigger();
+        ASSERT_EQ(form->recipe().options.wordList, path.toStdString());
+    }
     // Runs with the list; the report the run gave, or nothing.
     QString runWithList(const QString &path)
     {
-        form->scrambleOptions.wordList = path.toStdString();
+        useWordList(path);
         typeSource(QStringLiteral("Reading a scrambled text"));
         dialogs.answer(Ok);
         form->ButtonQuiffle->click();
@@ -132,7 +142,7 @@ TEST_F(WordListLoadingTest, BigListIsReadWithTheEventLoopGoing)
         if (!form->Processing && busyPointerShown())
             ++ticksWhileReading;
     });
-    form->scrambleOptions.wordList = list.toStdString();
+    useWordList(list);
     typeSource(QStringLiteral("Reading a scrambled text"));
     form->ButtonQuiffle->click();
     stopWatching();

@@ -1,4 +1,4 @@
-#include "wordlistloading.h"
+#include "workaside.h"
 
 #include <atomic>
 #include <exception>
@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QEventLoop>
 
-#include "core/scramble/wordlist.h"
 #include "platform/busycursor.h"
 
 namespace quiffle {
@@ -36,16 +35,6 @@ void runAside(const std::function<void()> &work)
     worker.join();
     if (failure)
         std::rethrow_exception(failure);
-}
-
-WordListRead readWordListAside(const std::string &path)
-{
-    auto list = std::make_shared<WordList>();
-    std::string why;
-    runAside([&] { why = readWordList(path, *list); });
-    if (!why.empty())
-        return {nullptr, std::move(why)};
-    return {std::move(list), {}};
 }
 
 } // namespace quiffle

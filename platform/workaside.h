@@ -3,26 +3,13 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <string>
 
 namespace quiffle {
-
-class WordList;
 
 // Runs work on a thread of its own and waits for it with the event loop going on
 // (painting, timers, posted events) under the busy pointer. The user's input waits
 // until the work is done, so that no handler is entered again while one of them
 // waits here. What work throws is thrown here.
 void runAside(const std::function<void()> &work);
-
-struct WordListRead
-{
-    std::shared_ptr<const WordList> list; // null when it could not be read
-    std::string why;                      // readWordList's reason
-};
-
-// readWordList, run aside.
-WordListRead readWordListAside(const std::string &path);
 
 } // namespace quiffle
