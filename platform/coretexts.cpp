@@ -48,9 +48,9 @@ constexpr std::array wholeTexts{
                                   "More usefully the text can be copied \r\n"
                                   "from this application to a word \r\n"
                                   "processor or email client for more \r\n"
-                                  "complex formating.  Right click on \r\n"
+                                  "complex formatting.  Right click on \r\n"
                                   "the text and use the popup menu to \r\n"
-                                  "copy and past text."),
+                                  "copy and paste text."),
     // The Instructions window's note on the letter rule, after its text.
     QT_TRANSLATE_NOOP("CoreText", "Letters of All Alphabets, in the \r\n"
                                   "Options menu, shuffles the letters \r\n"
@@ -58,6 +58,37 @@ constexpr std::array wholeTexts{
                                   "Hindi, Thai and the others. Without \r\n"
                                   "it only the letters A to Z are \r\n"
                                   "shuffled."),
+    // The Instructions window's notes on the keys, the options, the seed, the answer key
+    // and quiffle-cli, after the note on the letter rule.
+    QT_TRANSLATE_NOOP("CoreText", "The \"Quiffle\" button also answers \r\n"
+                                  "Alt+Q, Ctrl+R and F5.\r\n"
+                                  "\r\n"
+                                  "Scramble Options..., in the Options \r\n"
+                                  "menu, chooses which words change \r\n"
+                                  "(the shortest, and what share of \r\n"
+                                  "them), how (shuffle, swap two \r\n"
+                                  "letters, or put other letters in \r\n"
+                                  "their place), which letters may \r\n"
+                                  "move, and a word list of real words \r\n"
+                                  "the scrambled words must not become.\r\n"
+                                  "\r\n"
+                                  "Every run starts from a seed, a \r\n"
+                                  "number from 0 to 4294967295. The \r\n"
+                                  "Options show the last run's seed; \r\n"
+                                  "choose Fixed to start every run \r\n"
+                                  "from one seed: the same text and \r\n"
+                                  "options then give the same result.\r\n"
+                                  "\r\n"
+                                  "Save Answer Key..., in the File \r\n"
+                                  "menu, writes each word the last run \r\n"
+                                  "changed beside its original, as a \r\n"
+                                  "CSV file for a spreadsheet.\r\n"
+                                  "\r\n"
+                                  "quiffle-cli does the same in a \r\n"
+                                  "terminal or a script, with the same \r\n"
+                                  "options, and the same seed gives the \r\n"
+                                  "same text in both: see \r\n"
+                                  "quiffle-cli --help."),
     // The banners' taglines.
     QT_TRANSLATE_NOOP("CoreText", "quiffle is free software, with the compliments of FLARB:"),
     QT_TRANSLATE_NOOP("CoreText", "Word games, crosswords and a fresh riddle every day at:"),

@@ -14,6 +14,7 @@
 #include "platform/failure.h"
 #include "platform/panetext.h"
 #include "platform/settingsfile.h"
+#include "ui/busystatus.h"
 #include "ui/panels.h"
 
 namespace quiffle {
@@ -53,13 +54,17 @@ void TFormMain::ButtonQuiffleClick()
     // Where the pass ended, finished or stopped, is always what stays shown.
     if (reached >= 0)
         showProgress(reached);
-    finishScrambleRun(*run, snapshot, result.size());
-    setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
+    {
+        const BusyStatus busy(StatusText, tr("Showing the processed text..."), result.size());
+        finishScrambleRun(*run, snapshot, result.size());
+        setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
+    }
     // The scrambled copy is saved in the source's encoding and line-break form.
     processed_.document.holdCopyOf(source_.document);
     SetProcessing(false);
     if (result.size() == snapshot.size())
         tellWhatTheRunLeft(snapshot, result);
+    StatusText->announceNow();
 }
 
 // A run over a text it could not change, or whose letters of another alphabet it left

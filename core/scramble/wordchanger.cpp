@@ -253,7 +253,8 @@ std::optional<char32_t> WordChanger::substituteFor(char32_t c)
         return std::nullopt;
     fresh_.clear();
     for (const char32_t other : others)
-        if (std::find(wordLetters_.begin(), wordLetters_.end(), folded(other)) == wordLetters_.end())
+        if (std::find(wordLetters_.begin(), wordLetters_.end(), folded(other)) ==
+            wordLetters_.end())
             fresh_.push_back(other);
     const std::vector<char32_t> &from = fresh_.empty() ? others : fresh_;
     return from[from.size() == 1 ? 0 : letters_.draw(static_cast<std::uint32_t>(from.size()))];

@@ -86,9 +86,9 @@ std::string_view instructionsText()
            "More usefully the text can be copied \r\n"
            "from this application to a word \r\n"
            "processor or email client for more \r\n"
-           "complex formating.  Right click on \r\n"
+           "complex formatting.  Right click on \r\n"
            "the text and use the popup menu to \r\n"
-           "copy and past text.";
+           "copy and paste text.";
 }
 
 std::string_view instructionsLettersNote()
@@ -99,6 +99,39 @@ std::string_view instructionsLettersNote()
            "Hindi, Thai and the others. Without \r\n"
            "it only the letters A to Z are \r\n"
            "shuffled.";
+}
+
+std::string_view instructionsOptionsNote()
+{
+    return "The \"Quiffle\" button also answers \r\n"
+           "Alt+Q, Ctrl+R and F5.\r\n"
+           "\r\n"
+           "Scramble Options..., in the Options \r\n"
+           "menu, chooses which words change \r\n"
+           "(the shortest, and what share of \r\n"
+           "them), how (shuffle, swap two \r\n"
+           "letters, or put other letters in \r\n"
+           "their place), which letters may \r\n"
+           "move, and a word list of real words \r\n"
+           "the scrambled words must not become.\r\n"
+           "\r\n"
+           "Every run starts from a seed, a \r\n"
+           "number from 0 to 4294967295. The \r\n"
+           "Options show the last run's seed; \r\n"
+           "choose Fixed to start every run \r\n"
+           "from one seed: the same text and \r\n"
+           "options then give the same result.\r\n"
+           "\r\n"
+           "Save Answer Key..., in the File \r\n"
+           "menu, writes each word the last run \r\n"
+           "changed beside its original, as a \r\n"
+           "CSV file for a spreadsheet.\r\n"
+           "\r\n"
+           "quiffle-cli does the same in a \r\n"
+           "terminal or a script, with the same \r\n"
+           "options, and the same seed gives the \r\n"
+           "same text in both: see \r\n"
+           "quiffle-cli --help.";
 }
 
 } // namespace quiffle

@@ -54,5 +54,8 @@ std::string_view quotation();
 std::string_view instructionsText();
 // A paragraph shown after it: what the Options menu's "Letters of All Alphabets" does.
 std::string_view instructionsLettersNote();
+// Paragraphs after that: the main action's keys, the scramble options, the seed, the
+// answer key and quiffle-cli.
+std::string_view instructionsOptionsNote();
 
 } // namespace quiffle
