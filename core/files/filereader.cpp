@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/text/englishtexts.h"
+
 namespace quiffle {
 
 namespace fs = std::filesystem;
@@ -38,7 +40,8 @@ FileRead readOpenedFile(std::ifstream &in, const fs::path &path)
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
         result.bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
-        return FileRead{{}, failure(FileErrorKind::CannotOpen, systemReason(errno, "Read error"))};
+        return FileRead{{},
+                        failure(FileErrorKind::CannotOpen, systemReason(errno, texts::readError))};
     return result;
 }
 
@@ -90,7 +93,7 @@ FilePrefix readPrefix(int fd, std::size_t sizeHint, std::size_t limit)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return prefixFailure(FileErrorKind::CannotOpen, systemReason(errno, "Read error"));
+            return prefixFailure(FileErrorKind::CannotOpen, systemReason(errno, texts::readError));
         if (n == 0)
             break;
         got += static_cast<std::size_t>(n);
@@ -117,7 +120,7 @@ FilePrefix readFileUpTo(const fs::path &path, std::size_t limit, bool keepPrefix
         const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         if (fd.get() < 0)
             return prefixFailure(FileErrorKind::CannotOpen,
-                                 systemReason(errno, "Cannot open file"));
+                                 systemReason(errno, texts::cannotOpenFile));
         if (::fstat(fd.get(), &st) != 0)
             return prefixFailure(FileErrorKind::CannotOpen, systemReason(errno));
         if (auto refused = refusal(st))
@@ -126,7 +129,7 @@ FilePrefix readFileUpTo(const fs::path &path, std::size_t limit, bool keepPrefix
             return FilePrefix{{}, false, {}};
         return readPrefix(fd.get(), static_cast<std::size_t>(st.st_size), limit);
     } catch (const std::bad_alloc &) {
-        return prefixFailure(FileErrorKind::CannotOpen, "Not enough memory");
+        return prefixFailure(FileErrorKind::CannotOpen, texts::notEnoughMemory);
     }
 }
 
@@ -150,10 +153,10 @@ FileRead readWholeFile(const fs::path &path)
         std::ifstream in(path, std::ios::binary);
         if (!in)
             return FileRead{
-                {}, failure(FileErrorKind::CannotOpen, systemReason(errno, "Cannot open file"))};
+                {}, failure(FileErrorKind::CannotOpen, systemReason(errno, texts::cannotOpenFile))};
         return readOpenedFile(in, path);
     } catch (const std::bad_alloc &) {
-        return FileRead{{}, failure(FileErrorKind::CannotOpen, "Not enough memory")};
+        return FileRead{{}, failure(FileErrorKind::CannotOpen, texts::notEnoughMemory)};
     } catch (const std::exception &e) {
         return FileRead{{}, failure(FileErrorKind::CannotOpen, e.what())};
     }

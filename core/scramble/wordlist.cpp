@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 
 #include "core/files/filereader.h"
+#include "core/text/englishtexts.h"
 #include "core/text/utf8.h"
 
 namespace quiffle {
@@ -32,12 +33,11 @@ bool readWhole(const std::string &path, std::string &text, std::string &why)
 {
     FilePrefix file = readFileUpTo(path, maxWordListBytes, false);
     if (!file.error.ok()) {
-        why = "cannot open '" + path + "': " + file.error.reason;
+        why = texts::withParts(texts::cannotOpenNamed, {path, file.error.reason});
         return false;
     }
     if (!file.whole) {
-        why =
-            "cannot read '" + path + "': it is larger than 256 MiB, the most a word list may hold";
+        why = texts::withParts(texts::wordListTooLarge, {path});
         return false;
     }
     text = std::move(file.bytes);
@@ -211,11 +211,10 @@ std::string readListText(const std::string &path, WordList &list)
         if (encoding == "ISO8859-1" || encoding == "ISO-8859-1")
             latin1 = true;
         else if (encoding != "UTF-8")
-            return "cannot read '" + path + "': its words are in " + encoding +
-                   ", and only UTF-8 and ISO8859-1 dictionaries are read";
+            return texts::withParts(texts::wordListEncoding, {path, encoding});
     }
     if (!latin1 && !isValidUtf8(text))
-        return "cannot read '" + path + "': it is not UTF-8 text";
+        return texts::withParts(texts::wordListNotUtf8, {path});
     addWords(text, hunspell, latin1, list);
     return {};
 }
@@ -227,7 +226,7 @@ std::string readWordList(const std::string &path, WordList &list)
     try {
         return readListText(path, list);
     } catch (const std::bad_alloc &) {
-        return "cannot read '" + path + "': Not enough memory";
+        return texts::withParts(texts::cannotReadBecause, {path, texts::notEnoughMemory});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/files/filelock.h"
 #include "core/files/filewriter.h"
 #include "core/text/asciicase.h"
+#include "core/text/englishtexts.h"
 #include "core/text/textfile.h"
 #include "core/text/utf8.h"
 
@@ -126,12 +127,12 @@ std::string_view unquoted(std::string_view value)
 const char *invalidNames(std::string_view section, std::string_view key, std::string_view value)
 {
     if (holdsLineBreakOrNul(section) || holdsLineBreakOrNul(key) || holdsLineBreakOrNul(value))
-        return "The value holds a line break or a NUL character";
+        return texts::valueBreaksLine;
     if (section.empty() || trimmed(section) != section)
-        return "Invalid section name";
+        return texts::invalidSectionName;
     if (key.empty() || trimmed(key) != key || key.find('=') != std::string_view::npos ||
         key.front() == '[')
-        return "Invalid key name";
+        return texts::invalidKeyName;
     return nullptr;
 }
 
@@ -231,7 +232,7 @@ FileError ProfileFile::write(std::string_view section, std::string_view key, std
             forget(section, key);
         return written;
     } catch (const std::bad_alloc &) {
-        return FileError{FileErrorKind::CannotWrite, "Not enough memory"};
+        return FileError{FileErrorKind::CannotWrite, texts::notEnoughMemory};
     }
 }
 

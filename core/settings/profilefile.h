@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/files/filereader.h"
+#include "core/text/englishtexts.h"
 
 namespace quiffle {
 
@@ -27,9 +28,7 @@ struct ProfileValue
 inline constexpr std::size_t maxProfileFileBytes = 1 << 20;
 
 // Why a write to a file over maxProfileFileBytes leaves it alone.
-inline constexpr std::string_view profileTooLargeReason =
-    "The file is larger than 1 MiB, so it is left as it is; settings changed now are kept "
-    "until the program ends";
+inline constexpr std::string_view profileTooLargeReason = texts::settingsFileTooLarge;
 
 // How long a write waits for another running copy's write to the same file.
 inline constexpr std::chrono::milliseconds profileLockTimeout{2000};
