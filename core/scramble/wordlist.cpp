@@ -1,5 +1,6 @@
 #include "core/scramble/wordlist.h"
 
+#include <algorithm>
 #include <new>
 
 #include <unicode/unistr.h>
@@ -152,6 +153,22 @@ bool WordList::contains(std::string_view word) const
     foldCase(word, folded);
     const Slot *slot = find(folded, hashOf(folded));
     return slot != nullptr && slot->length != 0;
+}
+
+std::vector<std::string_view> WordList::words() const
+{
+    std::vector<const Slot *> used;
+    used.reserve(count_);
+    for (const Slot &slot : slots_)
+        if (slot.length != 0)
+            used.push_back(&slot);
+    std::sort(used.begin(), used.end(),
+              [](const Slot *a, const Slot *b) { return a->offset < b->offset; });
+    std::vector<std::string_view> result;
+    result.reserve(used.size());
+    for (const Slot *slot : used)
+        result.push_back(std::string_view(arena_).substr(slot->offset, slot->length));
+    return result;
 }
 
 void addWords(std::string_view text, bool hunspell, bool latin1, WordList &list)

@@ -19,6 +19,8 @@ public:
     void add(std::string_view word);
     bool contains(std::string_view word) const;
     std::size_t size() const { return count_; }
+    // Every word, folded, in the order it was first added.
+    std::vector<std::string_view> words() const;
 
 private:
     // Open addressing over one block of text: a lookup, made for nearly every word
