@@ -201,14 +201,15 @@ TEST(ProfileFile, WriteKeepsBinaryGarbageByteForByte)
 TEST(ProfileFile, HugeLinesCostLinearTime)
 {
     TempFolder temp;
-    // Ten megabytes of lines that each look like a header, a key or a blank line.
+    // Lines up to the read limit that each look like a header, a key or a blank line.
     std::string content = "[Main]\n";
-    content.append(4 << 20, '[');
+    content.append(400 << 10, '[');
     content += "\n";
-    content.append(4 << 20, '=');
+    content.append(400 << 10, '=');
     content += "\n";
-    content.append(2 << 20, ' ');
+    content.append(200 << 10, ' ');
     content += "\nKey=found\n";
+    ASSERT_LE(content.size() + 8, maxProfileFileBytes);
     writeFile(temp / "q.ini", content);
     ProfileFile profile(temp / "q.ini");
     // A quadratic scan shows as a run that never ends (ctest's time-out); a limit on
@@ -217,6 +218,95 @@ TEST(ProfileFile, HugeLinesCostLinearTime)
         EXPECT_EQ(profile.read("Main", "Key", ""), "found");
     ASSERT_TRUE(profile.write("Main", "Other", "1").ok());
     EXPECT_EQ(contentsOf(temp / "q.ini"), content + "Other=1\n");
+}
+
+namespace {
+
+// A settings file of at least `size` bytes: "[Main]", filler lines, then `tail`.
+std::string fileOfSize(std::size_t size, std::string_view tail)
+{
+    std::string content = "[Main]\r\nFirst=near the start\r\n";
+    const std::string filler = "; " + std::string(98, '-') + "\r\n";
+    while (content.size() + filler.size() <= size)
+        content += filler;
+    content.append(size - content.size(), ';');
+    content += tail;
+    return content;
+}
+
+struct LimitRow
+{
+    const char *name;
+    std::size_t size; // where the tail starts
+    const char *tail;
+    std::size_t longValue; // this many letters and a line break after the tail
+    const char *expected;  // read("Main", "Key", "default")
+};
+
+} // namespace
+
+class ProfileReadLimit : public ::testing::TestWithParam<LimitRow>
+{
+};
+
+// A file far bigger than any settings file (corrupt, or something else saved under
+// its name) is read only up to the limit, and a value cut by the limit is not read.
+TEST_P(ProfileReadLimit, OnlyWholeLinesWithinTheLimitCount)
+{
+    TempFolder temp;
+    std::string content = fileOfSize(GetParam().size, GetParam().tail);
+    if (GetParam().longValue > 0)
+        content.append(GetParam().longValue, 'v').append("\n");
+    writeFile(temp / "q.ini", content);
+    const ProfileFile profile(temp / "q.ini");
+    EXPECT_EQ(profile.read("Main", "Key", "default"), GetParam().expected);
+    EXPECT_EQ(profile.read("Main", "First", ""), "near the start");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProfileReadLimit,
+    ::testing::Values(
+        LimitRow{"KeyEndingAtTheLimit", maxProfileFileBytes - 10, "\nKey=last\nmore", 0, "last"},
+        LimitRow{"KeyCutByTheLimit", maxProfileFileBytes - 9, "\nKey=cut off here\n", 0, "default"},
+        LimitRow{"KeyPastTheLimit", 3 * maxProfileFileBytes, "\r\nKey=far\r\n", 0, "default"},
+        LimitRow{"LineOverTheWholeLimit", 40, "\nKey=", 2 * maxProfileFileBytes, "default"}),
+    rowName);
+
+TEST(ProfileFile, FileOverTheLimitIsNeverRewrittenAndKeepsWritesInMemory)
+{
+    TempFolder temp;
+    const std::string before = fileOfSize(maxProfileFileBytes, "\r\nKey=old\r\n");
+    writeFile(temp / "q.ini", before);
+    ProfileFile profile(temp / "q.ini");
+
+    const FileError first = profile.write("Main", "First", "changed");
+    EXPECT_EQ(first.kind, FileErrorKind::CannotCreate);
+    EXPECT_EQ(first.reason, profileTooLargeReason);
+    EXPECT_TRUE(profile.write("MAIN", "other", "\"new\"").ok()) << "the user is told once";
+    EXPECT_TRUE(profile.write("Main", "First", "again").ok());
+
+    EXPECT_EQ(contentsOf(temp / "q.ini"), before);
+    EXPECT_EQ(entriesOf(temp.path()), (std::vector<std::string>{"q.ini"}));
+    EXPECT_EQ(profile.read("Main", "First", ""), "again");
+    EXPECT_EQ(profile.read("main", "OTHER", ""), "new") << "read by the reading rules";
+    EXPECT_EQ(ProfileFile(temp / "q.ini").read("Main", "First", ""), "near the start");
+
+    // Once the file is small again, writes go to it.
+    writeFile(temp / "q.ini", "[Main]\r\nFirst=small\r\n");
+    ASSERT_TRUE(profile.write("Main", "First", "written").ok());
+    EXPECT_EQ(contentsOf(temp / "q.ini"), "[Main]\r\nFirst=written\r\n");
+    EXPECT_EQ(profile.read("Main", "Other", ""), "new");
+}
+
+TEST(ProfileFile, FileOfExactlyTheLimitIsRewritten)
+{
+    TempFolder temp;
+    const std::string before = fileOfSize(maxProfileFileBytes - 9, "\nKey=old\n");
+    ASSERT_EQ(before.size(), maxProfileFileBytes);
+    writeFile(temp / "q.ini", before);
+    ProfileFile profile(temp / "q.ini");
+    ASSERT_TRUE(profile.write("Main", "Key", "new").ok());
+    EXPECT_EQ(contentsOf(temp / "q.ini"), before.substr(0, before.size() - 4) + "new\n");
 }
 
 TEST(ProfileFile, RefusesValuesThatWouldBreakTheLine)
