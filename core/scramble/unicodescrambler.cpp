@@ -55,8 +55,8 @@ std::size_t firstHighByte(const char *data, std::size_t pos, std::size_t length)
 } // namespace
 
 UnicodeWalk::UnicodeWalk(char *data, std::size_t length, bool more, Generator &gen)
-    : data_(data), length_(length), more_(more), shuffle_(gen), table_(unicode::basicPlaneClasses()),
-      gen_(gen)
+    : data_(data), length_(length), more_(more), shuffle_(gen),
+      table_(unicode::basicPlaneClasses()), gen_(gen)
 {
 }
 
@@ -421,6 +421,12 @@ std::size_t UnicodeWalk::leftForMore(std::size_t start) const
 
 std::size_t UnicodeWalk::run()
 {
+    kept_ = walkOn();
+    return kept_;
+}
+
+std::size_t UnicodeWalk::walkOn()
+{
     while (pos_ < length_) {
         const auto b = static_cast<unsigned char>(data_[pos_]);
         if (b < 0x80) {
@@ -467,13 +473,14 @@ std::size_t UnicodeWalk::run()
     return more_ ? contextStart(length_, true) : length_;
 }
 
-std::size_t UnicodeWalk::resume(char *data, std::size_t from, std::size_t length, std::size_t moved,
-                                bool more)
+std::size_t UnicodeWalk::resume(char *data, std::size_t length, bool more)
 {
+    // The kept bytes now start the buffer; the walk stopped at or after them.
+    const std::size_t moved = kept_;
     data_ = data;
     length_ = length;
     more_ = more;
-    pos_ = from;
+    pos_ -= moved;
     nextHigh_ = 0;
     queue_.clear();
     queued_ = 0;

@@ -46,11 +46,11 @@ public:
     // Hands every word to `handler` instead of shuffling it (the options' pass).
     void setWordHandler(WordHandler *handler) { handler_ = handler; }
 
-    // Walks on over new contents of a buffer, as a streamed piece brings them:
-    // data[0, from) is done, and the run of letters left for more input by the last
-    // run() moved `moved` bytes towards the start. The run is not read again.
-    std::size_t resume(char *data, std::size_t from, std::size_t length, std::size_t moved,
-                       bool more);
+    // Walks on over the next piece of a stream: data starts with the bytes the last
+    // run() left for more input. Those before where the walk stopped (the context
+    // ICU reads a run with) are read again but not walked again, so no word is
+    // handed on twice; a run is not read again.
+    std::size_t resume(char *data, std::size_t length, bool more);
 
 private:
     enum class UnitKind : std::uint8_t {
@@ -94,6 +94,7 @@ private:
     void scrambleQueue();
     std::size_t skipAscii(std::size_t pos);
     std::size_t leftForMore(std::size_t start) const;
+    std::size_t walkOn();
     int decode(std::size_t pos, char32_t &c, unicode::CodeClass &k) const;
     static unicode::RunBreaker &breaker();
 
@@ -101,6 +102,7 @@ private:
     std::size_t length_;
     bool more_;
     std::size_t pos_ = 0;
+    std::size_t kept_ = 0;     // where the bytes the last run() left for more input start
     std::size_t nextHigh_ = 0; // first byte from 0x80 up at or after pos_, or length_
     Run run_;
     std::vector<Unit> queue_; // the steps of a run worked out ahead
