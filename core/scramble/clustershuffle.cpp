@@ -86,7 +86,8 @@ void ClusterShuffle::scramble(char *word, const std::uint32_t *ends, std::size_t
     for (std::size_t i = 1; uniform_ != 0 && i <= m; ++i)
         if (ends[i] - ends[i - 1] != uniform_)
             uniform_ = 0;
-    if (uniform_ != 0 && detail::lettersAlike(original_.data(), innerLength, uniform_)) {
+    if (m >= detail::fewestLookedAtForAlike && uniform_ != 0 &&
+        detail::lettersAlike(original_.data(), innerLength, uniform_)) {
         detail::skipAlikeAttempts(m, *gen_);
         return;
     }

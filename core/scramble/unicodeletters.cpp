@@ -5,6 +5,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/utext.h>
 
 #include "core/text/utf8.h"
@@ -43,6 +44,29 @@ const std::array<CodeClass, 0x10000> &basicPlane()
     return *table;
 }
 
+Script classifyScript(char32_t c)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
+    if (U_FAILURE(status) || script == USCRIPT_COMMON || script == USCRIPT_INHERITED)
+        return commonScript;
+    if (script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA ||
+        script == USCRIPT_KATAKANA_OR_HIRAGANA)
+        return USCRIPT_HAN;
+    return static_cast<Script>(script);
+}
+
+const std::array<Script, 0x10000> &basicPlaneScriptTable()
+{
+    static const auto table = [] {
+        auto t = std::make_unique<std::array<Script, 0x10000>>();
+        for (char32_t c = 0; c < 0x10000; ++c)
+            (*t)[c] = classifyScript(c);
+        return t;
+    }();
+    return *table;
+}
+
 // isLetterCategory() from the table where the class alone tells.
 bool startsWithLetter(char32_t c)
 {
@@ -71,6 +95,16 @@ CodeClass codeClass(char32_t c)
 const CodeClass *basicPlaneClasses()
 {
     return basicPlane().data();
+}
+
+Script scriptOf(char32_t c)
+{
+    return c < 0x10000 ? basicPlaneScriptTable()[c] : classifyScript(c);
+}
+
+const Script *basicPlaneScripts()
+{
+    return basicPlaneScriptTable().data();
 }
 
 bool isLetterCategory(char32_t c)

@@ -56,7 +56,7 @@ std::size_t firstHighByte(const char *data, std::size_t pos, std::size_t length)
 
 UnicodeWalk::UnicodeWalk(char *data, std::size_t length, bool more, Generator &gen)
     : data_(data), length_(length), more_(more), shuffle_(gen),
-      table_(unicode::basicPlaneClasses()), gen_(gen)
+      table_(unicode::basicPlaneClasses()), scripts_(unicode::basicPlaneScripts()), gen_(gen)
 {
 }
 
@@ -94,6 +94,9 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
     std::size_t q = run_.scanned;
     bool plain = run_.plain;
     std::size_t letters = run_.letters;
+    unicode::Script script = run_.script;
+    const unicode::Script *const scripts = scripts_; // in a register, past the list's stores
+    const unicode::Script latin = scripts['a'];
     RunEnd result = RunEnd::complete;
     for (;;) {
         if (q == length_) {
@@ -102,6 +105,7 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
             break;
         }
         const auto b = static_cast<unsigned char>(data_[q]);
+        unicode::Script own = latin;
         if (b < 0x80) {
             if (!isAsciiLetter(b))
                 break;
@@ -117,7 +121,17 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
             if (n == 0 || k == CodeClass::nonLetter)
                 break;
             plain = plain && k == CodeClass::plainLetter;
+            if (plain)
+                own = c < 0x10000 ? scripts[c] : unicode::scriptOf(c);
             q += static_cast<std::size_t>(n);
+        }
+        // Two scripts in one run ("Linuxовый"): ICU reads it, and its words are cut
+        // where the script changes.
+        if (plain && own != script) {
+            if (script == unicode::commonScript)
+                script = own;
+            else if (own != unicode::commonScript)
+                plain = false;
         }
         if (plain) {
             if (handler_ || ends_.size() < listedLetters)
@@ -128,6 +142,7 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
     run_.scanned = q;
     run_.plain = plain;
     run_.letters = letters;
+    run_.script = script;
     run_.complete = result == RunEnd::complete;
     return result;
 }
@@ -220,18 +235,16 @@ std::size_t UnicodeWalk::queuePiece(std::size_t from, std::size_t start, std::si
     unicode::RunBreaker &runBreaker = breaker();
     runBreaker.open(data_ + from, limit - from);
     std::size_t at = from;
-    bool inWord = false;
-    bool afterLeadingVowel = false;
-    std::size_t lastEnd = 0; // of the current word's last cluster
+    OpenWord word;
     for (unicode::Segment segment{}; runBreaker.next(segment); at = from + segment.end) {
         if (at < start) // the context's clusters are not the run's
             continue;
         if (open && at > cutBefore)
             break;
         const std::size_t segmentEnd = from + segment.end;
-        if (inWord && (!segment.letter || segment.wordStart)) {
+        if (word.open && (!segment.letter || segment.wordStart)) {
             queue_.back().end = at;
-            inWord = false;
+            word.open = false;
         }
         // A boundary the text after `limit` cannot move: the units before the last
         // one stay queued, and the rest are queued again from there next time.
@@ -239,38 +252,52 @@ std::size_t UnicodeWalk::queuePiece(std::size_t from, std::size_t start, std::si
             cut = at;
             keptUnits = queue_.size();
         }
-        if (!segment.letter) {
-            queue_.push_back({at, segmentEnd, UnitKind::nonLetter});
-            continue;
-        }
-        if (!inWord) {
-            queue_.push_back({at, at, UnitKind::word});
-            inWord = true;
-            afterLeadingVowel = false;
-        }
-        Unit &word = queue_.back();
-        // Thai and Lao syllables: a leading vowel goes with the cluster after it,
-        // a following vowel with the cluster before it; a Khmer or Burmese
-        // stacked consonant goes with the cluster above it.
-        const bool joins = word.clusterCount > 0 &&
-                           (afterLeadingVowel || unicode::isFollowingVowel(segment.first));
-        char32_t last = 0;
-        if (segmentEnd - at < 3 ||
-            unicode::decodeAt(data_, segmentEnd - 3, segmentEnd, false, last) != 3)
-            last = 0;
-        afterLeadingVowel = unicode::isLeadingVowel(segment.first) || unicode::isStackingSign(last);
-        if (joins)
-            markClusterEnd(lastEnd, false);
+        if (segment.letter)
+            queueLetter(word, segment.first, at, segmentEnd);
         else
-            ++word.clusterCount;
-        markClusterEnd(segmentEnd, true);
-        lastEnd = segmentEnd;
+            queue_.push_back({at, segmentEnd, UnitKind::nonLetter});
     }
-    if (inWord)
+    if (word.open)
         queue_.back().end = at;
     if (open)
         queue_.resize(keptUnits);
     return cut;
+}
+
+// Adds the letter cluster data[at, end) that starts with `first` to the word being
+// queued, or starts a word with it: where the word's script and its own differ, a
+// word of ICU's rules ("li" and the Thai written against it) is two words of ours.
+// Thai and Lao syllables: a leading vowel goes with the cluster after it, a
+// following vowel with the cluster before it; a Khmer or Burmese stacked consonant
+// goes with the cluster above it; a Japanese small kana, ー or iteration mark goes
+// with the kana before it.
+void UnicodeWalk::queueLetter(OpenWord &word, char32_t first, std::size_t at, std::size_t end)
+{
+    const unicode::Script script = unicode::scriptOf(first);
+    if (word.open && unicode::changesScript(word.script, script)) {
+        queue_.back().end = at;
+        word.open = false;
+    }
+    if (!word.open) {
+        queue_.push_back({at, at, UnitKind::word});
+        word = OpenWord{true};
+    }
+    if (word.script == unicode::commonScript)
+        word.script = script;
+    Unit &unit = queue_.back();
+    const bool joins =
+        unit.clusterCount > 0 &&
+        (word.afterLeadingVowel || unicode::isFollowingVowel(first) || unicode::followsKana(first));
+    char32_t last = 0;
+    if (end - at < 3 || unicode::decodeAt(data_, end - 3, end, false, last) != 3)
+        last = 0;
+    word.afterLeadingVowel = unicode::isLeadingVowel(first) || unicode::isStackingSign(last);
+    if (joins)
+        markClusterEnd(word.lastEnd, false);
+    else
+        ++unit.clusterCount;
+    markClusterEnd(end, true);
+    word.lastEnd = end;
 }
 
 void UnicodeWalk::markClusterEnd(std::size_t end, bool set)

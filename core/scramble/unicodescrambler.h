@@ -77,10 +77,20 @@ private:
         std::size_t scanned = 0; // read up to here; the run's end once known
         std::size_t letters = 0; // of a plain run
         bool plain = true;
+        unicode::Script script = unicode::commonScript; // of a plain run's letters
         bool cut = false; // starts where an earlier piece of it ended: no context before it
         bool known = false;
         bool complete = false;
         std::size_t waitFor = 0; // ICU is asked again once this much of the run is read
+    };
+
+    // The word queuePiece() is adding clusters to.
+    struct OpenWord
+    {
+        bool open = false;
+        bool afterLeadingVowel = false;
+        unicode::Script script = unicode::commonScript;
+        std::size_t lastEnd = 0; // of its last cluster
     };
 
     RunEnd findRun(std::size_t start);
@@ -89,6 +99,7 @@ private:
     std::size_t queuePiece(std::size_t from, std::size_t start, std::size_t limit,
                            std::size_t cutBefore);
     void queueNonLetters(std::size_t start);
+    void queueLetter(OpenWord &word, char32_t first, std::size_t at, std::size_t end);
     void markClusterEnd(std::size_t end, bool set);
     void scrambleWord(const Unit &unit);
     void scrambleQueue();
@@ -117,6 +128,7 @@ private:
     std::vector<std::size_t> clusterEnds_;
     unicode::ClusterShuffle shuffle_;
     const unicode::CodeClass *table_;
+    const unicode::Script *scripts_;
     WordHandler *handler_ = nullptr;
     Generator &gen_;
 };

@@ -129,7 +129,8 @@ void WordChanger::shuffle(char *word, const std::uint32_t *ends, std::size_t cou
     const std::size_t k = movable_.size();
     if (k < 2)
         return;
-    if (std::all_of(movable_.begin() + 1, movable_.end(),
+    if (k >= detail::fewestLookedAtForAlike &&
+        std::all_of(movable_.begin() + 1, movable_.end(),
                     [&](std::uint32_t i) { return sameLetter(word, ends, movable_[0], i); })) {
         detail::skipAlikeAttempts(k, gen_);
         return;

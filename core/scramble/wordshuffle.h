@@ -102,6 +102,10 @@ template <class Packed, class Draws>
 // generator's own draws.
 void shuffleLong(char *inner, std::size_t m, Generator &gen);
 
+// Up to 16 inner letters, ten attempts cost less than looking whether the letters
+// are all alike: only longer words are looked at.
+constexpr std::size_t fewestLookedAtForAlike = 17;
+
 // Inner letters of `size` bytes each, `length` bytes in all, every one alike: no
 // order of them changes the word.
 inline bool lettersAlike(const char *inner, std::size_t length, std::size_t size)
