@@ -38,18 +38,18 @@ std::string alikeText(const AlikeCase &row, std::size_t n)
     return text + row.last + " and then scrambled sentences, everywhere afterwards";
 }
 
-std::string literalPass(const AlikeCase &row, std::string_view text)
+std::string literalAlikePass(const AlikeCase &row, std::string_view text)
 {
     return row.rule == LetterRule::ascii ? reference::literalText(text)
                                          : reference::literalUnicodeText(text);
 }
 
-std::string fastPass(const AlikeCase &row, std::string_view text, Generator &gen)
+std::string fastAlikePass(const AlikeCase &row, std::string_view text, Generator &gen)
 {
     return row.rule == LetterRule::ascii ? ScrambleText(text, gen) : scrambleUnicodeText(text, gen);
 }
 
-std::string steppedPass(const AlikeCase &row, std::string_view text, Generator &gen)
+std::string steppedAlikePass(const AlikeCase &row, std::string_view text, Generator &gen)
 {
     const auto noProgress = [](double) {};
     const auto noStop = [] { return false; };
@@ -69,12 +69,13 @@ TEST_P(AlikeLetters, MakeTheDrawsOfEveryAttempt)
         const std::string text = alikeText(GetParam(), n);
         for (std::uint32_t seed = 1; seed <= (n > 300 ? 2u : 20u); ++seed) {
             setRandomSeed(seed);
-            const std::string literal = literalPass(GetParam(), text);
+            const std::string literal = literalAlikePass(GetParam(), text);
             Generator gen(seed);
-            ASSERT_EQ(fastPass(GetParam(), text, gen), literal) << n << " letters, seed " << seed;
+            ASSERT_EQ(fastAlikePass(GetParam(), text, gen), literal)
+                << n << " letters, seed " << seed;
             EXPECT_EQ(gen.seed(), randomSeed()) << "the draws differ";
             Generator stepped(seed);
-            EXPECT_EQ(steppedPass(GetParam(), text, stepped), literal);
+            EXPECT_EQ(steppedAlikePass(GetParam(), text, stepped), literal);
             EXPECT_EQ(stepped.seed(), randomSeed());
         }
     }

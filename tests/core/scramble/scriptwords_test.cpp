@@ -27,9 +27,9 @@ using namespace quiffle;
 
 namespace {
 
-constexpr std::uint32_t seeds = 40;
+constexpr std::uint32_t seedCount = 40;
 
-std::vector<char32_t> codePoints(std::string_view text)
+std::vector<char32_t> codePointsOf(std::string_view text)
 {
     std::vector<char32_t> out;
     for (std::size_t at = 0; at < text.size();) {
@@ -67,7 +67,7 @@ std::vector<UScriptCode> scriptOfEveryByte(std::string_view text)
 std::vector<std::pair<char32_t, char32_t>> kanaFollowers(std::string_view text)
 {
     std::vector<std::pair<char32_t, char32_t>> out;
-    const std::vector<char32_t> points = codePoints(text);
+    const std::vector<char32_t> points = codePointsOf(text);
     for (std::size_t i = 1; i < points.size(); ++i) {
         std::string follower;
         appendUtf8(follower, points[i]);
@@ -78,7 +78,7 @@ std::vector<std::pair<char32_t, char32_t>> kanaFollowers(std::string_view text)
     return out;
 }
 
-std::string streamed(std::string_view text, std::uint32_t seed)
+std::string streamedInThrees(std::string_view text, std::uint32_t seed)
 {
     Generator gen(seed);
     StreamScrambler stream(4, LetterRule::unicode, gen);
@@ -95,12 +95,12 @@ std::string streamed(std::string_view text, std::uint32_t seed)
     return out.append(rest.data(), rest.size());
 }
 
-// For every seed: the literal rule's output, whole, step by step and streamed, with
+// For every seed: the literal rule's output, whole, step by step and streamedInThrees, with
 // every letter among the letters of its script and every kana follower after the
 // character it followed.
 void expectScriptsAndKanaKept(std::string_view text)
 {
-    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+    for (std::uint32_t seed = 1; seed <= seedCount; ++seed) {
         setRandomSeed(seed);
         const std::string literal = reference::literalUnicodeText(text);
         Generator gen(seed);
@@ -111,7 +111,7 @@ void expectScriptsAndKanaKept(std::string_view text)
         EXPECT_EQ(scrambleUnicodeText(
                       text, stepped, [](double) {}, [] { return false; }),
                   literal);
-        EXPECT_EQ(streamed(text, seed), literal);
+        EXPECT_EQ(streamedInThrees(text, seed), literal);
         unicodecheck::expectKeeps(text, result);
         EXPECT_EQ(scriptOfEveryByte(result), scriptOfEveryByte(text))
             << "a letter joined another script's letters: " << result;

@@ -18,16 +18,16 @@ using namespace quiffle;
 
 namespace {
 
-constexpr std::array<std::uint32_t, 3> seeds = {1, 42, 4000000000u};
+constexpr std::array<std::uint32_t, 3> goldenSeeds = {1, 42, 4000000000u};
 
 struct GoldenCase
 {
     const char *name;
     const char *text;
-    std::array<const char *, seeds.size()> outputs; // one for each seed
+    std::array<const char *, goldenSeeds.size()> outputs; // one for each seed
 };
 
-bool isAscii(std::string_view text)
+bool isAsciiText(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -39,12 +39,12 @@ class SingleScriptText : public ::testing::TestWithParam<GoldenCase>
 
 TEST_P(SingleScriptText, KeepsItsRecordedOutput)
 {
-    for (std::size_t i = 0; i < seeds.size(); ++i) {
-        Generator gen(seeds[i]);
+    for (std::size_t i = 0; i < goldenSeeds.size(); ++i) {
+        Generator gen(goldenSeeds[i]);
         EXPECT_EQ(scrambleUnicodeText(GetParam().text, gen), GetParam().outputs[i])
-            << "seed " << seeds[i];
-        if (isAscii(GetParam().text)) {
-            Generator asciiGen(seeds[i]);
+            << "seed " << goldenSeeds[i];
+        if (isAsciiText(GetParam().text)) {
+            Generator asciiGen(goldenSeeds[i]);
             EXPECT_EQ(ScrambleText(GetParam().text, asciiGen), GetParam().outputs[i]);
         }
     }
