@@ -1,30 +1,17 @@
 #include "commandline.h"
 
-#include <charconv>
+#include <optional>
 #include <vector>
 
+#include "core/engine/recipefields.h"
 #include "files.h"
 
 namespace quiffle::cli {
 
 namespace {
 
-enum class Option {
-    Seed,
-    Output,
-    Letters,
-    Mode,
-    Gap,
-    MinLength,
-    Share,
-    Only,
-    WordList,
-    Key,
-    Verbose,
-    Quiet,
-    Help,
-    Version
-};
+// The program's own options; those of a run's recipe come from the recipe's table.
+enum class Option { Output, Key, Verbose, Quiet, Help, Version };
 
 struct OptionName
 {
@@ -35,37 +22,39 @@ struct OptionName
 };
 
 constexpr OptionName optionNames[] = {
-    {'s', "seed", Option::Seed, true},
-    {'o', "output", Option::Output, true},
-    {'v', "verbose", Option::Verbose, false},
-    {'q', "quiet", Option::Quiet, false},
-    {'h', "help", Option::Help, false},
-    {'V', "version", Option::Version, false},
-    // Long forms only.
-    {'\0', "letters", Option::Letters, true},
-    {'\0', "mode", Option::Mode, true},
-    {'\0', "gap", Option::Gap, true},
-    {'\0', "min-length", Option::MinLength, true},
-    {'\0', "share", Option::Share, true},
-    {'\0', "only", Option::Only, true},
-    {'\0', "word-list", Option::WordList, true},
-    {'\0', "key", Option::Key, true},
+    {'o', "output", Option::Output, true},    {'v', "verbose", Option::Verbose, false},
+    {'q', "quiet", Option::Quiet, false},     {'h', "help", Option::Help, false},
+    {'V', "version", Option::Version, false}, {'\0', "key", Option::Key, true},
 };
 
-const OptionName *findShort(char c)
+// One of the program's options, or one of the recipe's fields.
+struct Named
 {
+    const OptionName *own = nullptr;
+    const engine::RecipeField *field = nullptr;
+    bool takesValue() const { return field || own->takesValue; }
+};
+
+std::optional<Named> findShort(char c)
+{
+    if (c == '\0')
+        return std::nullopt;
     for (const OptionName &name : optionNames)
-        if (name.shortName == c && c != '\0')
-            return &name;
-    return nullptr;
+        if (name.shortName == c)
+            return Named{&name, nullptr};
+    if (const engine::RecipeField *field = engine::recipeFieldByShortFlag(c))
+        return Named{nullptr, field};
+    return std::nullopt;
 }
 
-const OptionName *findLong(std::string_view longName)
+std::optional<Named> findLong(std::string_view longName)
 {
     for (const OptionName &name : optionNames)
         if (name.longName == longName)
-            return &name;
-    return nullptr;
+            return Named{&name, nullptr};
+    if (const engine::RecipeField *field = engine::recipeFieldByFlag(longName))
+        return Named{nullptr, field};
+    return std::nullopt;
 }
 
 // "<what> '<subject>'<after>"
@@ -83,60 +72,29 @@ std::string_view fileName(std::string_view value, std::string_view option)
     return value;
 }
 
-// Applies one option; returns true when the rest of the line need not be read.
-bool apply(CommandLine &line, const OptionName &name, std::string_view value, bool &gapGiven)
+void applyField(CommandLine &line, const engine::RecipeField &field, std::string_view value,
+                bool &gapGiven)
 {
-    switch (name.option) {
-    case Option::Mode:
-        if (const std::optional<ChangeMode> mode = changeModeNamed(value))
-            line.options.mode = *mode;
-        else
-            usage("invalid mode", value, " (shuffle, swap, swap-start, swap-end or substitute)");
-        break;
-    case Option::Gap:
-        if (const std::optional<int> gap = parseGap(value))
-            line.options.gap = *gap;
-        else
-            usage("invalid gap", value, " (0, 1 or 2 letters between the two that trade places)");
-        gapGiven = true;
-        break;
-    case Option::MinLength:
-        if (const std::optional<int> length = parseMinimumLength(value))
-            line.options.minimumLength = *length;
-        else
-            usage("invalid minimum length", value, " (a whole number of letters from 1 to 999)");
-        break;
-    case Option::Share:
-        if (const std::optional<int> share = parseSharePercent(value))
-            line.options.sharePercent = *share;
-        else
-            usage("invalid share", value, " (a whole percentage from 0 to 100)");
-        break;
-    case Option::Only:
-        if (const std::optional<MovableLetters> only = movableLettersNamed(value))
-            line.options.only = *only;
-        else
-            usage("invalid letters to move", value, " (consonants, vowels or any)");
-        break;
-    case Option::WordList:
-        line.options.wordList = std::string(fileName(value, "word-list"));
-        break;
+    if (field.isPath)
+        fileName(value, field.flag);
+    if (!field.parse(value, line.recipe))
+        usage(field.invalid, value, field.expected);
+    gapGiven = gapGiven || field.flag == "gap";
+}
+
+// Applies one option; returns true when the rest of the line need not be read.
+bool apply(CommandLine &line, const Named &name, std::string_view value, bool &gapGiven)
+{
+    if (name.field) {
+        applyField(line, *name.field, value, gapGiven);
+        return false;
+    }
+    switch (name.own->option) {
     case Option::Key:
         line.key = std::string(fileName(value, "key"));
         break;
-    case Option::Seed:
-        line.seed = parseSeed(value);
-        if (!line.seed)
-            usage("invalid seed", value, " (a whole number from 0 to 4294967295)");
-        break;
     case Option::Output:
         line.output = std::string(value);
-        break;
-    case Option::Letters:
-        if (const std::optional<LetterRule> rule = letterRuleNamed(value))
-            line.letters = *rule;
-        else
-            usage("invalid letter rule", value, " (ascii or unicode)");
         break;
     case Option::Verbose:
         line.verbose = true;
@@ -161,11 +119,11 @@ bool parseLong(CommandLine &line, std::string_view arg, std::span<const std::str
 {
     const std::size_t equals = arg.find('=');
     const std::string_view nameText = arg.substr(2, equals == arg.npos ? arg.npos : equals - 2);
-    const OptionName *name = findLong(nameText);
+    const std::optional<Named> name = findLong(nameText);
     if (!name)
         usage("unknown option", arg.substr(0, equals));
     const std::string_view shown = arg.substr(0, equals);
-    if (!name->takesValue) {
+    if (!name->takesValue()) {
         if (equals != arg.npos)
             usage("option", shown, " takes no value");
         return apply(line, *name, {}, gapGiven);
@@ -183,10 +141,10 @@ bool parseShort(CommandLine &line, std::string_view arg, std::span<const std::st
                 std::size_t &consumed, bool &gapGiven)
 {
     for (std::size_t i = 1; i < arg.size(); ++i) {
-        const OptionName *name = findShort(arg[i]);
+        const std::optional<Named> name = findShort(arg[i]);
         if (!name)
             usage("unknown option", std::string("-") + arg[i]);
-        if (!name->takesValue) {
+        if (!name->takesValue()) {
             if (apply(line, *name, {}, gapGiven))
                 return true;
             continue;
@@ -202,17 +160,6 @@ bool parseShort(CommandLine &line, std::string_view arg, std::span<const std::st
 }
 
 } // namespace
-
-std::optional<std::uint32_t> parseSeed(std::string_view text)
-{
-    std::uint32_t value = 0;
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 CommandLine parseCommandLine(std::span<const std::string_view> args)
 {
@@ -238,7 +185,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
     }
     if (operands.size() > 1)
         usage("extra operand", operands[1], " (only one FILE can be given)");
-    if (gapGiven && !line.options.usesGap())
+    if (gapGiven && !line.recipe.options.usesGap())
         throw UsageError{"option '--gap' applies to --mode=swap and --mode=substitute only"};
     if (!operands.empty())
         line.input = std::string(operands.front());

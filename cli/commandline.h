@@ -7,8 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/scramble/letterrule.h"
-#include "core/scramble/scrambleoptions.h"
+#include "core/engine/recipe.h"
 
 namespace quiffle::cli {
 
@@ -16,10 +15,8 @@ struct CommandLine
 {
     std::string input = "-";           // "-" is standard input
     std::optional<std::string> output; // none or "-" is standard output
-    std::optional<std::uint32_t> seed;
-    LetterRule letters = LetterRule::ascii;
-    ScrambleOptions options;
-    std::optional<std::string> key; // the answer key's file
+    engine::Recipe recipe;             // the seed, the letter rule and the options
+    std::optional<std::string> key;    // the answer key's file
     bool verbose = false;
     bool quiet = false;
     bool help = false;    // print the help and stop; the rest is not checked
@@ -34,10 +31,6 @@ struct UsageError
 
 // Throws UsageError.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
-
-// A seed written as a plain decimal number from 0 to 4294967295: digits only, no
-// sign, no spaces, nothing after it.
-std::optional<std::uint32_t> parseSeed(std::string_view text);
 
 std::string helpText();
 std::string VersionText();

@@ -1,11 +1,12 @@
 // The --help text; cli/quiffle-cli.1 says the same as a manual page.
 #include "commandline.h"
+#include "core/engine/recipefields.h"
 
 namespace quiffle::cli {
 
 std::string helpText()
 {
-    return R"(Usage: quiffle-cli [OPTION]... [FILE]
+    return std::string(R"(Usage: quiffle-cli [OPTION]... [FILE]
 Shuffle the inner letters of every word of FILE, or of standard input when FILE
 is absent or '-', and write the result to standard output.
 
@@ -49,15 +50,8 @@ Options:
                     A device, FIFO or terminal (/dev/null, say) is
                     opened and written directly, never replaced. OUT may be
                     FILE itself.
-  -s, --seed=N      start the random generator at N, a whole number from 0 to
-                    4294967295. The same seed and the same input give the
-                    same output, whatever the input's size or how it arrives.
-                    Without this option the seed is the time of day in
-                    milliseconds (UTC).
-      --letters=RULE  what counts as a letter: 'ascii' (the default), the 52
-                    ASCII letters, or 'unicode', the letters of every
-                    alphabet (see above).
-
+)") + engine::fieldsHelp(false) +
+           R"(
   -v, --verbose     print the seed on standard error ("quiffle-cli: seed N"),
                     so that the run can be repeated with --seed.
   -q, --quiet       draw no progress bar.
@@ -65,44 +59,18 @@ Options:
   -V, --version     show the version and exit.
 
 Which words change, and how (the defaults are the rule above):
-      --min-length=N  change only words of at least N letters (1 to 999;
-                    default 4: shorter words never change under the rule).
-      --share=P     change P percent of the words long enough (0 to 100,
-                    default 100), each chosen by the seeded generator; 0
-                    changes nothing.
-      --mode=MODE   'shuffle' (the default) shuffles the inner letters as
-                    above; 'swap' trades two inner letters with --gap letters
-                    between them, at a random place; 'swap-start' and
-                    'swap-end' trade the first two or the last two letters
-                    (an outer letter moves); 'substitute' replaces the two
-                    letters that 'swap' would trade by other letters of the
-                    same kind (consonant for consonant, vowel for vowel), of
-                    the same case and alphabet.
-      --gap=G       with swap and substitute: 0 (the default: neighbours), 1
-                    or 2 letters between the two letters.
-      --only=KIND   'consonants' or 'vowels': only letters of that kind
-                    move; 'any' (the default) lets every letter move.
-                    Vowels are a e i o u of the Latin alphabet, with their
-                    accented forms and ae, o-slash and oe; alpha, epsilon,
-                    eta, iota, omicron, upsilon and omega in Greek; a, e, yo,
-                    i, o, u, yery, e, yu, ya, i, yi and ye in Cyrillic. Every
-                    other letter of these alphabets is a consonant, except y
-                    (neither: it can be either) and the Cyrillic hard and soft
-                    signs. Letters of other scripts are neither kind: with
-                    --only they never move, and 'substitute' leaves them.
-      --word-list=FILE  a result that is a word of FILE (compared without
-                    case) is drawn again, up to ten tries, after which the
-                    word stays as it was. FILE holds one word a line, or is a
-                    Hunspell dictionary (a name ending in .dic), whose
-                    affix flags are ignored: only its stems count.
-      --key=FILE    write the answer key to FILE: CSV (RFC 4180, UTF-8) with
+)" + engine::fieldsHelp(true) +
+           R"(      --key=FILE    write the answer key to FILE: CSV (RFC 4180, UTF-8) with
                     lines starting with '#' that give the seed, every option
                     and the versions, then 'line,column,original,scrambled'
                     and a row for each word that changed. line is 1-based
                     (a line ends at LF, CR LF or CR); column is the word's
                     1-based character position in its line (a character is
                     a UTF-8 code point, or one byte that is not part of
-                    one). '-' is standard output, when --output names a file.
+                    one). '-' is standard output, when --output names a file;
+                    a reader that stops early (| head) ends the key there,
+                    and OUT is still written whole. The key is never the
+                    input or the output: such a --key is refused.
 
 Short options may be grouped (-vq) and take a value attached or as the next
 argument (-s42, -s 42); '--' ends the options.

@@ -9,12 +9,10 @@
 
 #include <unistd.h>
 
+#include "core/engine/csvkey.h"
+#include "core/engine/runnotice.h"
+#include "core/engine/scramblerun.h"
 #include "core/files/keptcopies.h"
-#include "core/scramble/answerkey.h"
-#include "core/scramble/optionspass.h"
-#include "core/scramble/random.h"
-#include "core/scramble/streamscrambler.h"
-#include "core/scramble/wordlist.h"
 #include "files.h"
 #include "progressbar.h"
 
@@ -33,86 +31,82 @@ std::size_t bufferBytes()
     const char *text = std::getenv("QUIFFLE_CLI_BUFFER_BYTES");
     if (!text)
         return defaultBufferBytes;
-    const std::optional<std::uint32_t> bytes = parseSeed(text);
+    const std::optional<std::uint32_t> bytes = parseSeedText(text);
     if (!bytes || *bytes == 0)
         throw UsageError{"invalid QUIFFLE_CLI_BUFFER_BYTES " + quoteName(text)};
     return *bytes;
 }
 
-// Any stream with StreamScrambler's calls: the rule's own, or the options' pass.
-template <class Stream>
-void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, Stream &scrambler,
-              OptionsRun *keyed, OutputFile *key)
+// The run's stream from the input to the output, the key's rows written with the
+// piece they belong to, so the key takes no more memory than the text.
+void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, engine::ScrambleRun &run,
+              OutputFile *key)
 {
-    std::uint64_t done = 0;
-    // The rows of a piece go out with it, so the key takes no more memory than the text.
+    // A key on standard output whose reader stops reading (| head) ends the key, not
+    // the run: the output file is still written whole.
+    bool keyRead = key != nullptr;
+    engine::CsvKeySink sink;
     const auto writeRows = [&] {
-        if (keyed && key) {
-            key->write(keyed->keyRows());
-            keyed->keyRows().clear();
+        if (keyRead) {
+            try {
+                key->write(sink.rows());
+            } catch (const OutputClosed &) {
+                keyRead = false;
+            }
         }
+        sink.rows().clear();
     };
+    if (key) {
+        run.setKeySink(&sink);
+        sink.rows() = engine::answerKeyHeader("quiffle-cli " QUIFFLE_VERSION_TEXT, run.recipe(),
+                                              run.startSeed());
+        writeRows();
+    }
+    run.startStream(bufferBytes());
+    engine::NoticeWatch watch(run.recipe());
+    const auto emit = [&](std::span<const char> bytes) {
+        watch.sawOutput({bytes.data(), bytes.size()});
+        output.write(bytes);
+        writeRows();
+    };
+    std::uint64_t done = 0;
     try {
         for (;;) {
-            const std::size_t n = input.read(scrambler.room());
+            const std::span<char> room = run.room();
+            const std::size_t n = input.read(room);
             if (n == 0)
                 break;
-            output.write(scrambler.push(n));
-            writeRows();
+            watch.sawInput({room.data(), n});
+            emit(run.push(n));
             done += n;
             bar.update(done);
         }
-        output.write(scrambler.finish());
-        writeRows();
+        emit(run.finish());
     } catch (const std::bad_alloc &) {
         // Only a word that must be held whole makes memory grow.
         throw IoFailure{"cannot scramble " + input.shownName() +
                         ": not enough memory for a word of more than " +
-                        std::to_string(scrambler.capacity() / 2) + " bytes"};
+                        std::to_string(run.capacity() / 2) + " bytes"};
     }
     output.commit();
-    if (key)
+    if (keyRead)
         key->commit();
     bar.finish(done);
+    if (const std::optional<engine::RunNotice> notice = watch.notice())
+        std::cerr << "quiffle-cli: " << engine::noticeText(*notice, run.recipe()) << '\n';
 }
 
-// The options' pass when an option differs from the rule or a key is wanted;
-// otherwise the rule's own stream, untouched.
-void scramble(const CommandLine &line, InputFile &input, OutputFile &output, ProgressBar &bar,
-              const WordList *list, OutputFile *key)
+// Opened once, before any output is: a word list that cannot be read stops the run.
+// Without a seed of its own the run starts from the time of day.
+std::unique_ptr<engine::ScrambleRun> openRun(const CommandLine &line)
 {
-    if (line.options.isDefault() && !key) {
-        StreamScrambler scrambler(bufferBytes(), line.letters);
-        scramble(input, output, bar, scrambler, nullptr, nullptr);
-        return;
-    }
-    OptionsRun run(line.options, line.letters, list, key != nullptr);
-    if (key)
-        key->write(answerKeyHeader("quiffle-cli " QUIFFLE_VERSION_TEXT, randomSeed(), line.letters,
-                                   line.options));
-    OptionsStream scrambler(bufferBytes(), run);
-    scramble(input, output, bar, scrambler, &run, key);
-}
-
-// Read once, before any output is opened: a list that cannot be read stops the run.
-std::unique_ptr<WordList> loadWordList(const ScrambleOptions &options)
-{
-    if (options.wordList.empty())
-        return nullptr;
-    auto list = std::make_unique<WordList>();
-    if (const std::string why = readWordList(options.wordList, *list); !why.empty())
-        throw IoFailure{"word list: " + why};
-    return list;
-}
-
-void seedGenerator(const CommandLine &line)
-{
-    if (line.seed)
-        setRandomSeed(*line.seed);
-    else
+    if (!line.recipe.seed)
         SeedRandom();
-    if (line.verbose)
-        std::cerr << "quiffle-cli: seed " << randomSeed() << '\n';
+    engine::Result<std::unique_ptr<engine::ScrambleRun>> run =
+        engine::ScrambleRun::open(line.recipe);
+    if (!run)
+        throw IoFailure{"word list: " + run.message()};
+    return std::move(*run);
 }
 
 void report(const std::string &message)
@@ -157,7 +151,7 @@ int run(const CommandLine &line)
         const bool keyToStandardOutput = line.key && *line.key == "-";
         if (keyToStandardOutput && (!line.output || *line.output == "-"))
             throw UsageError{"the key can go to standard output only when --output names a file"};
-        const std::unique_ptr<WordList> list = loadWordList(line.options);
+        const std::unique_ptr<engine::ScrambleRun> run = openRun(line);
         InputFile input(line.input);
         OutputFile output(line.output);
         refuseInputAsOutput(input, output);
@@ -166,13 +160,14 @@ int run(const CommandLine &line)
             refuseKeyOverInputOrOutput(input, line.output, *line.key);
         if (line.key)
             key = std::make_unique<OutputFile>(*line.key);
-        seedGenerator(line);
+        if (line.verbose)
+            std::cerr << "quiffle-cli: seed " << run->startSeed() << '\n';
         // The bar would garble output shown on the same terminal.
         const bool showBar =
             !line.quiet && input.size() && isatty(STDERR_FILENO) && !output.isTerminal();
         ProgressBar bar(showBar, input.size().value_or(0));
         try {
-            scramble(line, input, output, bar, list.get(), key.get());
+            scramble(input, output, bar, *run, key.get());
         } catch (...) {
             bar.abandon();
             throw;

@@ -13,9 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/engine/recipe.h"
 #include "core/font/font.h"
-#include "core/scramble/letterrule.h"
-#include "core/scramble/scrambleoptions.h"
 #include "core/settings/recentfiles.h"
 #include "core/settings/settingskeys.h"
 #include "platform/dialogs.h"
@@ -40,11 +39,15 @@ class QTimer;
 namespace quiffle {
 
 class AnchorPanel;
+class ScriptWatch;
 class BannerStrip;
 class SettingsFile;
 class StatusLine;
 class TPrinterMemo;
 class WordList;
+namespace engine {
+class ScrambleRun;
+}
 struct MemoLines;
 struct PageGeometry;
 
@@ -243,18 +246,24 @@ public:
     void ProcessedFileFont1Click();
     // Takes the letter rule the item now shows, and stores it.
     void lettersOfAllAlphabetsClick();
-    LetterRule letterRule() const { return letterRule_; }
+    LetterRule letterRule() const { return recipe_.letters; }
 
     // Scramble options (ui/MainOptions.cpp): the Options dialog, the seed and the
     // answer key of the last run.
     QAction *ScrambleOptions1 = nullptr;
     QAction *SaveAnswerKey1 = nullptr;
-    ScrambleOptions scrambleOptions;
-    std::optional<std::uint32_t> scrambleSeed; // none: the generator goes on, as it always has
-    std::optional<std::uint32_t> lastRunSeed;
+    // The recipe of the next run: its seed (none: the generator goes on, as it always
+    // has), the letter rule and the options.
+    const engine::Recipe &recipe() const { return recipe_; }
+    // The seed the last run started from; none before one.
+    std::optional<std::uint32_t> lastRunSeed() const { return lastRunSeed_; }
     OptionsDialogRunner runOptionsDialog; // tests put a scripted answer in
     void ScrambleOptions1Click();
     void SaveAnswerKey1Click();
+
+    // Each pane's text against the installed fonts (ui/MainScripts.cpp).
+    ScriptWatch *scriptWatchIn = nullptr;
+    ScriptWatch *scriptWatchOut = nullptr;
 
     // The decimal separator of the percentage text (the user's locale by default).
     void setDecimalSeparator(const QString &separator)
@@ -277,15 +286,14 @@ private:
     struct LastRun;
     void createScrambleOptionItems();
     void readScrambleOptions();
-    // Before a run: reads the word list (a Failure when it cannot) and seeds the
-    // generator when a seed is set; after it: keeps what the answer key needs.
-    void prepareScrambleRun();
-    std::string scrambleWithOptions(const std::string &snapshot,
-                                    const std::function<void(double)> &onProgress,
-                                    const std::function<bool()> &shouldStop);
-    void finishScrambleRun(const std::string &snapshot, std::size_t done);
+    // Before a run: opens it from the recipe, its word list read (a Failure when it
+    // cannot be); after it: keeps what the answer key needs.
+    std::unique_ptr<engine::ScrambleRun> openScrambleRun();
+    void finishScrambleRun(const engine::ScrambleRun &run, const std::string &snapshot,
+                           std::size_t done);
     void refuseKeyOverDocument(const QString &path) const;
-    std::shared_ptr<const WordList> wordList_;
+    void tellWhatTheRunLeft(const std::string &snapshot, const std::string &result);
+    std::optional<std::uint32_t> lastRunSeed_;
     std::shared_ptr<LastRun> lastRun_; // shared: the type is complete only where it is made
     void FormShow();
     void createControls();
@@ -302,6 +310,10 @@ private:
     QWidget *createGauge();
     void createMenus();
     void createKeys();
+    void createQuiffleKeys();
+    void createScriptWatches();
+    // The Quiffle button's tooltip: its keys, and what is known of the last run.
+    void setQuiffleToolTip(const QString &lastRun = {});
     bool acceptsDrag(const QMimeData *data) const;
     void fileDropped(const QMimeData *data);
     void createFileMenu();
@@ -370,7 +382,7 @@ private:
     QString executablePath_;
     PaneDocument source_;
     PaneDocument processed_;
-    LetterRule letterRule_ = LetterRule::ascii;
+    engine::Recipe recipe_;
     // The closing sequence's settings failures, reported once it is over.
     PendingFailure closingFailure_;
     QString openAtStart_;

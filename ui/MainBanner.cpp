@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/scramble/random.h"
+#include "core/engine/generator.h"
 #include "core/windows/bannerrules.h"
 #include "ui/bannerstrip.h"
 #include "util/UTILSGEN.h"

@@ -4,13 +4,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTimer>
 
-#include "core/scramble/random.h"
+#include "core/engine/generator.h"
 #include "core/windows/toplayout.h"
 #include "platform/windowfit.h"
 #include "ui/About.h"
@@ -59,6 +60,9 @@ void TFormMain::FormShow()
 
     Gauge1->setValue(0);
     SeedRandom();
+    // The text is what the window is for: typing or pasting starts at once, and the
+    // buttons, disabled under the splash, could not take the focus anyway.
+    MemoIn->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormMain::PanelTopInResize()

@@ -6,35 +6,35 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "core/engine/csvkey.h"
+#include "core/engine/recipefields.h"
+#include "core/engine/scramblerun.h"
 #include "core/files/fileidentity.h"
 #include "core/files/filewriter.h"
-#include "core/scramble/answerkey.h"
-#include "core/scramble/optionspass.h"
-#include "core/scramble/random.h"
-#include "core/scramble/wordlist.h"
 #include "platform/accesskeys.h"
 #include "platform/coretexts.h"
 #include "platform/failure.h"
 #include "platform/settingsfile.h"
+#include "ui/busystatus.h"
 
 namespace quiffle {
 
 // What the answer key of the last run is made again from: the same text, seed and
-// options give the same draws, so the run need not keep a row per word.
+// recipe give the same draws, so the run need not keep a row per word.
 struct TFormMain::LastRun
 {
     std::string source; // the part of the text the run got through
     std::uint32_t seed;
-    LetterRule rule;
-    ScrambleOptions options;
+    engine::Recipe recipe;
     std::shared_ptr<const WordList> list;
 };
 
 namespace {
 
-std::string settingText(const SettingsFile &settings, const SettingKey &key)
+// The fields the Options dialog edits: all but the letter rule, which is a menu item.
+bool editedByTheDialog(const engine::RecipeField &field)
 {
-    return settings.read(key).trimmed().toStdString();
+    return &field.setting != &lettersOfAllAlphabetsKey;
 }
 
 } // namespace
@@ -57,75 +57,51 @@ void TFormMain::createScrambleOptionItems()
 
 void TFormMain::readScrambleOptions()
 {
-    const SettingsFile &s = *Settings;
-    ScrambleOptions o;
-    o.minimumLength =
-        parseMinimumLength(settingText(s, scrambleMinimumLengthKey)).value_or(o.minimumLength);
-    o.sharePercent = parseSharePercent(settingText(s, scrambleShareKey)).value_or(o.sharePercent);
-    o.mode = changeModeNamed(settingText(s, scrambleModeKey)).value_or(o.mode);
-    o.gap = parseGap(settingText(s, scrambleGapKey)).value_or(o.gap);
-    o.only = movableLettersNamed(settingText(s, scrambleOnlyKey)).value_or(o.only);
-    o.wordList = s.read(scrambleWordListKey).toStdString();
-    scrambleOptions = o;
-    scrambleSeed = parseSeedText(settingText(s, scrambleSeedKey));
+    for (const engine::RecipeField &field : engine::recipeFields()) {
+        if (!editedByTheDialog(field))
+            continue;
+        // A path keeps its spaces; a value that cannot be read leaves the default.
+        QString text = Settings->read(field.setting);
+        if (!field.isPath)
+            text = text.trimmed();
+        (void)engine::readSetting(field, text.toStdString(), recipe_);
+    }
 }
 
 void TFormMain::ScrambleOptions1Click()
 {
-    OptionsDialog dialog(this, dialogs_, scrambleOptions, scrambleSeed, lastRunSeed);
+    OptionsDialog dialog(this, dialogs_, recipe_.options, recipe_.seed, lastRunSeed_);
     if (!runOptionsDialog(dialog))
         return;
-    scrambleOptions = dialog.options();
-    scrambleSeed = dialog.seed();
-    const ScrambleOptions &o = scrambleOptions;
-    const auto text = [](std::string_view v) {
-        return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
-    };
-    writeSettings({
-        {&scrambleSeedKey, scrambleSeed ? QString::number(*scrambleSeed) : QString()},
-        {&scrambleMinimumLengthKey, QString::number(o.minimumLength)},
-        {&scrambleShareKey, QString::number(o.sharePercent)},
-        {&scrambleModeKey, text(changeModeName(o.mode))},
-        {&scrambleGapKey, QString::number(o.gap)},
-        {&scrambleOnlyKey, text(movableLettersName(o.only))},
-        {&scrambleWordListKey, QString::fromStdString(o.wordList)},
-    });
+    recipe_.options = dialog.options();
+    recipe_.seed = dialog.seed();
+    std::vector<SettingWrite> writes;
+    for (const engine::RecipeField &field : engine::recipeFields())
+        if (editedByTheDialog(field))
+            writes.push_back(
+                {&field.setting, QString::fromStdString(engine::settingValue(field, recipe_))});
+    writeSettings(writes);
 }
 
-void TFormMain::prepareScrambleRun()
+std::unique_ptr<engine::ScrambleRun> TFormMain::openScrambleRun()
 {
-    const std::string &path = scrambleOptions.wordList;
-    if (path.empty()) {
-        wordList_.reset();
-    } else {
-        // Read for every run: the file may have changed since it was chosen.
-        auto list = std::make_shared<WordList>();
-        if (const std::string why = readWordList(path, *list); !why.empty())
-            throw Failure(tr("The word list cannot be read.\n%1").arg(coreText(why)));
-        wordList_ = std::move(list);
-    }
-    if (scrambleSeed)
-        setRandomSeed(*scrambleSeed);
-    lastRunSeed = randomSeed();
-    ButtonQuiffle->setToolTip(tr("Seed of the last run: %1").arg(*lastRunSeed));
+    // The list is read for every run: the file may have changed since it was chosen.
+    engine::Result<std::unique_ptr<engine::ScrambleRun>> run = engine::ScrambleRun::open(recipe_);
+    if (!run)
+        throw Failure(tr("The word list cannot be read.\n%1").arg(coreText(run.message())));
+    lastRunSeed_ = (*run)->startSeed();
+    setQuiffleToolTip(tr("Seed of the last run: %1").arg(*lastRunSeed_));
+    return std::move(*run);
 }
 
-std::string TFormMain::scrambleWithOptions(const std::string &snapshot,
-                                           const std::function<void(double)> &onProgress,
-                                           const std::function<bool()> &shouldStop)
-{
-    OptionsRun run(scrambleOptions, letterRule_, wordList_.get(), false);
-    return scrambleTextWithOptions(snapshot, run, onProgress, shouldStop);
-}
-
-void TFormMain::finishScrambleRun(const std::string &snapshot, std::size_t done)
+void TFormMain::finishScrambleRun(const engine::ScrambleRun &run, const std::string &snapshot,
+                                  std::size_t done)
 {
     auto last = std::make_shared<LastRun>();
     last->source = snapshot.substr(0, done);
-    last->seed = lastRunSeed.value_or(0);
-    last->rule = letterRule_;
-    last->options = scrambleOptions;
-    last->list = wordList_;
+    last->seed = run.startSeed();
+    last->recipe = run.recipe();
+    last->list = run.wordList();
     lastRun_ = std::move(last);
 }
 
@@ -157,15 +133,18 @@ void TFormMain::SaveAnswerKey1Click()
         return;
     refuseKeyOverDocument(*path);
     const LastRun &last = *lastRun_;
-    // The generator goes on for the banners and the next run as if this never drew.
-    const std::uint32_t kept = randomSeed();
-    setRandomSeed(last.seed);
-    OptionsRun run(last.options, last.rule, last.list.get(), true);
-    scrambleTextWithOptions(last.source, run);
-    setRandomSeed(kept);
+    const BusyStatus busy(StatusText, tr("Saving the answer key..."), last.source.size());
+    // A run of its own from the last run's seed: the shared generator goes on for the
+    // banners and the next run as if this never drew.
+    engine::Recipe recipe = last.recipe;
+    recipe.seed = last.seed;
+    engine::ScrambleRun run(recipe, last.list);
+    engine::CsvKeySink sink;
+    run.setKeySink(&sink);
+    (void)run.scramble(last.source);
     const std::string text =
-        answerKeyHeader("quiffle " QUIFFLE_VERSION_TEXT, last.seed, last.rule, last.options) +
-        run.keyRows();
+        engine::answerKeyHeader("quiffle " QUIFFLE_VERSION_TEXT, last.recipe, last.seed) +
+        sink.rows();
     FileWriter writer(path->toStdString());
     FileError error = writer.error();
     if (error.ok())

@@ -15,9 +15,11 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "core/scramble/wordlist.h"
+#include "core/engine/recipefields.h"
+#include "core/engine/scramblerun.h"
 #include "platform/coretexts.h"
 #include "platform/dialogs.h"
+#include "ui/fieldshortcut.h"
 
 namespace quiffle {
 
@@ -64,6 +66,13 @@ constexpr OnlyItem onlyItems[] = {
     {MovableLetters::vowels, QT_TRANSLATE_NOOP("OptionsDialog", "Vowels only")},
 };
 
+// A spin box takes the bounds the recipe's table gives its field.
+void setRangeOf(QSpinBox *box, std::string_view flag)
+{
+    const engine::RecipeField &field = *engine::recipeFieldByFlag(flag);
+    box->setRange(field.least, field.most);
+}
+
 } // namespace
 
 OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOptions &options,
@@ -86,9 +95,11 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     group->addButton(fixedSeed);
     seedLayout->addRow(randomSeed);
     seedLayout->addRow(fixedSeed, seedText);
+    leadAccessKeyToField(fixedSeed, seedText);
     lastSeedText = new QLabel(seedBox);
     lastSeedText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     useLastSeed = new QPushButton(tr("&Use It"), seedBox);
+    useLastSeed->setAccessibleDescription(tr("Puts the seed of the last run into the Fixed field"));
     auto *lastRow = new QHBoxLayout;
     lastRow->addWidget(lastSeedText, 1);
     lastRow->addWidget(useLastSeed);
@@ -109,10 +120,10 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     auto *wordsBox = new QGroupBox(tr("Which words"), this);
     auto *wordsLayout = new QFormLayout(wordsBox);
     minimumLength = new QSpinBox(wordsBox);
-    minimumLength->setRange(1, ScrambleOptions::longestMinimumLength);
+    setRangeOf(minimumLength, "min-length");
     minimumLength->setSuffix(tr(" letters"));
     share = new QSpinBox(wordsBox);
-    share->setRange(0, 100);
+    setRangeOf(share, "share");
     share->setSuffix(tr(" %"));
     wordsLayout->addRow(tr("&Shortest word changed:"), minimumLength);
     wordsLayout->addRow(tr("S&hare of those words:"), share);
@@ -124,7 +135,7 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     for (const ModeItem &item : modeItems)
         mode->addItem(tr(item.text), static_cast<int>(item.mode));
     gap = new QSpinBox(changeBox);
-    gap->setRange(0, ScrambleOptions::widestGap);
+    setRangeOf(gap, "gap");
     changeLayout->addRow(tr("&Change:"), mode);
     changeLayout->addRow(tr("Letters &between the two:"), gap);
     layout->addWidget(changeBox);
@@ -149,14 +160,23 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     listLayout->addWidget(clearWordList);
     layout->addWidget(listBox);
 
-    buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
-    layout->addWidget(buttons);
+    // Beside the box, not in it: Qt's box lets Tab reach either its reset button or
+    // the others, never all, and a reader announces it as an unnamed panel.
+    restoreDefaultsButton = new QPushButton(tr("&Restore Defaults"), this);
+    restoreDefaultsButton->setAutoDefault(false);
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(restoreDefaultsButton);
+    bottom->addWidget(buttons, 1);
+    layout->addLayout(bottom);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
-            [this] { restoreDefaults(); });
+    // The focus stays where the user acted, not in a field the defaults disable.
+    connect(restoreDefaultsButton, &QPushButton::clicked, this, [this] {
+        restoreDefaults();
+        restoreDefaultsButton->setFocus(Qt::OtherFocusReason);
+    });
     connect(chooseWordList, &QPushButton::clicked, this, [this] { chooseWordListClick(); });
     connect(clearWordList, &QPushButton::clicked, this, [this] {
         wordListPath->clear();
@@ -226,12 +246,13 @@ void OptionsDialog::chooseWordListClick()
     const std::optional<QString> path = dialogs_.openFileName(this, request);
     if (!path)
         return;
-    WordList list;
-    const std::string why = readWordList(path->toStdString(), list);
-    if (!why.empty() || list.size() == 0) {
+    engine::Recipe recipe;
+    recipe.options.wordList = path->toStdString();
+    const engine::Result<std::shared_ptr<const WordList>> list = engine::loadWordList(recipe);
+    if (!list || (*list)->size() == 0) {
         MessageRequest message;
         message.kind = MessageKind::Warning;
-        message.text = why.empty() ? tr("The file holds no words.") : coreText(why);
+        message.text = list ? tr("The file holds no words.") : coreText(list.message());
         dialogs_.message(message);
         return;
     }

@@ -13,7 +13,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "core/scramble/scrambleoptions.h"
+#include "core/engine/recipe.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -58,6 +58,7 @@ public:
     QPushButton *chooseWordList = nullptr;
     QPushButton *clearWordList = nullptr;
     QDialogButtonBox *buttons = nullptr;
+    QPushButton *restoreDefaultsButton = nullptr;
 
     // Picks a word list through the file dialog and reads it to check it.
     void chooseWordListClick();

@@ -2,19 +2,6 @@
 
 namespace quiffle {
 
-namespace {
-
-// A comment stays one line: a path may hold line breaks and other control bytes.
-std::string oneLine(std::string text)
-{
-    for (char &c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return text;
-}
-
-} // namespace
-
 void TextPosition::newLine()
 {
     ++line_;
@@ -77,26 +64,6 @@ void TextPosition::advance(const char *data, std::size_t length)
         else
             ++column_; // ASCII, or a byte that starts no character
     }
-}
-
-std::string answerKeyHeader(std::string_view program, std::uint32_t seed, LetterRule rule,
-                            const ScrambleOptions &options)
-{
-    std::string text = "# program: " + std::string(program) + "\r\n";
-    if (rule == LetterRule::unicode)
-        text += "# icu: " + icuVersionText() + "\r\n";
-    text += "# seed: " + std::to_string(seed) + "\r\n";
-    text += "# letters: " + std::string(letterRuleName(rule)) + "\r\n";
-    text += "# mode: " + std::string(changeModeName(options.mode)) + "\r\n";
-    text += "# gap: " + std::to_string(options.gap) + "\r\n";
-    text += "# min-length: " + std::to_string(options.minimumLength) + "\r\n";
-    text += "# share: " + std::to_string(options.sharePercent) + "\r\n";
-    text += "# only: " + std::string(movableLettersName(options.only)) + "\r\n";
-    text += "# word-list: " + oneLine(options.wordList) + "\r\n";
-    text +=
-        "# repeat with: quiffle-cli " + oneLine(optionsCommandLine(seed, rule, options)) + "\r\n";
-    text += "line,column,original,scrambled\r\n";
-    return text;
 }
 
 void appendCsvField(std::string &out, std::string_view field)

@@ -35,11 +35,6 @@ private:
     bool afterCr_ = false;
 };
 
-// The comment lines and the header line. `program` names the program and its
-// version; ICU's version is given under the rule of every alphabet.
-std::string answerKeyHeader(std::string_view program, std::uint32_t seed, LetterRule rule,
-                            const ScrambleOptions &options);
-
 // One row, with its line break (CR LF, as RFC 4180 has it).
 void appendAnswerKeyRow(std::string &out, std::uint64_t line, std::uint64_t column,
                         std::string_view original, std::string_view scrambled);

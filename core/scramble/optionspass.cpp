@@ -23,9 +23,13 @@ void OptionsRun::handleWord(char *word, const std::uint32_t *ends, std::size_t c
     scanned_ = word;
     original_.assign(word, length);
     changer_.change(word, ends, count);
-    if (std::memcmp(word, original_.data(), length) != 0)
-        appendAnswerKeyRow(rows_, position_.line(), position_.nextColumn(), original_,
-                           std::string_view(word, length));
+    if (std::memcmp(word, original_.data(), length) == 0)
+        return;
+    const std::string_view scrambled(word, length);
+    if (sink_)
+        sink_->changedWord({position_.line(), position_.nextColumn(), original_, scrambled});
+    else
+        appendAnswerKeyRow(rows_, position_.line(), position_.nextColumn(), original_, scrambled);
 }
 
 void OptionsRun::asciiWords(char *data, std::size_t from, std::size_t to)

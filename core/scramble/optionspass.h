@@ -14,6 +14,7 @@
 
 #include "core/scramble/answerkey.h"
 #include "core/scramble/carrybuffer.h"
+#include "core/scramble/keysink.h"
 #include "core/scramble/letterrule.h"
 #include "core/scramble/scrambler.h"
 #include "core/scramble/unicodescrambler.h"
@@ -41,6 +42,13 @@ public:
     // The rows of the changed words so far; the caller may take them away.
     std::string &keyRows() { return rows_; }
 
+    // The changed words go to `sink` (which outlives the run) instead of keyRows().
+    void setKeySink(KeySink *sink)
+    {
+        sink_ = sink;
+        key_ = key_ || sink != nullptr;
+    }
+
     // Step by step, for a run that shows progress: start() with the whole text, then
     // step() until it returns the text's length.
     void start(char *data, std::size_t length);
@@ -55,6 +63,7 @@ private:
     Generator &gen_;
     WordChanger changer_;
     bool key_;
+    KeySink *sink_ = nullptr;
     std::string rows_;
     TextPosition position_;
     const char *scanned_ = nullptr; // where position_ has got to in the current piece

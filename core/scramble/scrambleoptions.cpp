@@ -47,29 +47,6 @@ std::optional<int> numberWithin(std::string_view text, int least, int most)
     return static_cast<int>(*value);
 }
 
-// A word for a POSIX shell: as it is when it holds only safe characters, otherwise
-// in single quotes.
-std::string shellWord(std::string_view text)
-{
-    bool safe = !text.empty();
-    for (const char c : text) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '/' || c == '.' || c == '_' || c == '-' ||
-                           c == '+' || c == ',' || c == ':' || c == '@';
-        safe = safe && plain;
-    }
-    if (safe)
-        return std::string(text);
-    std::string quoted = "'";
-    for (const char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
-
 } // namespace
 
 bool ScrambleOptions::isDefault() const
@@ -138,21 +115,6 @@ std::optional<std::uint32_t> parseSeedText(std::string_view text)
     if (!value)
         return std::nullopt;
     return static_cast<std::uint32_t>(*value);
-}
-
-std::string optionsCommandLine(std::uint32_t seed, LetterRule rule, const ScrambleOptions &options)
-{
-    std::string line = "--seed=" + std::to_string(seed);
-    line += " --letters=" + std::string(letterRuleName(rule));
-    line += " --mode=" + std::string(changeModeName(options.mode));
-    if (options.usesGap())
-        line += " --gap=" + std::to_string(options.gap);
-    line += " --min-length=" + std::to_string(options.minimumLength);
-    line += " --share=" + std::to_string(options.sharePercent);
-    line += " --only=" + std::string(movableLettersName(options.only));
-    if (!options.wordList.empty())
-        line += " --word-list=" + shellWord(options.wordList);
-    return line;
 }
 
 std::string icuVersionText()

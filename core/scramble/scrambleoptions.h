@@ -66,11 +66,6 @@ std::optional<int> parseGap(std::string_view text);
 // A seed: a plain decimal number from 0 to 4294967295, digits only.
 std::optional<std::uint32_t> parseSeedText(std::string_view text);
 
-// The options as quiffle-cli's flags, in a fixed order, that repeat the run: the
-// seed and letter rule first, then every option, the defaults too. A word list's
-// path is quoted for a POSIX shell when it needs to be.
-std::string optionsCommandLine(std::uint32_t seed, LetterRule rule, const ScrambleOptions &options);
-
 // The version of ICU the letters of every alphabet are found with ("74.2").
 std::string icuVersionText();
 

@@ -11,6 +11,7 @@
 
 namespace quiffle {
 
+// Once filled, a list may be read by runs on several threads at once.
 class WordList
 {
 public:
@@ -34,7 +35,6 @@ private:
     std::string arena_;
     std::vector<Slot> slots_;
     std::size_t count_ = 0;
-    mutable std::string folded_;
 };
 
 // Unicode's case folding of UTF-8 text; bytes that are not UTF-8 are kept as they are.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "clirunner.h"
+#include "core/engine/recipefields.h"
 
 using namespace clitest;
 
@@ -140,6 +141,31 @@ TEST(ManualPage, NamesEveryOptionOfTheHelp)
         ++found;
     }
     EXPECT_GE(found, 6);
+}
+
+// Each field of a run's recipe is a flag of the help and of the manual page, with
+// its range where it has one.
+TEST(ManualPage, NamesEveryFieldOfTheRecipe)
+{
+    const std::string page = readFile(QUIFFLE_CLI_MAN_PAGE);
+    const std::string help = runCli({"--help"}).out;
+    for (const quiffle::engine::RecipeField &field : quiffle::engine::recipeFields()) {
+        std::string manFlag = "\\-\\-";
+        for (const char c : field.flag)
+            manFlag += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.find(manFlag), std::string::npos) << field.flag;
+        EXPECT_NE(help.find(std::string(field.help)), std::string::npos) << field.flag;
+        if (field.most > 0) {
+            // The flag's paragraph, up to the next one, names both bounds.
+            const std::size_t at = page.find(".BI " + manFlag + "=");
+            ASSERT_NE(at, std::string::npos) << field.flag;
+            const std::string paragraph = page.substr(at, page.find(".TP", at) - at);
+            for (const int bound : {field.least, field.most}) {
+                const std::regex number("(^|[^0-9])" + std::to_string(bound) + "([^0-9]|$)");
+                EXPECT_TRUE(std::regex_search(paragraph, number)) << field.flag << ": " << bound;
+            }
+        }
+    }
 }
 
 } // namespace

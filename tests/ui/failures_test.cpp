@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -457,6 +458,9 @@ TEST_F(DocumentTest, ALineOfMillionsOfLettersOpensShowsAndSavesWhole)
     QCoreApplication::processEvents(); // painted
     const QTextBlock block = form->MemoIn->document()->firstBlock();
     ASSERT_EQ(form->MemoIn->document()->blockCount(), 1) << "the line is not split";
+    // The lines after the screen are laid out between turns of the event loop, which
+    // a busy machine gives fewer of.
+    (void)QTest::qWaitFor([&block] { return block.layout()->lineCount() > 1000; }, 20'000);
     const int lines = block.layout()->lineCount();
     EXPECT_GT(lines, 1000) << "wrapped at the pane's width";
     const qreal width = form->MemoIn->viewport()->width();

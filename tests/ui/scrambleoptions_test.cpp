@@ -94,7 +94,7 @@ TEST_P(WindowAndCli, GiveTheSameOutputAndKey)
     });
     typeSource(sampleText);
     form->ButtonQuiffle->click();
-    ASSERT_EQ(form->lastRunSeed, std::optional<std::uint32_t>(1234));
+    ASSERT_EQ(form->lastRunSeed(), std::optional<std::uint32_t>(1234));
     EXPECT_TRUE(form->ButtonQuiffle->toolTip().contains(QStringLiteral("1234")));
 
     const QString keyPath = program.file(QStringLiteral("window.csv"));
@@ -160,16 +160,16 @@ TEST_F(ScrambleOptionsTest, AreKeptInTheSettingsFileAndRestoredInOneClick)
     EXPECT_EQ(setting("ScrambleShare"), "25");
     {
         TFormMain again(servicesWith(dialogs), program.executable());
-        EXPECT_EQ(again.scrambleOptions, form->scrambleOptions);
-        EXPECT_EQ(again.scrambleSeed, std::optional<std::uint32_t>(4294967295u));
+        EXPECT_EQ(again.recipe().options, form->recipe().options);
+        EXPECT_EQ(again.recipe().seed, std::optional<std::uint32_t>(4294967295u));
     }
     setOptions([](OptionsDialog &d) {
-        d.buttons->button(QDialogButtonBox::RestoreDefaults)->click();
+        d.restoreDefaultsButton->click();
         EXPECT_TRUE(d.randomSeed->isChecked());
         EXPECT_FALSE(d.gap->isEnabled()) << "the gap means nothing to the shuffle";
     });
-    EXPECT_TRUE(form->scrambleOptions.isDefault());
-    EXPECT_EQ(form->scrambleSeed, std::nullopt);
+    EXPECT_TRUE(form->recipe().options.isDefault());
+    EXPECT_EQ(form->recipe().seed, std::nullopt);
     EXPECT_EQ(setting("ScrambleSeed"), "");
 }
 
@@ -215,8 +215,8 @@ TEST_F(ScrambleOptionsTest, LastRunsSeedRepeatsARandomRun)
 {
     typeSource(sampleText);
     form->ButtonQuiffle->click();
-    ASSERT_TRUE(form->lastRunSeed.has_value());
-    setRandomSeed(*form->lastRunSeed);
+    ASSERT_TRUE(form->lastRunSeed().has_value());
+    setRandomSeed(*form->lastRunSeed());
     EXPECT_EQ(paneBytes(form->MemoOut), ScrambleText(paneBytes(form->MemoIn)));
 }
 

@@ -1,17 +1,24 @@
-
+// The scramble run in the window: the pass over the source pane with the gauge, the
+// status line and the stop, and the banners turning meanwhile.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
 #include "core/windows/progress.h"
+#include "platform/panetext.h"
+#include "tests/support/licencetexts.h"
 #include "tests/support/rows.h"
 #include "tests/ui/mainfixture.h"
+#include "ui/OptionsDialog.h"
 #include "ui/panels.h"
 
 using namespace quiffle;
@@ -184,4 +191,30 @@ TEST_F(MainWindowTest, AnyCharactersRunThroughAndKeepTheirPlaces)
         }
     }
     EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
+}
+
+// The banners rotate while a seeded run hands the event loop its turns: each tick
+// draws from the shared generator, and the run's text is still what its seed gives,
+// as quiffle-cli and the saved key have it.
+TEST_F(MainWindowTest, BannerTicksDuringASeededRunLeaveItsTextAsTheSeedGivesIt)
+{
+    form->runOptionsDialog = [](OptionsDialog &dialog) {
+        dialog.fixedSeed->setChecked(true);
+        dialog.seedText->setText(QStringLiteral("4242"));
+        return true;
+    };
+    form->ScrambleOptions1->trigger();
+    std::string text;
+    ASSERT_FALSE(reference::licenceTexts().empty());
+    while (text.size() < 6'000'000)
+        text += reference::licenceTexts();
+    typeSource(QString::fromStdString(text));
+    int ticks = 0;
+    QObject::connect(form->TimerChangeAd, &QTimer::timeout, form.get(), [&ticks] { ++ticks; });
+    form->TimerChangeAd->start(0);
+    form->ButtonQuiffleClick();
+    EXPECT_GT(ticks, 0) << "the banner never turned during the run";
+    // Not EXPECT_EQ: a diff of two texts of megabytes takes more memory than a machine has.
+    EXPECT_TRUE(paneBytes(form->MemoOut) == expectedScramble(paneBytes(form->MemoIn), 4242))
+        << "the window's text is not what the seed gives";
 }
