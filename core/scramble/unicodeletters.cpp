@@ -1,5 +1,6 @@
 #include "core/scramble/unicodeletters.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -31,19 +32,6 @@ CodeClass classify(char32_t c)
     return joins && cluster == U_GCB_OTHER ? CodeClass::plainLetter : CodeClass::otherLetter;
 }
 
-// Asked for nearly every character of a text: the basic plane's answers are worked
-// out from ICU once, on first use.
-const std::array<CodeClass, 0x10000> &basicPlane()
-{
-    static const auto table = [] {
-        auto t = std::make_unique<std::array<CodeClass, 0x10000>>();
-        for (char32_t c = 0; c < 0x10000; ++c)
-            (*t)[c] = classify(c);
-        return t;
-    }();
-    return *table;
-}
-
 Script classifyScript(char32_t c)
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -53,15 +41,23 @@ Script classifyScript(char32_t c)
     if (script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA ||
         script == USCRIPT_KATAKANA_OR_HIRAGANA)
         return USCRIPT_HAN;
-    return static_cast<Script>(script);
+    // ICU names some 200 scripts; any beyond the 255th would share the last code.
+    return static_cast<Script>(std::min<int>(script, 255));
 }
 
-const std::array<Script, 0x10000> &basicPlaneScriptTable()
+CodeInfo classifyCode(char32_t c)
+{
+    return {classify(c), classifyScript(c)};
+}
+
+// Asked for nearly every character of a text: the basic plane's answers are worked
+// out from ICU once, on first use.
+const std::array<CodeInfo, 0x10000> &basicPlane()
 {
     static const auto table = [] {
-        auto t = std::make_unique<std::array<Script, 0x10000>>();
+        auto t = std::make_unique<std::array<CodeInfo, 0x10000>>();
         for (char32_t c = 0; c < 0x10000; ++c)
-            (*t)[c] = classifyScript(c);
+            (*t)[c] = classifyCode(c);
         return t;
     }();
     return *table;
@@ -70,7 +66,7 @@ const std::array<Script, 0x10000> &basicPlaneScriptTable()
 // isLetterCategory() from the table where the class alone tells.
 bool startsWithLetter(char32_t c)
 {
-    const CodeClass k = c < 0x10000 ? basicPlane()[c] : classify(c);
+    const CodeClass k = c < 0x10000 ? basicPlane()[c].kind : classify(c);
     if (k == CodeClass::plainLetter || k == CodeClass::otherLetter)
         return true;
     return k != CodeClass::nonLetter && isLetterCategory(c);
@@ -89,22 +85,22 @@ UText *openRun(UText *text, const char *data, std::size_t length)
 
 CodeClass codeClass(char32_t c)
 {
-    return c < 0x10000 ? basicPlane()[c] : classify(c);
-}
-
-const CodeClass *basicPlaneClasses()
-{
-    return basicPlane().data();
+    return c < 0x10000 ? basicPlane()[c].kind : classify(c);
 }
 
 Script scriptOf(char32_t c)
 {
-    return c < 0x10000 ? basicPlaneScriptTable()[c] : classifyScript(c);
+    return c < 0x10000 ? basicPlane()[c].script : classifyScript(c);
 }
 
-const Script *basicPlaneScripts()
+CodeInfo codeInfo(char32_t c)
 {
-    return basicPlaneScriptTable().data();
+    return c < 0x10000 ? basicPlane()[c] : classifyCode(c);
+}
+
+const CodeInfo *basicPlaneCodes()
+{
+    return basicPlane().data();
 }
 
 bool isLetterCategory(char32_t c)

@@ -26,9 +26,6 @@ enum class CodeClass : std::uint8_t {
 
 CodeClass codeClass(char32_t c);
 
-// codeClass() of the basic plane, U+0000 to U+FFFF, as a table.
-const CodeClass *basicPlaneClasses();
-
 // A letter under the rule: General Category L (Lu, Ll, Lt, Lm or Lo) without a
 // numeric value, so Han numerals (一九四九) and the like stay where they are.
 bool isLetterCategory(char32_t c);
@@ -83,12 +80,20 @@ constexpr bool isFollowingVowel(char32_t c)
 // script code, with Hiragana and Katakana counted as Han, since a Japanese word
 // mixes the three. Common and Inherited letters (ー, modifier letters) count as
 // commonScript and go with the letters around them.
-using Script = std::uint16_t;
+using Script = std::uint8_t;
 constexpr Script commonScript = 0;
 Script scriptOf(char32_t c);
 
-// scriptOf() of the basic plane, as a table.
-const Script *basicPlaneScripts();
+// codeClass() and scriptOf() of a code point, found together.
+struct CodeInfo
+{
+    CodeClass kind;
+    Script script;
+};
+CodeInfo codeInfo(char32_t c);
+
+// codeInfo() of the basic plane, U+0000 to U+FFFF, as a table.
+const CodeInfo *basicPlaneCodes();
 
 // A letter of `letter`'s script cannot join a word of `word`'s.
 constexpr bool changesScript(Script word, Script letter)

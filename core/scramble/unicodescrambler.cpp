@@ -55,8 +55,8 @@ std::size_t firstHighByte(const char *data, std::size_t pos, std::size_t length)
 } // namespace
 
 UnicodeWalk::UnicodeWalk(char *data, std::size_t length, bool more, Generator &gen)
-    : data_(data), length_(length), more_(more), shuffle_(gen),
-      table_(unicode::basicPlaneClasses()), scripts_(unicode::basicPlaneScripts()), gen_(gen)
+    : data_(data), length_(length), more_(more), shuffle_(gen), codes_(unicode::basicPlaneCodes()),
+      gen_(gen)
 {
 }
 
@@ -64,7 +64,7 @@ UnicodeWalk::~UnicodeWalk() = default;
 
 // Most characters of a text are ASCII or two bytes long: those are read here.
 [[gnu::always_inline]] inline int UnicodeWalk::decode(std::size_t pos, char32_t &c,
-                                                      CodeClass &k) const
+                                                      unicode::CodeInfo &info) const
 {
     const auto lead = static_cast<unsigned char>(data_[pos]);
     int n = 0;
@@ -77,7 +77,7 @@ UnicodeWalk::~UnicodeWalk() = default;
         if (n <= 0)
             return n;
     }
-    k = c < 0x10000 ? table_[c] : unicode::codeClass(c);
+    info = c < 0x10000 ? codes_[c] : unicode::codeInfo(c);
     return n;
 }
 
@@ -95,8 +95,7 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
     bool plain = run_.plain;
     std::size_t letters = run_.letters;
     unicode::Script script = run_.script;
-    const unicode::Script *const scripts = scripts_; // in a register, past the list's stores
-    const unicode::Script latin = scripts['a'];
+    bool ascii = false; // letters of ASCII, Latin, seen: checked against the others' once
     RunEnd result = RunEnd::complete;
     for (;;) {
         if (q == length_) {
@@ -105,33 +104,23 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
             break;
         }
         const auto b = static_cast<unsigned char>(data_[q]);
-        unicode::Script own = latin;
         if (b < 0x80) {
             if (!isAsciiLetter(b))
                 break;
+            ascii = true;
             ++q;
         } else {
             char32_t c = 0;
-            CodeClass k = CodeClass::nonLetter;
-            const int n = decode(q, c, k);
+            unicode::CodeInfo info{};
+            const int n = decode(q, c, info);
             if (n < 0) {
                 result = RunEnd::needsMore;
                 break;
             }
-            if (n == 0 || k == CodeClass::nonLetter)
+            if (n == 0 || info.kind == CodeClass::nonLetter)
                 break;
-            plain = plain && k == CodeClass::plainLetter;
-            if (plain)
-                own = c < 0x10000 ? scripts[c] : unicode::scriptOf(c);
+            plain = plain && info.kind == CodeClass::plainLetter && joinScript(script, info.script);
             q += static_cast<std::size_t>(n);
-        }
-        // Two scripts in one run ("Linuxовый"): ICU reads it, and its words are cut
-        // where the script changes.
-        if (plain && own != script) {
-            if (script == unicode::commonScript)
-                script = own;
-            else if (own != unicode::commonScript)
-                plain = false;
         }
         if (plain) {
             if (handler_ || ends_.size() < listedLetters)
@@ -139,12 +128,27 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
             ++letters;
         }
     }
+    if (plain && ascii)
+        plain = joinScript(script, codes_['a'].script);
     run_.scanned = q;
     run_.plain = plain;
     run_.letters = letters;
     run_.script = script;
     run_.complete = result == RunEnd::complete;
     return result;
+}
+
+// Two scripts in one run ("Linuxовый"): ICU reads it, and its words are cut where
+// the script changes. False when `own`, a letter's script, cannot join `script`, the
+// run's so far; a run of letters of no script of their own takes the first script.
+bool UnicodeWalk::joinScript(unicode::Script &script, unicode::Script own)
+{
+    if (own == script) // nearly every letter
+        return true;
+    if (script != unicode::commonScript)
+        return own == unicode::commonScript;
+    script = own;
+    return true;
 }
 
 // Where ICU must start reading to see a run as it sees the whole text: marks before
@@ -368,9 +372,9 @@ void UnicodeWalk::queueNonLetters(std::size_t start)
             continue;
         }
         char32_t c = 0;
-        CodeClass k = CodeClass::nonLetter;
-        const int n = decode(q, c, k);
-        if (n <= 0 || startsRun(k))
+        unicode::CodeInfo info{};
+        const int n = decode(q, c, info);
+        if (n <= 0 || startsRun(info.kind))
             break;
         q += static_cast<std::size_t>(n);
     }
@@ -403,9 +407,9 @@ std::size_t UnicodeWalk::step()
                 return pos_;
             }
             char32_t c = 0;
-            CodeClass k = CodeClass::nonLetter;
-            startsLetters =
-                isAsciiLetter(b) || (b >= 0x80 && decode(pos_, c, k) > 0 && startsRun(k));
+            unicode::CodeInfo info{};
+            startsLetters = isAsciiLetter(b) ||
+                            (b >= 0x80 && decode(pos_, c, info) > 0 && startsRun(info.kind));
             if (startsLetters)
                 findRun(pos_);
         }
@@ -463,11 +467,11 @@ std::size_t UnicodeWalk::walkOn()
             }
         } else {
             char32_t c = 0;
-            CodeClass k = CodeClass::nonLetter;
-            const int n = decode(pos_, c, k);
+            unicode::CodeInfo info{};
+            const int n = decode(pos_, c, info);
             if (n < 0)
                 return contextStart(pos_, true); // it may be a mark on the character before
-            if (n == 0 || !startsRun(k)) {
+            if (n == 0 || !startsRun(info.kind)) {
                 pos_ += n == 0 ? 1 : static_cast<std::size_t>(n);
                 continue;
             }

@@ -94,6 +94,7 @@ private:
     };
 
     RunEnd findRun(std::size_t start);
+    static bool joinScript(unicode::Script &script, unicode::Script own);
     std::size_t contextStart(std::size_t start, bool withCharacter = false) const;
     std::size_t queueRun(std::size_t start, std::size_t end, bool open);
     std::size_t queuePiece(std::size_t from, std::size_t start, std::size_t limit,
@@ -106,7 +107,7 @@ private:
     std::size_t skipAscii(std::size_t pos);
     std::size_t leftForMore(std::size_t start) const;
     std::size_t walkOn();
-    int decode(std::size_t pos, char32_t &c, unicode::CodeClass &k) const;
+    int decode(std::size_t pos, char32_t &c, unicode::CodeInfo &info) const;
     static unicode::RunBreaker &breaker();
 
     char *data_;
@@ -127,8 +128,7 @@ private:
     std::vector<std::uint32_t> wordEnds_; // one word's, listed from its marks
     std::vector<std::size_t> clusterEnds_;
     unicode::ClusterShuffle shuffle_;
-    const unicode::CodeClass *table_;
-    const unicode::Script *scripts_;
+    const unicode::CodeInfo *codes_;
     WordHandler *handler_ = nullptr;
     Generator &gen_;
 };
