@@ -74,8 +74,8 @@ template <std::size_t steps>
         detail::shufflePacked<detail::Packed16>(from, to, m, room, draws);
     } else {
         Generator gen(draws.seed());
-        detail::shuffleLong(to, m, gen);
-        draws.restart(gen.seed());
+        const std::uint64_t made = detail::shuffleLong(to, m, gen);
+        draws.advance(made, gen.seed());
     }
 }
 
