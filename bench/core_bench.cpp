@@ -84,6 +84,7 @@ BENCHMARK(scrambleEnglishAtLevel)
     ->ArgName("level")
     ->Arg(static_cast<int>(quiffle::detail::BlockLevel::baseline))
     ->Arg(static_cast<int>(quiffle::detail::BlockLevel::byteShuffle))
+    ->Arg(static_cast<int>(quiffle::detail::BlockLevel::countBits))
     ->Unit(benchmark::kMillisecond);
 
 void scrambleEnglishInPlace(benchmark::State &state)

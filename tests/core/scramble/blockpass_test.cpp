@@ -142,7 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"byte_shuffle_on_real_text", BlockLevel::byteShuffle, realText},
         LevelCase{"byte_shuffle_on_random_bytes", BlockLevel::byteShuffle, randomBytes},
         LevelCase{"byte_shuffle_on_repetitive_words", BlockLevel::byteShuffle, repetitiveWords},
-        LevelCase{"byte_shuffle_on_every_word_length", BlockLevel::byteShuffle, everyWordLength}),
+        LevelCase{"byte_shuffle_on_every_word_length", BlockLevel::byteShuffle, everyWordLength},
+        LevelCase{"count_bits_on_real_text", BlockLevel::countBits, realText},
+        LevelCase{"count_bits_on_random_bytes", BlockLevel::countBits, randomBytes},
+        LevelCase{"count_bits_on_repetitive_words", BlockLevel::countBits, repetitiveWords},
+        LevelCase{"count_bits_on_every_word_length", BlockLevel::countBits, everyWordLength}),
     rowName);
 
 // The draws worked out ahead are the generator's own, across block ends, whatever
