@@ -6,6 +6,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/uscript.h>
 #include <unicode/utext.h>
 
@@ -135,6 +136,77 @@ int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char
     if (more && lead >= 0xC2 && lead <= 0xF4 && pos + needs > end)
         return -1;
     return 0;
+}
+
+static_assert(hanScript == USCRIPT_HAN);
+
+namespace {
+
+// Whether this ICU keeps a consonant, a virama and a consonant in one cluster
+// (क्ष), as the conjunct rule of newer Unicode versions does.
+bool joinsConjuncts()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !characters)
+        return true;
+    characters->setText(icu::UnicodeString(u"\u0915\u094D\u0937"));
+    return !characters->isBoundary(2);
+}
+
+bool classifyWordExtender(char32_t c, bool conjuncts)
+{
+    if (codeClass(c) != CodeClass::extender)
+        return false;
+    const auto cp = static_cast<UChar32>(c);
+    const auto word = u_getIntPropertyValue(cp, UCHAR_WORD_BREAK);
+    if (word != U_WB_EXTEND && word != U_WB_ZWJ)
+        return false;
+    // ICU's word rules look words of these up in a dictionary, marks and all.
+    if (u_getIntPropertyValue(cp, UCHAR_LINE_BREAK) == U_LB_COMPLEX_CONTEXT ||
+        scriptOf(c) == hanScript)
+        return false;
+    return !conjuncts || u_getCombiningClass(cp) != 9;
+}
+
+} // namespace
+
+bool extendsInWord(char32_t c)
+{
+    static const bool conjuncts = joinsConjuncts();
+    static const auto basic = [] {
+        auto t = std::make_unique<std::array<bool, 0x10000>>();
+        for (char32_t b = 0; b < 0x10000; ++b)
+            (*t)[b] = classifyWordExtender(b, conjuncts);
+        return t;
+    }();
+    return c < 0x10000 ? (*basic)[c] : classifyWordExtender(c, conjuncts);
+}
+
+void LetterRunSegments::open(const char *data, std::size_t length)
+{
+    data_ = data;
+    length_ = length;
+    at_ = 0;
+}
+
+bool LetterRunSegments::next(Segment &segment)
+{
+    if (at_ >= length_)
+        return false;
+    char32_t first = 0;
+    std::size_t end = at_ + static_cast<std::size_t>(decodeAt(data_, at_, length_, false, first));
+    while (end < length_) {
+        char32_t c = 0;
+        const int n = decodeAt(data_, end, length_, false, c);
+        if (n <= 0 || codeClass(c) != CodeClass::extender)
+            break;
+        end += static_cast<std::size_t>(n);
+    }
+    segment = {end, at_ == 0, true, first};
+    at_ = end;
+    return true;
 }
 
 struct RunBreaker::Iterators

@@ -116,6 +116,38 @@ struct Segment
     char32_t first;  // its first code point
 };
 
+// ICU's code of Han, which Hiragana and Katakana count as here.
+constexpr Script hanScript = 17;
+
+// A plain letter that ICU's word rules look up in no dictionary (Han's iteration
+// marks are plain letters, but ICU reads them with the Han around them).
+constexpr bool startsClusterInWord(CodeInfo info)
+{
+    return info.kind == CodeClass::plainLetter && info.script != hanScript;
+}
+
+// An extender that ICU's word rules pass over (Word_Break Extend or ZWJ) and its
+// cluster rules join to the letter before whatever follows: a run of plain letters
+// and these is one word whose clusters are each a letter and the marks after it.
+// Marks of the scripts ICU finds words of with a dictionary are left out, and so
+// are viramas where this ICU joins consonants across them into one cluster.
+bool extendsInWord(char32_t c);
+
+// The segments RunBreaker gives for a run of startsClusterInWord() letters and
+// extendsInWord() marks, found without ICU: each letter starts a cluster, and only
+// the first starts a word.
+class LetterRunSegments
+{
+public:
+    void open(const char *data, std::size_t length);
+    bool next(Segment &segment);
+
+private:
+    const char *data_ = nullptr;
+    std::size_t length_ = 0;
+    std::size_t at_ = 0;
+};
+
 // Splits the UTF-8 run data[0, length) into extended grapheme clusters and marks the
 // word boundaries between them; the run holds valid UTF-8 only.
 class RunBreaker
