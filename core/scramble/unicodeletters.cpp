@@ -155,33 +155,33 @@ bool joinsConjuncts()
     return !characters->isBoundary(2);
 }
 
-bool classifyWordExtender(char32_t c, bool conjuncts)
+InWord classifyInWord(char32_t c, bool conjuncts)
 {
     if (codeClass(c) != CodeClass::extender)
-        return false;
+        return InWord::no;
     const auto cp = static_cast<UChar32>(c);
     const auto word = u_getIntPropertyValue(cp, UCHAR_WORD_BREAK);
     if (word != U_WB_EXTEND && word != U_WB_ZWJ)
-        return false;
+        return InWord::no;
     // ICU's word rules look words of these up in a dictionary, marks and all.
     if (u_getIntPropertyValue(cp, UCHAR_LINE_BREAK) == U_LB_COMPLEX_CONTEXT ||
         scriptOf(c) == hanScript)
-        return false;
-    return !conjuncts || u_getCombiningClass(cp) != 9;
+        return InWord::no;
+    return conjuncts && u_getCombiningClass(cp) == 9 ? InWord::linker : InWord::mark;
 }
 
 } // namespace
 
-bool extendsInWord(char32_t c)
+InWord inWordMark(char32_t c)
 {
     static const bool conjuncts = joinsConjuncts();
     static const auto basic = [] {
-        auto t = std::make_unique<std::array<bool, 0x10000>>();
+        auto t = std::make_unique<std::array<InWord, 0x10000>>();
         for (char32_t b = 0; b < 0x10000; ++b)
-            (*t)[b] = classifyWordExtender(b, conjuncts);
+            (*t)[b] = classifyInWord(b, conjuncts);
         return t;
     }();
-    return c < 0x10000 ? (*basic)[c] : classifyWordExtender(c, conjuncts);
+    return c < 0x10000 ? (*basic)[c] : classifyInWord(c, conjuncts);
 }
 
 void LetterRunSegments::open(const char *data, std::size_t length)
@@ -218,6 +218,7 @@ struct RunBreaker::Iterators
     std::size_t length = 0;
     std::int32_t clusterStart = 0;
     std::int32_t wordBound = 0; // the first word boundary not before clusterStart
+    bool oneWord = false;       // the run is one word: its words are not asked of ICU
 
     ~Iterators() { utext_close(&text); }
 };
@@ -249,6 +250,22 @@ void RunBreaker::open(const char *data, std::size_t length)
     it.length = length;
     it.clusterStart = it.characters->first();
     it.wordBound = it.words->first();
+    it.oneWord = false;
+}
+
+void RunBreaker::openOneWord(const char *data, std::size_t length)
+{
+    Iterators &it = *iterators_;
+    UText *text = openRun(&it.text, data, length);
+    UErrorCode status = U_ZERO_ERROR;
+    it.characters->setText(text, status);
+    if (U_FAILURE(status))
+        throw std::runtime_error("ICU cannot break the text");
+    it.data = data;
+    it.length = length;
+    it.clusterStart = it.characters->first();
+    it.wordBound = 0;
+    it.oneWord = true;
 }
 
 bool RunBreaker::next(Segment &segment)
@@ -258,7 +275,7 @@ bool RunBreaker::next(Segment &segment)
     if (end == icu::BreakIterator::DONE)
         return false;
     const std::int32_t start = it.clusterStart;
-    while (it.wordBound != icu::BreakIterator::DONE && it.wordBound < start)
+    while (!it.oneWord && it.wordBound != icu::BreakIterator::DONE && it.wordBound < start)
         it.wordBound = it.words->next();
     char32_t first = 0;
     decodeAt(it.data, static_cast<std::size_t>(start), it.length, false, first);

@@ -126,15 +126,16 @@ constexpr bool startsClusterInWord(CodeInfo info)
     return info.kind == CodeClass::plainLetter && info.script != hanScript;
 }
 
-// An extender that ICU's word rules pass over (Word_Break Extend or ZWJ) and its
-// cluster rules join to the letter before whatever follows: a run of plain letters
-// and these is one word whose clusters are each a letter and the marks after it.
-// Marks of the scripts ICU finds words of with a dictionary are left out, and so
-// are viramas where this ICU joins consonants across them into one cluster.
-bool extendsInWord(char32_t c);
+// An extender that ICU's word rules pass over (Word_Break Extend or ZWJ), so that a
+// run of startsClusterInWord() letters and these is one word; marks of the scripts
+// ICU finds words of with a dictionary are not. A `mark` joins the letter before
+// whatever follows; a `linker` is a virama that this ICU also joins the consonant
+// after to (क्ष is one cluster under newer Unicode versions).
+enum class InWord : std::uint8_t { no, mark, linker };
+InWord inWordMark(char32_t c);
 
 // The segments RunBreaker gives for a run of startsClusterInWord() letters and
-// extendsInWord() marks, found without ICU: each letter starts a cluster, and only
+// InWord::mark marks, found without ICU: each letter starts a cluster, and only
 // the first starts a word.
 class LetterRunSegments
 {
@@ -162,6 +163,9 @@ public:
     // listed whole: open() the run, then next() until it returns false. The run must
     // stay as it is meanwhile.
     void open(const char *data, std::size_t length);
+    // A run that is one word (of startsClusterInWord() letters and inWordMark()
+    // marks): only its clusters are asked of ICU.
+    void openOneWord(const char *data, std::size_t length);
     bool next(Segment &segment);
     // The clusters of a run of non-letters, without word boundaries.
     void clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends);

@@ -93,7 +93,8 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
         return RunEnd::complete;
     std::size_t q = run_.scanned;
     bool plain = run_.plain;
-    bool simple = run_.simple;
+    bool oneWord = run_.oneWord;
+    bool linked = run_.linked;
     std::size_t letters = run_.letters;
     unicode::Script script = run_.script;
     bool ascii = false; // letters of ASCII, Latin, seen: checked against the others' once
@@ -121,8 +122,12 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
             if (n == 0 || info.kind == CodeClass::nonLetter)
                 break;
             plain = plain && info.kind == CodeClass::plainLetter && joinScript(script, info.script);
-            simple = simple && (unicode::startsClusterInWord(info) ||
-                                (info.kind == CodeClass::extender && unicode::extendsInWord(c)));
+            if (oneWord && !unicode::startsClusterInWord(info)) {
+                const unicode::InWord mark =
+                    info.kind == CodeClass::extender ? unicode::inWordMark(c) : unicode::InWord::no;
+                oneWord = mark != unicode::InWord::no;
+                linked = linked || mark == unicode::InWord::linker;
+            }
             q += static_cast<std::size_t>(n);
         }
         if (plain) {
@@ -135,7 +140,8 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
         plain = joinScript(script, codes_['a'].script);
     run_.scanned = q;
     run_.plain = plain;
-    run_.simple = simple;
+    run_.oneWord = oneWord;
+    run_.linked = linked;
     run_.letters = letters;
     run_.script = script;
     run_.complete = result == RunEnd::complete;
@@ -233,14 +239,18 @@ std::size_t UnicodeWalk::queueRun(std::size_t start, std::size_t end, bool open)
 std::size_t UnicodeWalk::queuePiece(std::size_t from, std::size_t start, std::size_t limit,
                                     std::size_t cutBefore)
 {
-    // A run of plain letters and marks starts a cluster and a word whatever lies
-    // before it, so it is read without its context.
-    if (run_.simple) {
+    // A run that is one word starts a cluster and a word whatever lies before it,
+    // so it is read without its context.
+    if (run_.oneWord && !run_.linked) {
         unicode::LetterRunSegments segments;
         segments.open(data_ + start, limit - start);
         return queueSegments(segments, start, start, limit, cutBefore);
     }
     unicode::RunBreaker &runBreaker = breaker();
+    if (run_.oneWord) {
+        runBreaker.openOneWord(data_ + start, limit - start);
+        return queueSegments(runBreaker, start, start, limit, cutBefore);
+    }
     runBreaker.open(data_ + from, limit - from);
     return queueSegments(runBreaker, from, start, limit, cutBefore);
 }

@@ -77,9 +77,10 @@ private:
         std::size_t scanned = 0; // read up to here; the run's end once known
         std::size_t letters = 0; // of a plain run
         bool plain = true;
-        // unicode::startsClusterInWord() letters and unicode::extendsInWord() marks
-        // only: broken without ICU.
-        bool simple = true;
+        // unicode::startsClusterInWord() letters and unicode::inWordMark() marks only:
+        // one word, its clusters found without ICU unless it holds a linker.
+        bool oneWord = true;
+        bool linked = false;
         unicode::Script script = unicode::commonScript; // of a plain run's letters
         bool cut = false; // starts where an earlier piece of it ended: no context before it
         bool known = false;

@@ -39,7 +39,7 @@ void collect(const std::vector<Span> &spans, std::vector<char32_t> &letters,
         for (char32_t c = span.first; c <= span.last; ++c) {
             if (unicode::startsClusterInWord(unicode::codeInfo(c)))
                 letters.push_back(c);
-            else if (unicode::extendsInWord(c))
+            else if (unicode::inWordMark(c) != unicode::InWord::no)
                 marks.push_back(c);
         }
     }
@@ -57,8 +57,9 @@ std::vector<unicode::Segment> allSegments(auto &segments)
 
 // Random runs of the rows' letters and marks, after each kind of context ICU is
 // given before a run (nothing, a space, a digit with a mark, a letter and a full
-// stop), broken both ways: the same clusters, and a word boundary only before the
-// first.
+// stop), broken as the walk breaks them (without ICU, or by clusters alone where a
+// linker may join consonants) and by both of ICU's iterators: the same clusters,
+// and a word boundary only before the first.
 TEST_P(LetterRunSegmentsMatchIcu, SameClustersAndWords)
 {
     std::vector<char32_t> letters;
@@ -67,16 +68,20 @@ TEST_P(LetterRunSegmentsMatchIcu, SameClustersAndWords)
     ASSERT_FALSE(letters.empty());
     Generator gen(17);
     unicode::RunBreaker icu;
+    unicode::RunBreaker clustersOnly;
     unicode::LetterRunSegments simple;
     const std::vector<std::string> contexts = {"", " ", "1\xCC\x81", "x.", "\xD7\x90'"};
     for (int run = 0; run < 20000; ++run) {
         std::string text;
         appendUtf8(text, letters[gen.draw(static_cast<std::uint32_t>(letters.size()))]);
         const std::uint32_t length = gen.draw(24);
+        bool linked = false;
         for (std::uint32_t i = 0; i < length; ++i) {
             const bool mark = !marks.empty() && gen.draw(5) < 2;
             const auto &pool = mark ? marks : letters;
-            appendUtf8(text, pool[gen.draw(static_cast<std::uint32_t>(pool.size()))]);
+            const char32_t c = pool[gen.draw(static_cast<std::uint32_t>(pool.size()))];
+            linked = linked || unicode::inWordMark(c) == unicode::InWord::linker;
+            appendUtf8(text, c);
         }
         const std::string &context = contexts[static_cast<std::size_t>(run) % contexts.size()];
         const std::string whole = context + text;
@@ -85,8 +90,14 @@ TEST_P(LetterRunSegmentsMatchIcu, SameClustersAndWords)
         for (const unicode::Segment &s : allSegments(icu))
             if (s.end > context.size())
                 expected.push_back({s.end - context.size(), s.wordStart, s.letter, s.first});
-        simple.open(text.data(), text.size());
-        const std::vector<unicode::Segment> actual = allSegments(simple);
+        std::vector<unicode::Segment> actual;
+        if (linked) {
+            clustersOnly.openOneWord(text.data(), text.size());
+            actual = allSegments(clustersOnly);
+        } else {
+            simple.open(text.data(), text.size());
+            actual = allSegments(simple);
+        }
         ASSERT_EQ(actual.size(), expected.size()) << "run " << run << ": " << text;
         for (std::size_t i = 0; i < actual.size(); ++i) {
             EXPECT_EQ(actual[i].end, expected[i].end) << "run " << run << " segment " << i;
