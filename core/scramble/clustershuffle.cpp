@@ -98,21 +98,31 @@ void ClusterShuffle::scramble(char *word, const std::uint32_t *ends, std::size_t
     }
 }
 
+// The indices as bytes of one register, taken out as the byte shuffle does; most
+// words fit in 64 bits, whose shifts cost one instruction.
+template <class Packed> void ClusterShuffle::drawPacked(std::size_t m)
+{
+    Packed pool = 0;
+    for (std::size_t i = 0; i < m; ++i)
+        pool |= static_cast<Packed>(i) << (8 * i);
+    std::size_t k = 0;
+    for (std::size_t left = m; left >= 2; --left, ++k)
+        order_[k] = static_cast<std::uint32_t>(
+            detail::takeByte(pool, gen_->draw(static_cast<std::uint32_t>(left))));
+    order_[k] = static_cast<std::uint32_t>(pool & 0xFF);
+}
+
 // order_[k] is the inner letter drawn k-th: draw(m), draw(m - 1), ...,
 // draw(2), each an index among the letters not yet drawn.
 void ClusterShuffle::drawOrder(std::size_t m)
 {
     order_.resize(m);
+    if (m <= 8) {
+        drawPacked<std::uint64_t>(m);
+        return;
+    }
     if (m <= 16) {
-        // The indices as bytes of one register, taken out as the byte shuffle does.
-        detail::Packed16 pool = 0;
-        for (std::size_t i = 0; i < m; ++i)
-            pool |= static_cast<detail::Packed16>(i) << (8 * i);
-        std::size_t k = 0;
-        for (std::size_t left = m; left >= 2; --left, ++k)
-            order_[k] = static_cast<std::uint32_t>(
-                detail::takeByte(pool, gen_->draw(static_cast<std::uint32_t>(left))));
-        order_[k] = static_cast<std::uint32_t>(pool & 0xFF);
+        drawPacked<detail::Packed16>(m);
         return;
     }
     if (m <= shiftLimit) {

@@ -46,6 +46,7 @@ public:
 
 private:
     void drawOrder(std::size_t m);
+    template <class Packed> void drawPacked(std::size_t m);
     bool placeInner(char *word, const std::uint32_t *ends, std::size_t m);
     template <std::size_t size> bool placeUniform(char *out, std::size_t m);
     template <class Letters>
