@@ -191,6 +191,7 @@ dataset::DatasetRun runOf(const CommandLine &line, const engine::Recipe &recipe,
     run.jobs = line.dataset.jobs.value_or(processors());
     run.skipBad = line.dataset.skipBad;
     run.key = key;
+    run.countWords = line.verbose;
     run.batchBytes = batchBytes();
     return run;
 }

@@ -39,6 +39,19 @@ struct Batch
     std::string fault; // the first record that stops the run, with its line
     std::exception_ptr error;
     bool done = false;
+
+    // Empties it for the next records, keeping the memory it has.
+    void clear()
+    {
+        input.clear();
+        pieces.clear();
+        output.clear();
+        keyRows.clear();
+        counts = {};
+        fault.clear();
+        error = nullptr;
+        done = false;
+    }
 };
 
 // "line N: fault", or "line N, column M: fault".

@@ -222,8 +222,9 @@ DatasetResult runDataset(const DatasetRun &run, RecordFormat &format, DatasetInp
         return result;
     output.write(head);
 
-    // Declared before the threads, so that they have stopped before it goes.
+    // Declared before the threads, so that they have stopped before these go.
     std::deque<std::unique_ptr<Batch>> flight;
+    std::vector<std::unique_ptr<Batch>> spare; // written, kept for their memory
     const unsigned jobs = std::max(run.jobs, 1u);
     std::optional<RecordScrambler> alone;
     std::optional<Workers> workers;
@@ -235,7 +236,14 @@ DatasetResult runDataset(const DatasetRun &run, RecordFormat &format, DatasetInp
     bool more = true;
     for (;;) {
         while (more && flight.size() < window) {
-            auto batch = std::make_unique<Batch>();
+            std::unique_ptr<Batch> batch;
+            if (spare.empty()) {
+                batch = std::make_unique<Batch>();
+            } else {
+                batch = std::move(spare.back());
+                spare.pop_back();
+                batch->clear();
+            }
             more = filler.fill(*batch);
             if (!more)
                 break;
@@ -261,6 +269,7 @@ DatasetResult runDataset(const DatasetRun &run, RecordFormat &format, DatasetInp
             result.message = front.fault;
             return result;
         }
+        spare.push_back(std::move(flight.front()));
         flight.pop_front();
     }
     return result;

@@ -23,8 +23,9 @@ struct DatasetRun
     std::uint64_t variants = 1;
     bool variantFields = false; // each copy carries its variant's number and seed
     unsigned jobs = 1;
-    bool skipBad = false; // a record that cannot be read is copied and counted
-    bool key = false;     // the changed words go to the key
+    bool skipBad = false;    // a record that cannot be read is copied and counted
+    bool key = false;        // the changed words go to the key
+    bool countWords = false; // the words and those changed are counted
     // The output one batch of records is cut at: what a thread takes at a time,
     // and with the number of threads what the run holds in memory.
     std::size_t batchBytes = 256 * 1024;
@@ -37,7 +38,7 @@ struct DatasetCounts
     std::uint64_t firstSkippedLine = 0;
     std::uint64_t withoutStrings = 0; // held none of the strings named
     std::uint64_t strings = 0;        // scrambled, every variant counted
-    std::uint64_t words = 0;
+    std::uint64_t words = 0;          // when counted
     std::uint64_t wordsChanged = 0;
 
     DatasetCounts &operator+=(const DatasetCounts &other);

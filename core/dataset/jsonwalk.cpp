@@ -185,7 +185,7 @@ error_code JsonWalk::target(od::value value)
     if (const error_code error = value.get_string().get(text))
         return error;
     const auto begin = static_cast<std::size_t>(raw.data() - line_);
-    targets_->strings.push_back({name_, begin, begin + raw.size(), std::string(text)});
+    targets_->strings.push_back({name_, begin, begin + raw.size(), text});
     return SUCCESS;
 }
 

@@ -19,7 +19,8 @@ struct TargetString
     std::string field; // its name in the key: a path with array indexes, or a column's name
     std::size_t begin; // its bytes in the record, quotes and escapes included
     std::size_t end;
-    std::string text; // decoded: what the words are found in
+    std::string_view text; // decoded, what the words are found in: valid until the
+                           // codec reads the next record
 };
 
 struct RecordTargets

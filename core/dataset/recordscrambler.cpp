@@ -1,5 +1,7 @@
 #include "core/dataset/recordscrambler.h"
 
+#include <algorithm>
+
 #include "core/dataset/wordcount.h"
 #include "core/engine/derivedseed.h"
 
@@ -20,6 +22,11 @@ RecordScrambler::RecordScrambler(const DatasetRun &run, const RecordFormat &form
 
 void RecordScrambler::scramble(Batch &batch)
 {
+    // About what the batch writes: its records' copies, so the output grows once.
+    std::size_t copies = 0;
+    for (const Piece &piece : batch.pieces)
+        copies += piece.length * std::max<std::uint64_t>(piece.endVariant - piece.firstVariant, 1);
+    batch.output.reserve(copies + copies / 8);
     for (const Piece &piece : batch.pieces) {
         const std::string_view bytes(batch.input.data() + piece.offset, piece.length);
         if (!piece.isRecord) {
@@ -75,7 +82,8 @@ void RecordScrambler::variant(std::string_view bytes, const Piece &piece, std::u
         if (run_.key)
             key_.at(piece.record, variant, target.field);
         const std::string scrambled = scrambler_.scramble(target.text);
-        countWords(target.text, scrambled, run_.recipe.letters, batch.counts);
+        if (run_.countWords)
+            countWords(target.text, scrambled, run_.recipe.letters, batch.counts);
         ++batch.counts.strings;
         if (scrambled == target.text)
             out += bytes.substr(target.begin, target.end - target.begin);
