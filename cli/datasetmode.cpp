@@ -163,22 +163,33 @@ void tell(const std::string &message)
     std::cerr << "quiffle-cli: " << message << '\n';
 }
 
+// "1 record", "2 records".
+std::string counted(std::uint64_t count, const std::string &noun)
+{
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 void summarise(const CommandLine &line, const dataset::DatasetCounts &counts)
 {
+    const auto one = [](std::uint64_t count, const char *singular, const char *plural) {
+        return std::string(count == 1 ? singular : plural);
+    };
     if (counts.skipped)
-        tell(std::to_string(counts.skipped) + " record" + (counts.skipped == 1 ? "" : "s") +
-             " could not be read and " + (counts.skipped == 1 ? "was" : "were") +
-             " copied unchanged (the first on line " + std::to_string(counts.firstSkippedLine) +
-             ")");
+        tell(counted(counts.skipped, "record") + " could not be read and " +
+             one(counts.skipped, "was", "were") + " copied unchanged (the first on line " +
+             std::to_string(counts.firstSkippedLine) + ")");
     if (!line.verbose)
         return;
-    tell(std::to_string(counts.records) + " records, " +
-         std::to_string(line.dataset.variants.value_or(1)) + " variants each: " +
-         std::to_string(counts.strings) + " strings, " + std::to_string(counts.words) + " words, " +
+    const std::uint64_t variants = line.dataset.variants.value_or(1);
+    tell(counted(counts.records, "record") +
+         (variants > 1 ? ", " + std::to_string(variants) + " variants each" : std::string()) +
+         ": " + counted(counts.strings, "string") + ", " + counted(counts.words, "word") + ", " +
          std::to_string(counts.wordsChanged) + " changed");
     if (counts.withoutStrings)
-        tell(std::to_string(counts.withoutStrings) +
-             " records hold none of the strings named and are copied as they are");
+        tell(counted(counts.withoutStrings, "record") + " " +
+             one(counts.withoutStrings, "holds", "hold") + " none of the strings named and " +
+             one(counts.withoutStrings, "is", "are") + " copied as " +
+             one(counts.withoutStrings, "it is", "they are"));
 }
 
 dataset::DatasetRun runOf(const CommandLine &line, const engine::Recipe &recipe, bool key)

@@ -149,6 +149,7 @@ public:
             return false;
         }
         targets.variantAt = row_.end;
+        targets.missingFields = names_.size() - std::min(names_.size(), row_.fields.size());
         for (const std::size_t column : columns_) {
             if (column >= row_.fields.size())
                 continue;
@@ -168,9 +169,12 @@ public:
         appendField(out, text, delimiter_, record[target.begin] == quote);
     }
 
-    void writeVariant(const RecordTargets &, std::uint64_t variant, std::uint32_t seed,
+    // A short row is filled out with empty fields, so the variant's stand in their
+    // columns.
+    void writeVariant(const RecordTargets &targets, std::uint64_t variant, std::uint32_t seed,
                       std::string &out) const override
     {
+        out.append(targets.missingFields, delimiter_);
         out.append(1, delimiter_).append(std::to_string(variant));
         out.append(1, delimiter_).append(std::to_string(seed));
     }

@@ -19,13 +19,21 @@ namespace {
 // Blank lines cost no output but their place in the batch.
 constexpr std::size_t mostPiecesInBatch = 4096;
 
-// Cuts the input into batches of about run.batchBytes of output: a record with many
+// What the batches in flight may hold together, whatever the number of threads.
+constexpr std::size_t mostBytesInFlight = 16 << 20;
+// A changed word's row in the key takes several times the word's own bytes.
+constexpr std::size_t keyBytesPerByte = 8;
+
+// Cuts the input into batches of about `bytes` of output: a record with many
 // variants is cut into pieces that each make a range of them, so that no batch,
 // however many variants a record has, grows past that by much more than one copy.
 class BatchFiller
 {
 public:
-    BatchFiller(const DatasetRun &run, RecordReader &reader) : run_(run), reader_(reader) {}
+    BatchFiller(const DatasetRun &run, RecordReader &reader, std::size_t bytes)
+        : run_(run), reader_(reader), bytes_(bytes)
+    {
+    }
 
     // The first record, taken before the batches; it goes into the first one unless
     // it was a header.
@@ -35,7 +43,7 @@ public:
     bool fill(Batch &batch)
     {
         std::size_t output = 0;
-        while (output < run_.batchBytes && batch.pieces.size() < mostPiecesInBatch) {
+        while (output < bytes_ && batch.pieces.size() < mostPiecesInBatch) {
             if (!held_) {
                 ReadPiece piece;
                 if (!reader_.next(piece))
@@ -48,8 +56,7 @@ public:
                 hold(piece, nextRecord_++);
             }
             const std::size_t copy = std::max<std::size_t>(held_->bytes.size(), 1);
-            const std::uint64_t room =
-                std::max<std::uint64_t>((run_.batchBytes - output) / copy, 1);
+            const std::uint64_t room = std::max<std::uint64_t>((bytes_ - output) / copy, 1);
             Piece piece = held_->piece;
             piece.firstVariant = nextVariant_;
             piece.endVariant = std::min<std::uint64_t>(run_.variants, nextVariant_ + room);
@@ -87,12 +94,14 @@ private:
 
     const DatasetRun &run_;
     RecordReader &reader_;
+    std::size_t bytes_;
     std::uint64_t nextRecord_ = 0;
     std::optional<Held> held_; // the record whose variants are being handed out
     std::uint64_t nextVariant_ = 0;
 };
 
-// The threads, each with its own codec and scramble run, taking batches in turn.
+// The threads, each with its own codec and scramble run, taking batches in turn; a
+// run of one job scrambles each batch as it is handed in, on the caller's thread.
 class Workers
 {
 public:
@@ -100,8 +109,9 @@ public:
     {
         for (unsigned i = 0; i < count; ++i)
             scramblers_.push_back(std::make_unique<RecordScrambler>(run, format));
-        for (auto &scrambler : scramblers_)
-            threads_.emplace_back([this, &scrambler] { work(*scrambler); });
+        if (count > 1)
+            for (auto &scrambler : scramblers_)
+                threads_.emplace_back([this, &scrambler] { work(*scrambler); });
     }
     ~Workers()
     {
@@ -119,6 +129,11 @@ public:
 
     void submit(Batch &batch)
     {
+        if (threads_.empty()) {
+            scramblers_.front()->scramble(batch);
+            batch.done = true;
+            return;
+        }
         {
             const std::lock_guard lock(mutex_);
             queue_.push_back(&batch);
@@ -128,6 +143,8 @@ public:
 
     void wait(const Batch &batch)
     {
+        if (threads_.empty())
+            return;
         std::unique_lock lock(mutex_);
         done_.wait(lock, [&] { return batch.done; });
     }
@@ -166,6 +183,47 @@ private:
     std::deque<Batch *> queue_;
     bool stop_ = false;
 };
+
+// The batches written, kept for their memory.
+class BatchPool
+{
+public:
+    std::unique_ptr<Batch> take()
+    {
+        if (spare_.empty())
+            return std::make_unique<Batch>();
+        std::unique_ptr<Batch> batch = std::move(spare_.back());
+        spare_.pop_back();
+        batch->clear();
+        return batch;
+    }
+    void give(std::unique_ptr<Batch> batch) { spare_.push_back(std::move(batch)); }
+
+private:
+    std::vector<std::unique_ptr<Batch>> spare_;
+};
+
+std::size_t batchBytes(const DatasetRun &run, std::size_t window)
+{
+    const std::size_t bytes = std::min(run.batchBytes, mostBytesInFlight / window);
+    return run.key ? std::max<std::size_t>(bytes / keyBytesPerByte, 1) : bytes;
+}
+
+// Writes a batch done; false when it holds a record that stops the run.
+bool write(const Batch &batch, const DatasetRun &run, DatasetOutput &output, DatasetResult &result)
+{
+    if (batch.error)
+        std::rethrow_exception(batch.error);
+    output.write(batch.output);
+    if (run.key)
+        output.writeKey(batch.keyRows);
+    result.counts += batch.counts;
+    if (batch.fault.empty())
+        return true;
+    result.stop = DatasetResult::Stop::badRecord;
+    result.message = batch.fault;
+    return false;
+}
 
 // The first record, before anything is written: a header to take in, or the check
 // of the names asked for. Blank lines before it go into `head`.
@@ -213,10 +271,13 @@ DatasetCounts &DatasetCounts::operator+=(const DatasetCounts &other)
 DatasetResult runDataset(const DatasetRun &run, RecordFormat &format, DatasetInput &input,
                          DatasetOutput &output)
 {
+    const unsigned jobs = std::max(run.jobs, 1u);
+    // Enough batches that no thread waits for the writer, as long as one is slow.
+    const std::size_t window = jobs == 1 ? 1 : 2 * std::size_t{jobs};
     DatasetResult result;
     const std::unique_ptr<RecordSplitter> splitter = format.splitter();
     RecordReader reader(input, *splitter);
-    BatchFiller filler(run, reader);
+    BatchFiller filler(run, reader, batchBytes(run, window));
     std::string head;
     if (!takeFirstRecord(format, reader, filler, head, result))
         return result;
@@ -224,55 +285,25 @@ DatasetResult runDataset(const DatasetRun &run, RecordFormat &format, DatasetInp
 
     // Declared before the threads, so that they have stopped before these go.
     std::deque<std::unique_ptr<Batch>> flight;
-    std::vector<std::unique_ptr<Batch>> spare; // written, kept for their memory
-    const unsigned jobs = std::max(run.jobs, 1u);
-    std::optional<RecordScrambler> alone;
-    std::optional<Workers> workers;
-    if (jobs == 1)
-        alone.emplace(run, format);
-    else
-        workers.emplace(jobs, run, format);
-    const std::size_t window = jobs == 1 ? 1 : 2 * std::size_t{jobs};
-    bool more = true;
-    for (;;) {
+    BatchPool pool;
+    Workers workers(jobs, run, format);
+    for (bool more = true;;) {
         while (more && flight.size() < window) {
-            std::unique_ptr<Batch> batch;
-            if (spare.empty()) {
-                batch = std::make_unique<Batch>();
-            } else {
-                batch = std::move(spare.back());
-                spare.pop_back();
-                batch->clear();
-            }
+            std::unique_ptr<Batch> batch = pool.take();
             more = filler.fill(*batch);
             if (!more)
                 break;
-            if (alone)
-                alone->scramble(*batch);
-            else
-                workers->submit(*batch);
+            workers.submit(*batch);
             flight.push_back(std::move(batch));
         }
         if (flight.empty())
-            break;
-        const Batch &front = *flight.front();
-        if (workers)
-            workers->wait(front);
-        if (front.error)
-            std::rethrow_exception(front.error);
-        output.write(front.output);
-        if (run.key)
-            output.writeKey(front.keyRows);
-        result.counts += front.counts;
-        if (!front.fault.empty()) {
-            result.stop = DatasetResult::Stop::badRecord;
-            result.message = front.fault;
             return result;
-        }
-        spare.push_back(std::move(flight.front()));
+        workers.wait(*flight.front());
+        if (!write(*flight.front(), run, output, result))
+            return result;
+        pool.give(std::move(flight.front()));
         flight.pop_front();
     }
-    return result;
 }
 
 } // namespace quiffle::dataset

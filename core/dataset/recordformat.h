@@ -28,6 +28,7 @@ struct RecordTargets
     std::vector<TargetString> strings; // in the order they stand in the record
     std::size_t variantAt = 0;         // where a variant's own fields are written
     bool variantNeedsSeparator = true; // false: they are the first thing there
+    std::size_t missingFields = 0;     // a short row's, written empty before them
 };
 
 // Where the next record ends, as the splitter sees the input.
