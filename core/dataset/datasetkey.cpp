@@ -45,9 +45,10 @@ std::string datasetKeyHeader(std::string_view program, const engine::Recipe &rec
     const std::size_t columns = run.rfind(lineEnd, run.size() - lineEnd.size() - 1) + 2;
     std::string header;
     std::string flags;
+    // A setting without a value is a flag alone.
     for (const auto &[flag, value] : settings) {
-        header += "# " + flag + ": " + oneLine(value) + std::string(lineEnd);
-        flags += " --" + flag + "=" + engine::shellQuoted(value);
+        header += "# " + flag + (value.empty() ? "" : ": " + oneLine(value)) + std::string(lineEnd);
+        flags += " --" + flag + (value.empty() ? "" : "=" + engine::shellQuoted(value));
     }
     header += "# record seeds: " + std::string(engine::derivedSeedAlgorithm) +
               " (the seed of record r, variant v from the seed above)" + std::string(lineEnd);

@@ -30,7 +30,8 @@ private:
     std::string rows_;
 };
 
-// One of the dataset's settings: its flag without the dashes, and its value.
+// One of the dataset's settings: its flag without the dashes, and its value (empty
+// for a flag that takes none).
 using DatasetSetting = std::pair<std::string, std::string>;
 
 // The run's key header with a comment line for each setting and for the derivation

@@ -148,6 +148,9 @@ std::string faultText(error_code error)
         return "the record is not a JSON object";
     case simdjson::TRAILING_CONTENT:
         return "something follows the record's object on its line";
+    case simdjson::INCOMPLETE_ARRAY_OR_OBJECT:
+    case simdjson::TAPE_ERROR:
+        return "the record's brackets do not close, or something follows its object";
     case simdjson::EMPTY:
         return "the line holds no JSON value";
     default:
@@ -185,12 +188,15 @@ private:
     od::document document_;
 };
 
+// The column where the parser says it stands is the fault's own for a number or a
+// literal; for a string it has gone on past it, and for a bracket it may be anywhere.
 std::string faultAt(JsonParse &parse, std::string_view line, error_code error, bool opened)
 {
     std::optional<std::size_t> at;
     if (error == simdjson::UTF8_ERROR)
         at = firstBadUtf8(line);
-    else if (opened && error != simdjson::INCORRECT_TYPE)
+    else if (opened && (error == simdjson::NUMBER_ERROR || error == simdjson::T_ATOM_ERROR ||
+                        error == simdjson::F_ATOM_ERROR || error == simdjson::N_ATOM_ERROR))
         at = parse.location();
     const std::string text = faultText(error);
     return at ? "column " + std::to_string(columnOf(line, *at)) + ": " + text : text;
