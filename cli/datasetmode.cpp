@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <utility>
 
 #include <sched.h>
 #include <unistd.h>
@@ -127,16 +128,47 @@ private:
     std::uint64_t done_ = 0;
 };
 
+// A key on standard output whose reader stops reading (| head) ends the key, not the
+// run: the output file is still written whole. The key's header waits for the first
+// output, so that a run stopped by its first record writes nothing anywhere.
 class Sink : public dataset::DatasetOutput
 {
 public:
-    Sink(OutputFile &output, OutputFile *key) : output_(output), key_(key) {}
-    void write(std::string_view bytes) override { output_.write({bytes.data(), bytes.size()}); }
-    void writeKey(std::string_view rows) override { key_->write({rows.data(), rows.size()}); }
+    Sink(OutputFile &output, OutputFile *key, std::string keyHeader)
+        : output_(output), key_(key), keyHeader_(std::move(keyHeader))
+    {
+    }
+    void write(std::string_view bytes) override
+    {
+        if (!keyHeader_.empty())
+            writeKey(std::exchange(keyHeader_, {}));
+        output_.write({bytes.data(), bytes.size()});
+    }
+    void writeKey(std::string_view rows) override
+    {
+        try {
+            if (key_)
+                key_->write({rows.data(), rows.size()});
+        } catch (const OutputClosed &) {
+            key_ = nullptr;
+        }
+    }
+    // The text and its key change together: both are on disk, with the copies a
+    // write in place keeps, before either takes its name.
+    void commit()
+    {
+        output_.prepare();
+        if (key_)
+            key_->prepare();
+        output_.commit();
+        if (key_)
+            key_->commit();
+    }
 
 private:
     OutputFile &output_;
     OutputFile *key_;
+    std::string keyHeader_;
 };
 
 // The dataset's flags as the key's header records them and its repeat line gives them.
@@ -207,6 +239,16 @@ dataset::DatasetRun runOf(const CommandLine &line, const engine::Recipe &recipe,
     return run;
 }
 
+// A run its first record stopped (exit status 2) or a bad record (1).
+void stopAt(const dataset::DatasetResult &result, const InputFile &input)
+{
+    if (result.stop == dataset::DatasetResult::Stop::usage)
+        throw UsageError{result.message};
+    if (result.stop == dataset::DatasetResult::Stop::badRecord)
+        throw IoFailure{input.shownName() + ": " + result.message +
+                        " (--skip-bad copies such records unchanged and goes on)"};
+}
+
 int runDataset(const CommandLine &line, DatasetFormat format)
 {
     const DatasetFlags &flags = line.dataset;
@@ -223,22 +265,24 @@ int runDataset(const CommandLine &line, DatasetFormat format)
     std::unique_ptr<OutputFile> key;
     if (line.key && *line.key != "-")
         refuseKeyOverInputOrOutput(input, line.output, *line.key);
-    if (line.key) {
+    if (line.key)
         key = std::make_unique<OutputFile>(*line.key);
-        const std::vector<dataset::DatasetSetting> settings = settingsOf(line, format);
-        key->write(dataset::datasetKeyHeader("quiffle-cli " QUIFFLE_VERSION_TEXT, recipe,
-                                             *recipe.seed, settings));
-    }
+    Sink sink(output, key.get(),
+              key ? dataset::datasetKeyHeader("quiffle-cli " QUIFFLE_VERSION_TEXT, recipe,
+                                              *recipe.seed, settingsOf(line, format))
+                  : std::string());
     if (line.verbose)
         tell("seed " + std::to_string(*recipe.seed));
     const bool showBar =
         !line.quiet && input.size() && isatty(STDERR_FILENO) && !output.isTerminal();
     ProgressBar bar(showBar, input.size().value_or(0));
     Source source(input, bar);
-    Sink sink(output, key.get());
-    dataset::DatasetResult result;
     try {
-        result = dataset::runDataset(run, **made, source, sink);
+        const dataset::DatasetResult result = dataset::runDataset(run, **made, source, sink);
+        stopAt(result, input);
+        sink.commit();
+        bar.finish(source.done());
+        summarise(line, result.counts);
     } catch (const std::bad_alloc &) {
         bar.abandon();
         throw IoFailure{"cannot scramble " + input.shownName() + ": not enough memory"};
@@ -246,18 +290,6 @@ int runDataset(const CommandLine &line, DatasetFormat format)
         bar.abandon();
         throw;
     }
-    if (result.stop != dataset::DatasetResult::Stop::none)
-        bar.abandon();
-    if (result.stop == dataset::DatasetResult::Stop::usage)
-        throw UsageError{result.message};
-    if (result.stop == dataset::DatasetResult::Stop::badRecord)
-        throw IoFailure{input.shownName() + ": " + result.message +
-                        " (--skip-bad copies such records unchanged and goes on)"};
-    output.commit();
-    if (key)
-        key->commit();
-    bar.finish(source.done());
-    summarise(line, result.counts);
     return exitSuccess;
 }
 

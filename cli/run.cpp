@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/engine/csvkey.h"
+#include "core/engine/runnotice.h"
 #include "core/engine/scramblerun.h"
 #include "core/files/keptcopies.h"
 #include "datasetmode.h"
@@ -65,29 +66,42 @@ void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, engine::Sc
         writeRows();
     }
     run.startStream(bufferBytes());
+    engine::NoticeWatch watch(run.recipe());
+    const auto emit = [&](std::span<const char> bytes) {
+        watch.sawOutput({bytes.data(), bytes.size()});
+        output.write(bytes);
+        writeRows();
+    };
     std::uint64_t done = 0;
     try {
         for (;;) {
-            const std::size_t n = input.read(run.room());
+            const std::span<char> room = run.room();
+            const std::size_t n = input.read(room);
             if (n == 0)
                 break;
-            output.write(run.push(n));
-            writeRows();
+            watch.sawInput({room.data(), n});
+            emit(run.push(n));
             done += n;
             bar.update(done);
         }
-        output.write(run.finish());
-        writeRows();
+        emit(run.finish());
     } catch (const std::bad_alloc &) {
         // Only a word that must be held whole makes memory grow.
         throw IoFailure{"cannot scramble " + input.shownName() +
                         ": not enough memory for a word of more than " +
                         std::to_string(run.capacity() / 2) + " bytes"};
     }
+    // The text and its key change together: both are on disk, with the copies a write
+    // in place keeps, before either takes its name.
+    output.prepare();
+    if (keyRead)
+        key->prepare();
     output.commit();
     if (keyRead)
         key->commit();
     bar.finish(done);
+    if (const std::optional<engine::RunNotice> notice = watch.notice())
+        std::cerr << "quiffle-cli: " << engine::noticeText(*notice, run.recipe()) << '\n';
 }
 
 namespace {

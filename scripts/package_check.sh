@@ -18,6 +18,12 @@ dpkg-deb --info "$package" | grep -E '^ (Package|Version|Depends|Recommends):'
 dpkg-deb -f "$package" Depends | grep -q 'libicu' ||
   { echo "package_check: the package does not depend on ICU" >&2; exit 1; }
 
+# Fonts for the scripts the window scrambles, so that no pane shows empty boxes.
+for font in fonts-noto-core fonts-thai-tlwg fonts-noto-cjk; do
+  dpkg-deb -f "$package" Recommends | grep -q "$font" ||
+    { echo "package_check: the package does not recommend $font" >&2; exit 1; }
+done
+
 look=$(mktemp -d)
 installed=0
 cleanup() {
@@ -55,6 +61,9 @@ tests/e2e/run_e2e.sh "$program" --scenario settings
 echo "== installed quiffle-cli"
 /usr/bin/quiffle-cli --version
 echo "Hello wonderful world" | /usr/bin/quiffle-cli --seed 1
+echo "== installed quiffle-stimuli"
+/usr/bin/quiffle-stimuli --version
+printf 'casino\nanimal\n' | /usr/bin/quiffle-stimuli --seed 1 --conditions=base,TL,SL
 
 echo "== remove"
 "${apt[@]}" purge quiffle >/dev/null

@@ -4,11 +4,13 @@
 
 #include <utility>
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
 #include "core/windows/pathshorten.h"
+#include "platform/activationwatch.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/failure.h"
@@ -16,6 +18,7 @@
 #include "platform/qtstrings.h"
 #include "platform/settingsfile.h"
 #include "platform/textfiles.h"
+#include "ui/busystatus.h"
 #include "ui/panels.h"
 
 namespace quiffle {
@@ -47,20 +50,22 @@ void TFormMain::setUpDocuments()
     processed_.folderKey = &lastProcessedFolderKey;
     processed_.unsavedPrompt = tr("Processed file is not saved.\rDo you want to save it?");
     processed_.inReopenList = false;
+    new ActivationWatch(this, [this] { guarded([this] { checkFilesOnDisk(); }); });
 }
 
 // The one place a document changes its file, once the open, save or close is done.
 // The file it leaves joins the Reopen list (the source's), and the file it goes to
 // leaves it.
 void TFormMain::setCurrentFile(PaneDocument &doc, const QString &path, FileForm form,
-                               const QString &changedByPane, PendingFailure &failures)
+                               const QString &changedByPane, const std::optional<FileStamp> &stamp,
+                               PendingFailure &failures)
 {
     if (doc.inReopenList) {
         if (!path.isEmpty())
             RemoveFromReopenList(path);
         AddToReopenList(doc.document.path());
     }
-    doc.document.setCurrentFile(path, form, changedByPane);
+    doc.document.setCurrentFile(path, form, changedByPane, stamp);
     ShowFileNames();
     failures.keep(Settings->write(*doc.nameKey, path));
     if (!doc.document.folder().isEmpty())
@@ -89,8 +94,10 @@ void TFormMain::OpenSourceFile(const QString &Path)
     }
     // The whole file is read before anything changes, so that a failed read leaves
     // the pane and the document as they were.
-    Result<TextFileContent> content = [&Path] {
-        const BusyCursor busy;
+    const QFileInfo file(Path);
+    const QString opening = tr("Opening %1...").arg(file.fileName());
+    Result<TextFileContent> content = [&] {
+        const BusyStatus busy(StatusText, opening, static_cast<std::size_t>(file.size()));
         return readTextFile(Path);
     }();
     if (!content) {
@@ -98,14 +105,15 @@ void TFormMain::OpenSourceFile(const QString &Path)
         return;
     }
     {
-        const BusyCursor busy;
+        const BusyStatus busy(StatusText, opening, content->text.size());
         setPaneTextFromUtf8(MemoIn, std::move(content->text));
     }
     Gauge1->setValue(0);
     StatusText->setText(tr("%1% processed.").arg(0));
+    source_.document.beginNewText();
     reportingAtEnd(dialogs_, [&](PendingFailure &failures) {
         setCurrentFile(source_, Path, {content->encoding, content->lineBreak},
-                       content->changedByPane, failures);
+                       content->changedByPane, content->stamp, failures);
         return true;
     });
     if (content->lineBreakForms.size() > 1)
@@ -142,11 +150,14 @@ void TFormMain::Open1Click()
 
 bool TFormMain::saveDocument(PaneDocument &doc, const QString &path, PendingFailure &failures)
 {
+    if (!confirmReplacingChangedFile(doc, path))
+        return false;
     const std::optional<FileBytes> file = bytesToSave(doc);
     if (!file)
         return false;
     const Result<> written = [&] {
-        const BusyCursor busy;
+        const BusyStatus busy(StatusText, tr("Saving %1...").arg(QFileInfo(path).fileName()),
+                              file->bytes.size());
         return writeTextFile(path, file->bytes);
     }();
     if (!written) {
@@ -154,7 +165,7 @@ bool TFormMain::saveDocument(PaneDocument &doc, const QString &path, PendingFail
         return false;
     }
     // The file now holds what the pane shows, in the form it was written in.
-    setCurrentFile(doc, path, file->form, QString(), failures);
+    setCurrentFile(doc, path, file->form, QString(), stampOfTextFile(path), failures);
     return true;
 }
 
@@ -226,6 +237,7 @@ bool TFormMain::saveDocumentAs(PaneDocument &doc, PendingFailure &failures)
 {
     doc.saveDialog->folder = Settings->read(*doc.folderKey);
     doc.saveDialog->fileName = doc.document.path();
+    proposeSaveName(doc);
     const auto path = dialogs_.saveFileName(this, *doc.saveDialog);
     return path && saveDocument(doc, *path, failures);
 }
@@ -279,7 +291,8 @@ bool TFormMain::closeDocument(PaneDocument &doc, PendingFailure &failures)
         const BusyCursor busy; // a big text takes a while to go
         setPaneText(doc.pane, QString());
     }
-    setCurrentFile(doc, QString(), FileForm{}, QString(), failures);
+    doc.document.beginNewText();
+    setCurrentFile(doc, QString(), FileForm{}, QString(), std::nullopt, failures);
     return true;
 }
 
@@ -307,6 +320,8 @@ void TFormMain::SaveProcessedFile1Click()
 {
     if (ProcessedFileName().isEmpty())
         SaveProcessedFileAs();
+    else if (processed_.document.origin().fileHoldsAnotherText())
+        saveProcessedOverAnotherCopy();
     else
         SaveProcessedFile(ProcessedFileName());
 }
