@@ -292,6 +292,7 @@ TEST_P(Usage, IsRefusedWithWhatToDoAndWritesNothing)
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_TRUE(dir.names().empty());
+    EXPECT_EQ(r.out, "") << "not even a key's header";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -301,6 +302,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "hard.jsonl",
                   {},
                   "the first record's strings are prompt, meta.source, meta.tags[]"},
+        UsageCase{"json_without_field_and_a_key_on_standard_output",
+                  "hard.jsonl",
+                  {"--key=-"},
+                  "name the strings to scramble with --field=PATH"},
         UsageCase{"csv_of_columns_without_column",
                   "hard.csv",
                   {},
@@ -333,6 +338,34 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--variants=2"},
                   "name them with '{n}' in --output"}),
     quiffle::testing::rowName);
+
+// `... -o out.jsonl --key=- | head`: the key ends where its reader left, and the
+// output is still written whole.
+TEST(ClosedPipe, UnderADatasetsKeyStillWritesTheOutputFile)
+{
+    TempDir dir;
+    std::string text;
+    for (int i = 0; i < 8; ++i)
+        text += manyRecords(false);
+    writeFile(dir / "in.jsonl", text);
+    const std::vector<std::string> args{"--seed=5",       (dir / "in.jsonl").string(),
+                                        "--field=prompt", "--variants=3",
+                                        "--jobs=4",       "-o"};
+    std::vector<std::string> whole{args};
+    whole.push_back((dir / "whole.jsonl").string());
+    ASSERT_EQ(runCli(whole).exitCode, 0);
+    std::vector<std::string> argv{cliPath()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    argv.insert(argv.end(), {(dir / "out.jsonl").string(), "--key=-"});
+    Child child(argv);
+    EXPECT_FALSE(child.readSomeOutput(10).empty());
+    child.closeOutput();
+    const Result r = child.finish();
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(readFile(dir / "out.jsonl") == readFile(dir / "whole.jsonl"))
+        << "out.jsonl was not written whole";
+}
 
 // Each variant of plain text is the plain run of its derived seed.
 TEST(TextVariants, WriteAFileAndAKeyForEachVariant)
