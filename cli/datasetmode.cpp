@@ -71,13 +71,18 @@ void checkFlags(const CommandLine &line, DatasetFormat format)
 
 // The seed of the run, from which those of the records are derived: without one of
 // its own, the time of day's, as a plain run's.
-engine::Recipe seededRecipe(const CommandLine &line)
+std::uint32_t runSeed(const CommandLine &line)
+{
+    if (line.recipe.seed)
+        return *line.recipe.seed;
+    SeedRandom();
+    return randomSeed();
+}
+
+engine::Recipe seededRecipe(const CommandLine &line, std::uint32_t seed)
 {
     engine::Recipe recipe = line.recipe;
-    if (!recipe.seed) {
-        SeedRandom();
-        recipe.seed = randomSeed();
-    }
+    recipe.seed = seed;
     return recipe;
 }
 
@@ -257,22 +262,24 @@ int runDataset(const CommandLine &line, DatasetFormat format)
                                    flags.variantField, flags.seedField});
     if (!made)
         throw UsageError{made.message()};
-    const engine::Recipe recipe = seededRecipe(line);
+    const std::uint32_t seed = runSeed(line);
+    const engine::Recipe recipe = seededRecipe(line, seed);
     dataset::DatasetRun run = runOf(line, recipe, line.key.has_value());
     InputFile input(line.input);
     OutputFile output(line.output);
     refuseInputAsOutput(input, output);
     std::unique_ptr<OutputFile> key;
-    if (line.key && *line.key != "-")
-        refuseKeyOverInputOrOutput(input, line.output, *line.key);
-    if (line.key)
-        key = std::make_unique<OutputFile>(*line.key);
+    if (const std::string keyName = line.key.value_or(std::string()); !keyName.empty()) {
+        if (keyName != "-")
+            refuseKeyOverInputOrOutput(input, line.output, keyName);
+        key = std::make_unique<OutputFile>(keyName);
+    }
     Sink sink(output, key.get(),
-              key ? dataset::datasetKeyHeader("quiffle-cli " QUIFFLE_VERSION_TEXT, recipe,
-                                              *recipe.seed, settingsOf(line, format))
+              key ? dataset::datasetKeyHeader("quiffle-cli " QUIFFLE_VERSION_TEXT, recipe, seed,
+                                              settingsOf(line, format))
                   : std::string());
     if (line.verbose)
-        tell("seed " + std::to_string(*recipe.seed));
+        tell("seed " + std::to_string(seed));
     const bool showBar =
         !line.quiet && input.size() && isatty(STDERR_FILENO) && !output.isTerminal();
     ProgressBar bar(showBar, input.size().value_or(0));
@@ -296,27 +303,29 @@ int runDataset(const CommandLine &line, DatasetFormat format)
 // Each variant is a plain run of its own seed, written to its own file.
 int runTextVariants(const CommandLine &line)
 {
-    const engine::Recipe recipe = seededRecipe(line);
-    const std::shared_ptr<const WordList> list = wordList(recipe);
+    const std::uint32_t seed = runSeed(line);
+    const std::shared_ptr<const WordList> list = wordList(line.recipe);
     if (line.verbose)
-        tell("seed " + std::to_string(*recipe.seed));
-    for (std::uint64_t variant = 0; variant < *line.dataset.variants; ++variant) {
-        engine::Recipe own = recipe;
-        own.seed = engine::derivedSeed(*recipe.seed, 0, variant);
-        engine::ScrambleRun run(own, list);
+        tell("seed " + std::to_string(seed));
+    // checkFlags() has made sure of the number, the output's name and the key's.
+    const std::uint64_t variants = line.dataset.variants.value_or(1);
+    const std::string output = line.output.value_or(std::string());
+    for (std::uint64_t variant = 0; variant < variants; ++variant) {
+        const std::uint32_t own = engine::derivedSeed(seed, 0, variant);
+        engine::ScrambleRun run(seededRecipe(line, own), list);
         InputFile input(line.input);
-        const std::string name = withVariant(*line.output, variant);
+        const std::string name = withVariant(output, variant);
         OutputFile output(name);
         refuseInputAsOutput(input, output);
         std::unique_ptr<OutputFile> key;
         if (line.key) {
-            const std::string keyName = withVariant(*line.key, variant);
+            const std::string keyName = withVariant(line.key.value_or(std::string()), variant);
             refuseKeyOverInputOrOutput(input, name, keyName);
             key = std::make_unique<OutputFile>(keyName);
         }
         if (line.verbose)
-            tell("variant " + std::to_string(variant) + ", seed " + std::to_string(*own.seed) +
-                 ": " + quoteName(name));
+            tell("variant " + std::to_string(variant) + ", seed " + std::to_string(own) + ": " +
+                 quoteName(name));
         ProgressBar bar(!line.quiet && input.size() && isatty(STDERR_FILENO),
                         input.size().value_or(0));
         try {

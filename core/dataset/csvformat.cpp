@@ -106,14 +106,15 @@ private:
     // A row the library cannot read ends, for the run to go on, at the next line feed.
     Cut skipLine(std::string_view pending, bool atEnd)
     {
-        const std::size_t lf = pending.find('\n', *faultAt_);
+        const std::size_t at = faultAt_.value_or(0);
+        const std::size_t lf = pending.find('\n', at);
         if (lf == std::string_view::npos && !atEnd)
             return {};
         const std::size_t length = lf == std::string_view::npos ? pending.size() : lf + 1;
-        const std::string_view before = pending.substr(0, *faultAt_);
+        const std::string_view before = pending.substr(0, at);
         const std::size_t lineStart = before.find_last_of("\r\n") + 1;
         Cut cut{length, true, lineEndsIn(pending.substr(0, length)),
-                "column " + std::to_string(*faultAt_ - lineStart + 1) +
+                "column " + std::to_string(at - lineStart + 1) +
                     ": a quote is out of place (a field that holds quotes, delimiters or line "
                     "breaks is quoted whole, with its own quotes doubled)",
                 lineEndsIn(before)};

@@ -44,7 +44,7 @@ public:
     {
         std::size_t output = 0;
         while (output < bytes_ && batch.pieces.size() < mostPiecesInBatch) {
-            if (!held_) {
+            if (!holding_) {
                 ReadPiece piece;
                 if (!reader_.next(piece))
                     break;
@@ -55,16 +55,16 @@ public:
                 }
                 hold(piece, nextRecord_++);
             }
-            const std::size_t copy = std::max<std::size_t>(held_->bytes.size(), 1);
+            const std::size_t copy = std::max<std::size_t>(held_.bytes.size(), 1);
             const std::uint64_t room = std::max<std::uint64_t>((bytes_ - output) / copy, 1);
-            Piece piece = held_->piece;
+            Piece piece = held_.piece;
             piece.firstVariant = nextVariant_;
             piece.endVariant = std::min<std::uint64_t>(run_.variants, nextVariant_ + room);
-            add(batch, held_->bytes, piece);
+            add(batch, held_.bytes, piece);
             output += (piece.endVariant - piece.firstVariant) * copy;
             nextVariant_ = piece.endVariant;
             if (nextVariant_ == run_.variants)
-                held_.reset();
+                holding_ = false;
         }
         return !batch.pieces.empty();
     }
@@ -81,6 +81,7 @@ private:
         held_ = Held{std::string(read.bytes),
                      {0, 0, read.line, record, true, read.hasLineEnd, read.crlf, read.fault,
                       read.faultLine, 0, 0}};
+        holding_ = true;
         nextVariant_ = 0;
     }
 
@@ -96,7 +97,8 @@ private:
     RecordReader &reader_;
     std::size_t bytes_;
     std::uint64_t nextRecord_ = 0;
-    std::optional<Held> held_; // the record whose variants are being handed out
+    Held held_{}; // the record whose variants are being handed out, while holding_
+    bool holding_ = false;
     std::uint64_t nextVariant_ = 0;
 };
 

@@ -18,7 +18,8 @@ namespace quiffle::dataset {
 
 struct DatasetRun
 {
-    engine::Recipe recipe; // its seed is the run's, from which each record's is derived
+    engine::Recipe recipe; // its seed (which it must have) is the run's, the records' own
+                           // are derived from
     std::shared_ptr<const WordList> wordList;
     std::uint64_t variants = 1;
     bool variantFields = false; // each copy carries its variant's number and seed
@@ -28,7 +29,7 @@ struct DatasetRun
     bool countWords = false; // the words and those changed are counted
     // The output one batch of records is cut at: what a thread takes at a time,
     // and with the number of threads what the run holds in memory.
-    std::size_t batchBytes = 256 * 1024;
+    std::size_t batchBytes = std::size_t{256} << 10;
 };
 
 struct DatasetCounts

@@ -45,6 +45,15 @@ error_code checkScalar(od::value value, od::json_type type)
     }
 }
 
+// An object's member: its key, read for its escapes, and its value.
+error_code memberOf(simdjson::simdjson_result<od::field> &member, std::string_view &key,
+                    od::value &value)
+{
+    if (const error_code error = member.unescaped_key().get(key))
+        return error;
+    return member.value().get(value);
+}
+
 } // namespace
 
 error_code checkValue(od::value value)
@@ -59,8 +68,9 @@ error_code checkValue(od::value value)
         for (auto member : object) {
             std::string_view key;
             od::value item;
-            if (error_code error = member.unescaped_key().get(key);
-                error || (error = member.value().get(item)) || (error = checkValue(item)))
+            if (const error_code error = memberOf(member, key, item))
+                return error;
+            if (const error_code error = checkValue(item))
                 return error;
         }
         return SUCCESS;
@@ -71,7 +81,9 @@ error_code checkValue(od::value value)
             return error;
         for (auto element : array) {
             od::value item;
-            if (error_code error = element.get(item); error || (error = checkValue(item)))
+            if (const error_code error = element.get(item))
+                return error;
+            if (const error_code error = checkValue(item))
                 return error;
         }
         return SUCCESS;
@@ -86,6 +98,7 @@ error_code JsonWalk::targets(od::object object, const char *line, RecordTargets 
     name_.clear();
     refusedName_.clear();
     std::vector<Match> matches;
+    matches.reserve(paths_.size());
     for (const FieldPath &path : paths_)
         matches.push_back({&path, 0});
     top_ = true;
@@ -127,8 +140,7 @@ error_code JsonWalk::members(od::object object, const std::vector<Match> &matche
     for (auto member : object) {
         std::string_view key;
         od::value item;
-        if (error_code error = member.unescaped_key().get(key);
-            error || (error = member.value().get(item)))
+        if (const error_code error = memberOf(member, key, item))
             return error;
         if (top && std::find(refused_.begin(), refused_.end(), key) != refused_.end()) {
             refusedName_ = std::string(key);
@@ -195,8 +207,7 @@ error_code collectMemberPaths(od::object object, std::string &name, std::vector<
     for (auto member : object) {
         std::string_view key;
         od::value item;
-        if (error_code error = member.unescaped_key().get(key);
-            error || (error = member.value().get(item)))
+        if (const error_code error = memberOf(member, key, item))
             return error;
         name.append(mark ? "." : "").append(key);
         const error_code error = collectStringPaths(item, name, paths);
@@ -226,8 +237,9 @@ error_code collectStringPaths(od::value value, std::string &name, std::vector<st
         name += "[]";
         for (auto element : array) {
             od::value item;
-            if (error_code error = element.get(item);
-                error || (error = collectStringPaths(item, name, paths)))
+            if (const error_code error = element.get(item))
+                return error;
+            if (const error_code error = collectStringPaths(item, name, paths))
                 return error;
         }
         name.resize(mark);

@@ -14,7 +14,8 @@ std::string faultMessage(std::uint64_t line, const std::string &fault)
 }
 
 RecordScrambler::RecordScrambler(const DatasetRun &run, const RecordFormat &format)
-    : run_(run), codec_(format.codec()), scrambler_(run.recipe, run.wordList)
+    : run_(run), runSeed_(run.recipe.seed.value_or(0)), codec_(format.codec()),
+      scrambler_(run.recipe, run.wordList)
 {
     if (run.key)
         scrambler_.setKeySink(&key_);
@@ -73,7 +74,7 @@ bool RecordScrambler::record(std::string_view bytes, const Piece &piece, Batch &
 void RecordScrambler::variant(std::string_view bytes, const Piece &piece, std::uint64_t variant,
                               Batch &batch)
 {
-    const std::uint32_t seed = engine::derivedSeed(*run_.recipe.seed, piece.record, variant);
+    const std::uint32_t seed = engine::derivedSeed(runSeed_, piece.record, variant);
     std::string &out = batch.output;
     std::size_t at = 0;
     for (const TargetString &target : targets_.strings) {

@@ -26,6 +26,7 @@ private:
     void variant(std::string_view bytes, const Piece &piece, std::uint64_t variant, Batch &batch);
 
     const DatasetRun &run_;
+    std::uint32_t runSeed_;
     std::unique_ptr<RecordCodec> codec_;
     engine::ScrambleRun scrambler_;
     DatasetKeySink key_;

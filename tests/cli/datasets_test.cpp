@@ -1,4 +1,4 @@
-// quiffle-cli on datasets: the fixtures' hard cases checked by Python's own json and
+// quiffle-cli on datasets: the datasetFixtures' hard cases checked by Python's own json and
 // csv readers (checkdataset.py), the same bytes for every number of threads, bad
 // records refused or skipped, command lines refused with what to do instead, and
 // plain text written once for each variant.
@@ -16,17 +16,17 @@ using namespace clitest;
 
 namespace {
 
-const std::filesystem::path dataDir = QUIFFLE_CLI_DATA_DIR;
-const std::filesystem::path fixtures = dataDir / "datasets";
+const std::filesystem::path datasetDataDir = QUIFFLE_CLI_DATA_DIR;
+const std::filesystem::path datasetFixtures = datasetDataDir / "datasets";
 
-Result check(const std::vector<std::string> &args)
+Result checkDataset(const std::vector<std::string> &args)
 {
     std::vector<std::string> argv{"python3", QUIFFLE_CLI_CHECK_DATASET};
     argv.insert(argv.end(), args.begin(), args.end());
     return runCommand(argv);
 }
 
-struct FixtureCase
+struct DatasetFixtureCase
 {
     const char *name;
     const char *fixture;
@@ -34,18 +34,18 @@ struct FixtureCase
     std::vector<std::string> check; // checkdataset.py's, beyond the files and the seed
 };
 
-class Fixture : public ::testing::TestWithParam<FixtureCase>
+class DatasetFixture : public ::testing::TestWithParam<DatasetFixtureCase>
 {
 };
 
 // Every byte outside the strings named stays, the strings hold the rule, each seed
 // is the documented derivation, and that seed given to a plain run of one string's
 // text gives that string's copy.
-TEST_P(Fixture, ChangesOnlyTheStringsNamedAndEachSeedReproducesItsString)
+TEST_P(DatasetFixture, ChangesOnlyTheStringsNamedAndEachSeedReproducesItsString)
 {
-    const FixtureCase &c = GetParam();
+    const DatasetFixtureCase &c = GetParam();
     TempDir dir;
-    const std::string input = (fixtures / c.fixture).string();
+    const std::string input = (datasetFixtures / c.fixture).string();
     const std::string format = std::filesystem::path(c.fixture).extension().string().substr(1);
     std::vector<std::string> args{"--seed=7", input, "-o", (dir / "out").string(),
                                   "--key=" + (dir / "key.csv").string()};
@@ -56,46 +56,48 @@ TEST_P(Fixture, ChangesOnlyTheStringsNamedAndEachSeedReproducesItsString)
                                      "--seed",  "7",     "--cli",
                                      cliPath(), "--key", (dir / "key.csv").string()};
     checked.insert(checked.end(), c.check.begin(), c.check.end());
-    const Result verdict = check(checked);
+    const Result verdict = checkDataset(checked);
     EXPECT_EQ(verdict.exitCode, 0) << verdict.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, Fixture,
+    Table, DatasetFixture,
     ::testing::Values(
-        FixtureCase{"jsonl_one_field", "hard.jsonl", {"--field=prompt"}, {"--field", "prompt"}},
-        FixtureCase{"jsonl_arrays_objects_and_variants",
-                    "hard.jsonl",
-                    {"--field=prompt", "--field=messages[].content", "--field=turns[][]",
-                     "--field=meta.tags[]", "--variants=3"},
-                    {"--field", "prompt", "--field", "messages[].content", "--field", "turns[][]",
-                     "--field", "meta.tags[]", "--variants", "3"}},
-        FixtureCase{"jsonl_every_alphabet_and_own_names",
-                    "hard.jsonl",
-                    {"--letters=unicode", "--field=prompt", "--variants=2", "--variant-field=v",
-                     "--seed-field=s"},
-                    {"--letters", "unicode", "--field", "prompt", "--variants", "2",
-                     "--variant-field", "v", "--seed-field", "s"}},
-        FixtureCase{"jsonl_options",
-                    "hard.jsonl",
-                    {"--mode=swap", "--gap=1", "--share=50", "--field=prompt", "--variants=2"},
-                    {"--field", "prompt", "--variants", "2", "--flag=--mode=swap", "--flag=--gap=1",
-                     "--flag=--share=50"}},
-        FixtureCase{"csv_by_name_with_variants",
-                    "hard.csv",
-                    {"--column=prompt", "--variants=2"},
-                    {"--column", "prompt", "--variants", "2"}},
-        FixtureCase{"csv_by_number_and_name",
-                    "hard.csv",
-                    {"--column=2", "--column=notes"},
-                    {"--column", "2", "--column", "notes"}},
-        FixtureCase{"tsv_with_variants",
-                    "hard.tsv",
-                    {"--column=prompt", "--variants=2"},
-                    {"--column", "prompt", "--variants", "2"}}),
+        DatasetFixtureCase{
+            "jsonl_one_field", "hard.jsonl", {"--field=prompt"}, {"--field", "prompt"}},
+        DatasetFixtureCase{"jsonl_arrays_objects_and_variants",
+                           "hard.jsonl",
+                           {"--field=prompt", "--field=messages[].content", "--field=turns[][]",
+                            "--field=meta.tags[]", "--variants=3"},
+                           {"--field", "prompt", "--field", "messages[].content", "--field",
+                            "turns[][]", "--field", "meta.tags[]", "--variants", "3"}},
+        DatasetFixtureCase{"jsonl_every_alphabet_and_own_names",
+                           "hard.jsonl",
+                           {"--letters=unicode", "--field=prompt", "--variants=2",
+                            "--variant-field=v", "--seed-field=s"},
+                           {"--letters", "unicode", "--field", "prompt", "--variants", "2",
+                            "--variant-field", "v", "--seed-field", "s"}},
+        DatasetFixtureCase{
+            "jsonl_options",
+            "hard.jsonl",
+            {"--mode=swap", "--gap=1", "--share=50", "--field=prompt", "--variants=2"},
+            {"--field", "prompt", "--variants", "2", "--flag=--mode=swap", "--flag=--gap=1",
+             "--flag=--share=50"}},
+        DatasetFixtureCase{"csv_by_name_with_variants",
+                           "hard.csv",
+                           {"--column=prompt", "--variants=2"},
+                           {"--column", "prompt", "--variants", "2"}},
+        DatasetFixtureCase{"csv_by_number_and_name",
+                           "hard.csv",
+                           {"--column=2", "--column=notes"},
+                           {"--column", "2", "--column", "notes"}},
+        DatasetFixtureCase{"tsv_with_variants",
+                           "hard.tsv",
+                           {"--column=prompt", "--variants=2"},
+                           {"--column", "prompt", "--variants", "2"}}),
     quiffle::testing::rowName);
 
-std::string manyRecords(bool csv)
+std::string manyDatasetRecords(bool csv)
 {
     std::string text = csv ? "id,prompt\r\n" : "";
     const std::string words = variedText(200000);
@@ -111,24 +113,24 @@ std::string manyRecords(bool csv)
     return text;
 }
 
-struct JobsCase
+struct DatasetJobsCase
 {
     const char *name;
     bool csv;
     const char *batchBytes; // "": the default
 };
 
-class Jobs : public ::testing::TestWithParam<JobsCase>
+class DatasetJobs : public ::testing::TestWithParam<DatasetJobsCase>
 {
 };
 
 // Batches of every size, down to one variant of one record, on one thread or eight.
-TEST_P(Jobs, GiveTheSameBytesForEveryNumberOfThreads)
+TEST_P(DatasetJobs, GiveTheSameBytesForEveryNumberOfThreads)
 {
-    const JobsCase &c = GetParam();
+    const DatasetJobsCase &c = GetParam();
     TempDir dir;
     const std::filesystem::path input = dir / (c.csv ? "in.csv" : "in.jsonl");
-    writeFile(input, manyRecords(c.csv));
+    writeFile(input, manyDatasetRecords(c.csv));
     const auto run = [&](const std::string &jobs, const char *batchBytes, const std::string &out) {
         ChildOptions setup;
         if (*batchBytes)
@@ -150,33 +152,34 @@ TEST_P(Jobs, GiveTheSameBytesForEveryNumberOfThreads)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Jobs,
-                         ::testing::Values(JobsCase{"jsonl_default_batches", false, ""},
-                                           JobsCase{"jsonl_a_variant_a_batch", false, "1"},
-                                           JobsCase{"jsonl_few_records_a_batch", false, "3000"},
-                                           JobsCase{"csv_default_batches", true, ""},
-                                           JobsCase{"csv_a_variant_a_batch", true, "1"}),
+INSTANTIATE_TEST_SUITE_P(Table, DatasetJobs,
+                         ::testing::Values(DatasetJobsCase{"jsonl_default_batches", false, ""},
+                                           DatasetJobsCase{"jsonl_a_variant_a_batch", false, "1"},
+                                           DatasetJobsCase{"jsonl_few_records_a_batch", false,
+                                                           "3000"},
+                                           DatasetJobsCase{"csv_default_batches", true, ""},
+                                           DatasetJobsCase{"csv_a_variant_a_batch", true, "1"}),
                          quiffle::testing::rowName);
 
-struct BadCase
+struct BadRecordCase
 {
     const char *name;
     const char *fileName;
-    std::string good; // a header and a record, or a record
+    std::string goodRecord; // a header and a record, or a record
     std::string bad;
     std::vector<std::string> args;
     const char *message;
 };
 
-class BadRecord : public ::testing::TestWithParam<BadCase>
+class DatasetBadRecord : public ::testing::TestWithParam<BadRecordCase>
 {
 };
 
-TEST_P(BadRecord, StopsTheRunWithItsLineAndLeavesTheOutputAsItWas)
+TEST_P(DatasetBadRecord, StopsTheRunWithItsLineAndLeavesTheOutputAsItWas)
 {
-    const BadCase &c = GetParam();
+    const BadRecordCase &c = GetParam();
     TempDir dir;
-    writeFile(dir / c.fileName, c.good + c.bad);
+    writeFile(dir / c.fileName, c.goodRecord + c.bad);
     writeFile(dir / "out", "previous output");
     std::vector<std::string> args{"--seed=1", (dir / c.fileName).string(), "-o",
                                   (dir / "out").string()};
@@ -187,11 +190,11 @@ TEST_P(BadRecord, StopsTheRunWithItsLineAndLeavesTheOutputAsItWas)
     EXPECT_EQ(readFile(dir / "out"), "previous output");
 }
 
-TEST_P(BadRecord, WithSkipBadIsCopiedUnchangedAndCounted)
+TEST_P(DatasetBadRecord, WithSkipBadIsCopiedUnchangedAndCounted)
 {
-    const BadCase &c = GetParam();
+    const BadRecordCase &c = GetParam();
     TempDir dir;
-    writeFile(dir / c.fileName, c.good + c.bad);
+    writeFile(dir / c.fileName, c.goodRecord + c.bad);
     std::vector<std::string> args{"--seed=1", "--skip-bad", (dir / c.fileName).string()};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const Result r = runCli(args);
@@ -200,77 +203,78 @@ TEST_P(BadRecord, WithSkipBadIsCopiedUnchangedAndCounted)
               std::string::npos)
         << r.err;
     EXPECT_EQ(r.out.find(c.bad), r.out.size() - c.bad.size()) << "once, at the end: " << r.out;
-    EXPECT_NE(r.out.substr(0, c.good.size()), c.good) << "the good record is scrambled";
+    EXPECT_NE(r.out.substr(0, c.goodRecord.size()), c.goodRecord) << "the good record is scrambled";
 }
 
-const std::string good = "{\"prompt\":\"several scrambled words\"}\n";
-const std::string header = "prompt\nseveral scrambled words\n";
+const std::string goodRecord = "{\"prompt\":\"several scrambled words\"}\n";
+const std::string csvHeader = "prompt\nseveral scrambled words\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, BadRecord,
-    ::testing::Values(BadCase{"json_missing_brace",
-                              "in.jsonl",
-                              good,
-                              "{\"prompt\":\"words\"\n",
-                              {"--field=prompt"},
-                              "line 2"},
-                      BadCase{"json_bad_utf8",
-                              "in.jsonl",
-                              good,
-                              "{\"prompt\":\"caf\xC3\"}\n",
-                              {"--field=prompt"},
-                              "line 2, column 15: the record is not well-formed UTF-8"},
-                      BadCase{"json_unclosed_string",
-                              "in.jsonl",
-                              good,
-                              "{\"prompt\":\"words}\n",
-                              {"--field=prompt"},
-                              "line 2"},
-                      BadCase{"json_lone_surrogate",
-                              "in.jsonl",
-                              good,
-                              "{\"prompt\":\"words \\ud800\"}\n",
-                              {"--field=prompt"},
-                              "half of a surrogate pair"},
-                      BadCase{"json_not_an_object",
-                              "in.jsonl",
-                              good,
-                              "[\"several words\"]\n",
-                              {"--field=prompt"},
-                              "line 2: the record is not a JSON object"},
-                      BadCase{"json_two_values",
-                              "in.jsonl",
-                              good,
-                              "{\"prompt\":\"words\"} {}\n",
-                              {"--field=prompt"},
-                              "line 2"},
-                      BadCase{"json_variant_field_taken",
-                              "in.jsonl",
-                              good,
-                              "{\"prompt\":\"words\",\"seed\":1}\n",
-                              {"--field=prompt", "--variants=2"},
-                              "the record has a field \"seed\" already"},
-                      BadCase{"csv_unclosed_quote",
-                              "in.csv",
-                              header,
-                              "\"never closed words\n",
-                              {},
-                              "line 3: a quoted field is not closed before the end of the input"},
-                      BadCase{"csv_stray_quote",
-                              "in.csv",
-                              header,
-                              "words \"here\" oops\n",
-                              {},
-                              "line 3, column 7: a quote is out of place"},
-                      BadCase{"csv_bad_utf8",
-                              "in.csv",
-                              header,
-                              "caf\xC3 words\n",
-                              {},
-                              "line 3: the field of column \"prompt\" is not well-formed UTF-8"}),
+    Table, DatasetBadRecord,
+    ::testing::Values(
+        BadRecordCase{"json_missing_brace",
+                      "in.jsonl",
+                      goodRecord,
+                      "{\"prompt\":\"words\"\n",
+                      {"--field=prompt"},
+                      "line 2"},
+        BadRecordCase{"json_bad_utf8",
+                      "in.jsonl",
+                      goodRecord,
+                      "{\"prompt\":\"caf\xC3\"}\n",
+                      {"--field=prompt"},
+                      "line 2, column 15: the record is not well-formed UTF-8"},
+        BadRecordCase{"json_unclosed_string",
+                      "in.jsonl",
+                      goodRecord,
+                      "{\"prompt\":\"words}\n",
+                      {"--field=prompt"},
+                      "line 2"},
+        BadRecordCase{"json_lone_surrogate",
+                      "in.jsonl",
+                      goodRecord,
+                      "{\"prompt\":\"words \\ud800\"}\n",
+                      {"--field=prompt"},
+                      "half of a surrogate pair"},
+        BadRecordCase{"json_not_an_object",
+                      "in.jsonl",
+                      goodRecord,
+                      "[\"several words\"]\n",
+                      {"--field=prompt"},
+                      "line 2: the record is not a JSON object"},
+        BadRecordCase{"json_two_values",
+                      "in.jsonl",
+                      goodRecord,
+                      "{\"prompt\":\"words\"} {}\n",
+                      {"--field=prompt"},
+                      "line 2"},
+        BadRecordCase{"json_variant_field_taken",
+                      "in.jsonl",
+                      goodRecord,
+                      "{\"prompt\":\"words\",\"seed\":1}\n",
+                      {"--field=prompt", "--variants=2"},
+                      "the record has a field \"seed\" already"},
+        BadRecordCase{"csv_unclosed_quote",
+                      "in.csv",
+                      csvHeader,
+                      "\"never closed words\n",
+                      {},
+                      "line 3: a quoted field is not closed before the end of the input"},
+        BadRecordCase{"csv_stray_quote",
+                      "in.csv",
+                      csvHeader,
+                      "words \"here\" oops\n",
+                      {},
+                      "line 3, column 7: a quote is out of place"},
+        BadRecordCase{"csv_bad_utf8",
+                      "in.csv",
+                      csvHeader,
+                      "caf\xC3 words\n",
+                      {},
+                      "line 3: the field of column \"prompt\" is not well-formed UTF-8"}),
     quiffle::testing::rowName);
 
-struct UsageCase
+struct DatasetUsageCase
 {
     const char *name;
     const char *fixture;
@@ -278,15 +282,16 @@ struct UsageCase
     const char *message;
 };
 
-class Usage : public ::testing::TestWithParam<UsageCase>
+class DatasetUsage : public ::testing::TestWithParam<DatasetUsageCase>
 {
 };
 
-TEST_P(Usage, IsRefusedWithWhatToDoAndWritesNothing)
+TEST_P(DatasetUsage, IsRefusedWithWhatToDoAndWritesNothing)
 {
-    const UsageCase &c = GetParam();
+    const DatasetUsageCase &c = GetParam();
     TempDir dir;
-    std::vector<std::string> args{(fixtures / c.fixture).string(), "-o", (dir / "out").string()};
+    std::vector<std::string> args{(datasetFixtures / c.fixture).string(), "-o",
+                                  (dir / "out").string()};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const Result r = runCli(args);
     EXPECT_EQ(r.exitCode, 2);
@@ -296,47 +301,48 @@ TEST_P(Usage, IsRefusedWithWhatToDoAndWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, Usage,
+    Table, DatasetUsage,
     ::testing::Values(
-        UsageCase{"json_without_field_lists_the_strings",
-                  "hard.jsonl",
-                  {},
-                  "the first record's strings are prompt, meta.source, meta.tags[]"},
-        UsageCase{"json_without_field_and_a_key_on_standard_output",
-                  "hard.jsonl",
-                  {"--key=-"},
-                  "name the strings to scramble with --field=PATH"},
-        UsageCase{"csv_of_columns_without_column",
-                  "hard.csv",
-                  {},
-                  "the header's columns are 1 \"id\", 2 \"prompt\", 3 \"notes\""},
-        UsageCase{"csv_unknown_column",
-                  "hard.csv",
-                  {"--column=answer"},
-                  "the header has no column \"answer\""},
-        UsageCase{"csv_column_past_the_header",
-                  "hard.csv",
-                  {"--column=4"},
-                  "the header has no column \"4\""},
-        UsageCase{"field_of_csv", "hard.csv", {"--field=prompt"}, "option '--field' names"},
-        UsageCase{"column_of_json", "hard.jsonl", {"--column=prompt"}, "option '--column' names"},
-        UsageCase{"bad_path", "hard.jsonl", {"--field=meta..tags"}, "invalid field path"},
-        UsageCase{"no_variants", "hard.jsonl", {"--variants=0"}, "(1 to 100000)"},
-        UsageCase{"too_many_variants", "hard.jsonl", {"--variants=100001"}, "(1 to 100000)"},
-        UsageCase{"no_jobs", "hard.jsonl", {"--jobs=0"}, "(1 to 1024)"},
-        UsageCase{"unknown_format", "hard.jsonl", {"--format=xml"}, "invalid format 'xml'"},
-        UsageCase{"one_name_for_both",
-                  "hard.jsonl",
-                  {"--field=prompt", "--variant-field=n", "--seed-field=n"},
-                  "two field names"},
-        UsageCase{"numbered_dataset_output",
-                  "hard.jsonl",
-                  {"--field=prompt", "-o", "out-{n}"},
-                  "'{n}' in a file name is for plain text"},
-        UsageCase{"text_variants_in_one_file",
-                  "../sample.txt",
-                  {"--variants=2"},
-                  "name them with '{n}' in --output"}),
+        DatasetUsageCase{"json_without_field_lists_the_strings",
+                         "hard.jsonl",
+                         {},
+                         "the first record's strings are prompt, meta.source, meta.tags[]"},
+        DatasetUsageCase{"json_without_field_and_a_key_on_standard_output",
+                         "hard.jsonl",
+                         {"--key=-"},
+                         "name the strings to scramble with --field=PATH"},
+        DatasetUsageCase{"csv_of_columns_without_column",
+                         "hard.csv",
+                         {},
+                         "the header's columns are 1 \"id\", 2 \"prompt\", 3 \"notes\""},
+        DatasetUsageCase{"csv_unknown_column",
+                         "hard.csv",
+                         {"--column=answer"},
+                         "the header has no column \"answer\""},
+        DatasetUsageCase{"csv_column_past_the_header",
+                         "hard.csv",
+                         {"--column=4"},
+                         "the header has no column \"4\""},
+        DatasetUsageCase{"field_of_csv", "hard.csv", {"--field=prompt"}, "option '--field' names"},
+        DatasetUsageCase{
+            "column_of_json", "hard.jsonl", {"--column=prompt"}, "option '--column' names"},
+        DatasetUsageCase{"bad_path", "hard.jsonl", {"--field=meta..tags"}, "invalid field path"},
+        DatasetUsageCase{"no_variants", "hard.jsonl", {"--variants=0"}, "(1 to 100000)"},
+        DatasetUsageCase{"too_many_variants", "hard.jsonl", {"--variants=100001"}, "(1 to 100000)"},
+        DatasetUsageCase{"no_jobs", "hard.jsonl", {"--jobs=0"}, "(1 to 1024)"},
+        DatasetUsageCase{"unknown_format", "hard.jsonl", {"--format=xml"}, "invalid format 'xml'"},
+        DatasetUsageCase{"one_name_for_both",
+                         "hard.jsonl",
+                         {"--field=prompt", "--variant-field=n", "--seed-field=n"},
+                         "two field names"},
+        DatasetUsageCase{"numbered_dataset_output",
+                         "hard.jsonl",
+                         {"--field=prompt", "-o", "out-{n}"},
+                         "'{n}' in a file name is for plain text"},
+        DatasetUsageCase{"text_variants_in_one_file",
+                         "../sample.txt",
+                         {"--variants=2"},
+                         "name them with '{n}' in --output"}),
     quiffle::testing::rowName);
 
 // `... -o out.jsonl --key=- | head`: the key ends where its reader left, and the
@@ -346,7 +352,7 @@ TEST(ClosedPipe, UnderADatasetsKeyStillWritesTheOutputFile)
     TempDir dir;
     std::string text;
     for (int i = 0; i < 8; ++i)
-        text += manyRecords(false);
+        text += manyDatasetRecords(false);
     writeFile(dir / "in.jsonl", text);
     const std::vector<std::string> args{"--seed=5",       (dir / "in.jsonl").string(),
                                         "--field=prompt", "--variants=3",
@@ -371,7 +377,7 @@ TEST(ClosedPipe, UnderADatasetsKeyStillWritesTheOutputFile)
 TEST(TextVariants, WriteAFileAndAKeyForEachVariant)
 {
     TempDir dir;
-    const std::string sample = (dataDir / "sample.txt").string();
+    const std::string sample = (datasetDataDir / "sample.txt").string();
     const Result r =
         runCli({"--seed=11", sample, "--variants=3", "-o", (dir / "out-{n}.txt").string(), "--key",
                 (dir / "key-{n}.csv").string()});

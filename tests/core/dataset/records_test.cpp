@@ -79,6 +79,7 @@ TEST_P(JsonTargets, AreTheStringsAtThePathsWithTheirBytesAndDecodedText)
     std::string fault;
     ASSERT_TRUE(codec->read(c.record, targets, fault)) << fault;
     std::vector<std::vector<std::string>> found;
+    found.reserve(targets.strings.size());
     for (const TargetString &t : targets.strings)
         found.push_back({t.field, c.record.substr(t.begin, t.end - t.begin), std::string(t.text)});
     EXPECT_EQ(found, c.found);
@@ -220,6 +221,7 @@ TEST_P(CsvRows, AreFieldsWithTheirBytesAndText)
         CsvRow row;
         ASSERT_TRUE(parser.fields(c.row, row));
         std::vector<std::vector<std::string>> fields;
+        fields.reserve(row.fields.size());
         for (const CsvField &f : row.fields)
             fields.push_back({c.row.substr(f.begin, f.end - f.begin), f.text});
         EXPECT_EQ(fields, c.fields);
