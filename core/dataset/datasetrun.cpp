@@ -199,7 +199,13 @@ public:
         batch->clear();
         return batch;
     }
-    void give(std::unique_ptr<Batch> batch) { spare_.push_back(std::move(batch)); }
+    // One that a huge record made big is let go.
+    void give(std::unique_ptr<Batch> batch, std::size_t batchBytes)
+    {
+        if (batch->input.capacity() + batch->output.capacity() + batch->keyRows.capacity() <=
+            16 * std::max<std::size_t>(batchBytes, 1 << 16))
+            spare_.push_back(std::move(batch));
+    }
 
 private:
     std::vector<std::unique_ptr<Batch>> spare_;
@@ -279,7 +285,8 @@ DatasetResult runDataset(const DatasetRun &run, RecordFormat &format, DatasetInp
     DatasetResult result;
     const std::unique_ptr<RecordSplitter> splitter = format.splitter();
     RecordReader reader(input, *splitter);
-    BatchFiller filler(run, reader, batchBytes(run, window));
+    const std::size_t bytes = batchBytes(run, window);
+    BatchFiller filler(run, reader, bytes);
     std::string head;
     if (!takeFirstRecord(format, reader, filler, head, result))
         return result;
@@ -303,7 +310,7 @@ DatasetResult runDataset(const DatasetRun &run, RecordFormat &format, DatasetInp
         workers.wait(*flight.front());
         if (!write(*flight.front(), run, output, result))
             return result;
-        pool.give(std::move(flight.front()));
+        pool.give(std::move(flight.front()), bytes);
         flight.pop_front();
     }
 }

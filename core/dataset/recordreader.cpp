@@ -32,9 +32,12 @@ bool RecordReader::next(ReadPiece &piece)
         } else if (atEnd_) {
             return false;
         }
-        // The pending record needs more input: keep it at the front and read on.
+        // The pending record needs more input: keep it at the front and read on. Once a
+        // huge record has gone, its memory goes too.
         buffer_.erase(0, start_);
         start_ = 0;
+        if (buffer_.capacity() > 4 * blockBytes && buffer_.size() < blockBytes)
+            buffer_.shrink_to_fit();
         const std::size_t kept = buffer_.size();
         buffer_.resize(kept + blockBytes);
         const std::size_t n = input_.read({buffer_.data() + kept, blockBytes});
