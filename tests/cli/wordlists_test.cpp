@@ -10,8 +10,10 @@
 
 #include "clirunner.h"
 #include "tests/support/rows.h"
+#include "tests/support/sanitizers.h"
 
 using namespace clitest;
+using quiffle::testing::addressSanitizer;
 namespace fs = std::filesystem;
 
 namespace {
@@ -58,7 +60,10 @@ TEST_P(UnboundedWordList, EndsTheRunWithAMessageAndStatusOne)
     const fs::path list = GetParam().make(dir.path());
     writeFile(dir.path() / "out.txt", "kept");
     ChildOptions limits;
-    limits.memoryLimit = std::uint64_t{2} << 30; // a list read without bound ends sooner
+    // A list read without bound ends sooner; AddressSanitizer's shadow memory alone is
+    // more than any such limit.
+    if (!addressSanitizer)
+        limits.memoryLimit = std::uint64_t{2} << 30;
     // Under timeout: a run that waits on the pipe ends with timeout's 124.
     const Result r = runCommand({"timeout", "20", cliPath(), "--word-list", list.string(), "-o",
                                  (dir.path() / "out.txt").string()},
