@@ -67,7 +67,10 @@ Which words change, and how (the defaults are the rule above):
                     (a line ends at LF, CR LF or CR); column is the word's
                     1-based character position in its line (a character is
                     a UTF-8 code point, or one byte that is not part of
-                    one). '-' is standard output, when --output names a file.
+                    one). '-' is standard output, when --output names a file;
+                    a reader that stops early (| head) ends the key there,
+                    and OUT is still written whole. The key is never the
+                    input or the output: such a --key is refused.
 
 Short options may be grouped (-vq) and take a value attached or as the next
 argument (-s42, -s 42); '--' ends the options.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/engine/csvkey.h"
+#include "core/engine/runnotice.h"
 #include "core/engine/scramblerun.h"
 #include "core/files/keptcopies.h"
 #include "files.h"
@@ -41,32 +42,46 @@ std::size_t bufferBytes()
 void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, engine::ScrambleRun &run,
               OutputFile *key)
 {
+    // A key on standard output whose reader stops reading (| head) ends the key, not
+    // the run: the output file is still written whole.
+    bool keyRead = key != nullptr;
     engine::CsvKeySink sink;
+    const auto writeRows = [&] {
+        if (keyRead) {
+            try {
+                key->write(sink.rows());
+            } catch (const OutputClosed &) {
+                keyRead = false;
+            }
+        }
+        sink.rows().clear();
+    };
     if (key) {
         run.setKeySink(&sink);
-        key->write(engine::answerKeyHeader("quiffle-cli " QUIFFLE_VERSION_TEXT, run.recipe(),
-                                           run.startSeed()));
+        sink.rows() = engine::answerKeyHeader("quiffle-cli " QUIFFLE_VERSION_TEXT, run.recipe(),
+                                              run.startSeed());
+        writeRows();
     }
-    const auto writeRows = [&] {
-        if (key) {
-            key->write(sink.rows());
-            sink.rows().clear();
-        }
-    };
     run.startStream(bufferBytes());
+    engine::NoticeWatch watch(run.recipe());
+    const auto emit = [&](std::span<const char> bytes) {
+        watch.sawOutput({bytes.data(), bytes.size()});
+        output.write(bytes);
+        writeRows();
+    };
     std::uint64_t done = 0;
     try {
         for (;;) {
-            const std::size_t n = input.read(run.room());
+            const std::span<char> room = run.room();
+            const std::size_t n = input.read(room);
             if (n == 0)
                 break;
-            output.write(run.push(n));
-            writeRows();
+            watch.sawInput({room.data(), n});
+            emit(run.push(n));
             done += n;
             bar.update(done);
         }
-        output.write(run.finish());
-        writeRows();
+        emit(run.finish());
     } catch (const std::bad_alloc &) {
         // Only a word that must be held whole makes memory grow.
         throw IoFailure{"cannot scramble " + input.shownName() +
@@ -74,9 +89,11 @@ void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, engine::Sc
                         std::to_string(run.capacity() / 2) + " bytes"};
     }
     output.commit();
-    if (key)
+    if (keyRead)
         key->commit();
     bar.finish(done);
+    if (const std::optional<engine::RunNotice> notice = watch.notice())
+        std::cerr << "quiffle-cli: " << engine::noticeText(*notice, run.recipe()) << '\n';
 }
 
 // Opened once, before any output is: a word list that cannot be read stops the run.

@@ -2,6 +2,7 @@
 // without running the event loop.
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace quiffle {

@@ -23,6 +23,12 @@ done
 dpkg-deb -f "$package" Depends | grep -q 'libicu' ||
   { echo "package_check: the package does not depend on ICU" >&2; exit 1; }
 
+# Fonts for the scripts the window scrambles, so that no pane shows empty boxes.
+for font in fonts-noto-core fonts-thai-tlwg fonts-noto-cjk; do
+  dpkg-deb -f "$package" Recommends | grep -q "$font" ||
+    { echo "package_check: the package does not recommend $font" >&2; exit 1; }
+done
+
 look=$(mktemp -d)
 installed=0
 python_installed=0

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the program need.
-#   scripts/setup.sh           everything: the programs, tests, benchmarks, fuzzing
-#   scripts/setup.sh program   only what building and starting the window program needs
+# Installs the Debian packages that building, running and testing the program need:
+# the one list of them, which CI installs too.
+#   scripts/setup.sh                 everything: the programs, tests, benchmarks, fuzzing
+#   scripts/setup.sh program         only what building and starting the window program needs
+#   scripts/setup.sh everything p q  everything, and the packages p and q beside it
+# Only what is missing is installed, after the package lists are brought up to date.
 set -euo pipefail
 
 program=(
@@ -22,11 +25,16 @@ everything=(
   hunspell-en-us
   pybind11-dev python3-pybind11 python3-pytest python3-hypothesis python3-dask python3-distributed
 )
-if [ "${1:-}" = program ]; then
-  packages=("${program[@]}")
-else
-  packages=("${everything[@]}")
-fi
+case "${1:-everything}" in
+  program) packages=("${program[@]}") ;;
+  everything) packages=("${everything[@]}") ;;
+  *)
+    echo "usage: scripts/setup.sh [everything|program] [package ...]" >&2
+    exit 2
+    ;;
+esac
+if [ $# -gt 0 ]; then shift; fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -43,44 +43,6 @@ SICH SELBST.“<byte value="xd"/>
           Lewis Carroll</translation>
     </message>
     <message>
-        <source>FLARB Quiffle Program<byte value="xd"/>
-<byte value="xd"/>
-A small application to randomly mix <byte value="xd"/>
-up the letters in words leaving the <byte value="xd"/>
-first and last letters in place.<byte value="xd"/>
-<byte value="xd"/>
-Being able to read this kind of text <byte value="xd"/>
-is sometimes lightheartedly called <byte value="xd"/>
-typoglycemia.<byte value="xd"/>
-<byte value="xd"/>
-Simply open a source file in the left <byte value="xd"/>
-window, click the &quot;Quiffle&quot; button <byte value="xd"/>
-and the processed text appears in <byte value="xd"/>
-the right window.<byte value="xd"/>
-<byte value="xd"/>
-Simple editing is possible and the <byte value="xd"/>
-files can be opened, saved, and <byte value="xd"/>
-printed from the menu.<byte value="xd"/>
-<byte value="xd"/>
-More usefully the text can be copied <byte value="xd"/>
-from this application to a word <byte value="xd"/>
-processor or email client for more <byte value="xd"/>
-complex formating.  Right click on <byte value="xd"/>
-the text and use the popup menu to <byte value="xd"/>
-copy and past text.</source>
-        <translation>FLARB-Quiffle-Programm<byte value="xd"/>
-<byte value="xd"/>
-Eine kleine Anwendung, die die Buchstaben in Wörtern zufällig durcheinanderwürfelt und dabei den ersten und den letzten Buchstaben an ihrem Platz lässt.<byte value="xd"/>
-<byte value="xd"/>
-Die Fähigkeit, solchen Text zu lesen, wird manchmal scherzhaft Typoglykämie genannt.<byte value="xd"/>
-<byte value="xd"/>
-Öffnen Sie einfach im linken Fenster eine Quelldatei, klicken Sie auf die Schaltfläche „Quiffle“, und der verarbeitete Text erscheint im rechten Fenster.<byte value="xd"/>
-<byte value="xd"/>
-Einfaches Bearbeiten ist möglich, und die Dateien lassen sich über das Menü öffnen, speichern und drucken.<byte value="xd"/>
-<byte value="xd"/>
-Noch nützlicher: Der Text lässt sich aus dieser Anwendung in eine Textverarbeitung oder ein E-Mail-Programm kopieren und dort weiter gestalten. Klicken Sie mit der rechten Maustaste auf den Text und kopieren und fügen Sie ihn über das Kontextmenü ein.</translation>
-    </message>
-    <message>
         <source>quiffle is free software, with the compliments of FLARB:</source>
         <translation>quiffle ist freie Software, mit besten Empfehlungen von FLARB:</translation>
     </message>
@@ -272,6 +234,84 @@ shuffled.</source>
     <message>
         <source>cannot follow the symbolic link: %1</source>
         <translation>Dem symbolischen Link kann nicht gefolgt werden: %1</translation>
+    </message>
+    <message>
+        <source>FLARB Quiffle Program<byte value="xd"/>
+<byte value="xd"/>
+A small application to randomly mix <byte value="xd"/>
+up the letters in words leaving the <byte value="xd"/>
+first and last letters in place.<byte value="xd"/>
+<byte value="xd"/>
+Being able to read this kind of text <byte value="xd"/>
+is sometimes lightheartedly called <byte value="xd"/>
+typoglycemia.<byte value="xd"/>
+<byte value="xd"/>
+Simply open a source file in the left <byte value="xd"/>
+window, click the &quot;Quiffle&quot; button <byte value="xd"/>
+and the processed text appears in <byte value="xd"/>
+the right window.<byte value="xd"/>
+<byte value="xd"/>
+Simple editing is possible and the <byte value="xd"/>
+files can be opened, saved, and <byte value="xd"/>
+printed from the menu.<byte value="xd"/>
+<byte value="xd"/>
+More usefully the text can be copied <byte value="xd"/>
+from this application to a word <byte value="xd"/>
+processor or email client for more <byte value="xd"/>
+complex formatting.  Right click on <byte value="xd"/>
+the text and use the popup menu to <byte value="xd"/>
+copy and paste text.</source>
+        <translation>FLARB-Quiffle-Programm<byte value="xd"/>
+<byte value="xd"/>
+Eine kleine Anwendung, die die Buchstaben in Wörtern zufällig durcheinanderwürfelt und dabei den ersten und den letzten Buchstaben an ihrem Platz lässt.<byte value="xd"/>
+<byte value="xd"/>
+Die Fähigkeit, solchen Text zu lesen, wird manchmal scherzhaft Typoglykämie genannt.<byte value="xd"/>
+<byte value="xd"/>
+Öffnen Sie einfach im linken Fenster eine Quelldatei, klicken Sie auf die Schaltfläche „Quiffle“, und der verarbeitete Text erscheint im rechten Fenster.<byte value="xd"/>
+<byte value="xd"/>
+Einfaches Bearbeiten ist möglich, und die Dateien lassen sich über das Menü öffnen, speichern und drucken.<byte value="xd"/>
+<byte value="xd"/>
+Noch nützlicher: Der Text lässt sich aus dieser Anwendung in eine Textverarbeitung oder ein E-Mail-Programm kopieren und dort weiter gestalten. Klicken Sie mit der rechten Maustaste auf den Text und kopieren und fügen Sie ihn über das Kontextmenü ein.</translation>
+    </message>
+    <message>
+        <source>The &quot;Quiffle&quot; button also answers <byte value="xd"/>
+Alt+Q, Ctrl+R and F5.<byte value="xd"/>
+<byte value="xd"/>
+Scramble Options..., in the Options <byte value="xd"/>
+menu, chooses which words change <byte value="xd"/>
+(the shortest, and what share of <byte value="xd"/>
+them), how (shuffle, swap two <byte value="xd"/>
+letters, or put other letters in <byte value="xd"/>
+their place), which letters may <byte value="xd"/>
+move, and a word list of real words <byte value="xd"/>
+the scrambled words must not become.<byte value="xd"/>
+<byte value="xd"/>
+Every run starts from a seed, a <byte value="xd"/>
+number from 0 to 4294967295. The <byte value="xd"/>
+Options show the last run&apos;s seed; <byte value="xd"/>
+choose Fixed to start every run <byte value="xd"/>
+from one seed: the same text and <byte value="xd"/>
+options then give the same result.<byte value="xd"/>
+<byte value="xd"/>
+Save Answer Key..., in the File <byte value="xd"/>
+menu, writes each word the last run <byte value="xd"/>
+changed beside its original, as a <byte value="xd"/>
+CSV file for a spreadsheet.<byte value="xd"/>
+<byte value="xd"/>
+quiffle-cli does the same in a <byte value="xd"/>
+terminal or a script, with the same <byte value="xd"/>
+options, and the same seed gives the <byte value="xd"/>
+same text in both: see <byte value="xd"/>
+quiffle-cli --help.</source>
+        <translation>Die Schaltfläche „Quiffle“ reagiert auch auf Alt+Q, Strg+R und F5.<byte value="xd"/>
+<byte value="xd"/>
+Mischoptionen... im Menü Optionen legt fest, welche Wörter sich ändern (die kürzesten und welcher Anteil davon), wie (mischen, zwei Buchstaben tauschen oder andere Buchstaben an ihre Stelle setzen), welche Buchstaben sich bewegen dürfen, und eine Wortliste echter Wörter, zu denen die gemischten Wörter nicht werden dürfen.<byte value="xd"/>
+<byte value="xd"/>
+Jeder Durchlauf beginnt mit einem Startwert, einer Zahl von 0 bis 4294967295. Die Optionen zeigen den Startwert des letzten Durchlaufs; wählen Sie „Fest“, damit jeder Durchlauf mit demselben Startwert beginnt: Derselbe Text und dieselben Optionen ergeben dann dasselbe Ergebnis.<byte value="xd"/>
+<byte value="xd"/>
+Lösungsschlüssel speichern... im Menü Datei schreibt jedes Wort, das der letzte Durchlauf geändert hat, neben sein Original, als CSV-Datei für eine Tabellenkalkulation.<byte value="xd"/>
+<byte value="xd"/>
+quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, und derselbe Startwert ergibt in beiden denselben Text: siehe quiffle-cli --help.</translation>
     </message>
 </context>
 <context>
@@ -669,6 +709,14 @@ shuffled.</source>
         <source>The file holds no words.</source>
         <translation>Die Datei enthält keine Wörter.</translation>
     </message>
+    <message>
+        <source>Puts the seed of the last run into the Fixed field</source>
+        <translation>Übernimmt den Startwert des letzten Durchlaufs in das Feld „Fest“</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Defaults</source>
+        <translation>&amp;Standardwerte wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>
@@ -794,10 +842,6 @@ shuffled.</source>
     <message>
         <source>Save the source text as a file</source>
         <translation>Den Quelltext als Datei speichern</translation>
-    </message>
-    <message>
-        <source>Quiffle</source>
-        <translation>Quiffle</translation>
     </message>
     <message>
         <source>Source File:</source>
@@ -998,6 +1042,85 @@ shuffled.</source>
     <message>
         <source>The answer key cannot be saved as %1: that is the processed file.</source>
         <translation>Der Lösungsschlüssel kann nicht als %1 gespeichert werden: Das ist die bearbeitete Datei.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Kein Wort geändert: Die Buchstaben des Textes sind %1; Optionen &gt; Buchstaben aller Alphabete mischt sie.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1.
+Turn on Letters of All Alphabets and scramble again?</source>
+        <translation>Kein Wort geändert: Die Buchstaben des Textes sind %1.
+Buchstaben aller Alphabete einschalten und erneut mischen?</translation>
+    </message>
+    <message>
+        <source>The %1 letters were left as they are; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Die Buchstaben (%1) blieben, wie sie sind; Optionen &gt; Buchstaben aller Alphabete mischt sie.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text has no letters.</source>
+        <translation>Kein Wort geändert: Der Text enthält keine Buchstaben.</translation>
+    </message>
+    <message>
+        <source>No word changed: the share of words to change is 0 %.</source>
+        <translation>Kein Wort geändert: Der Anteil der zu ändernden Wörter ist 0 %.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is as long as the shortest word changed.</source>
+        <translation>Kein Wort geändert: Kein Wort ist so lang wie das kürzeste geänderte Wort.</translation>
+    </message>
+    <message>
+        <source>No word changed with these options.</source>
+        <translation>Mit diesen Optionen wurde kein Wort geändert.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is long enough for a swap across a gap of %1.</source>
+        <translation>Kein Wort geändert: Kein Wort ist lang genug für einen Tausch über einen Abstand von %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Quiffle</source>
+        <translation>&amp;Quiffle</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Save Source File As</source>
+        <translation>Quelldatei speichern unter</translation>
+    </message>
+    <message>
+        <source>Save Processed File As</source>
+        <translation>Verarbeitete Datei speichern unter</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>%1 wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Shuffle the source text into the right pane (%1)</source>
+        <translation>Den Quelltext gemischt in den rechten Bereich bringen (%1)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two keys</comment>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Showing the processed text...</source>
+        <translation>Der verarbeitete Text wird angezeigt...</translation>
+    </message>
+    <message>
+        <source>No installed font has %1 letters: the panes show them as empty boxes.</source>
+        <translation>Keine installierte Schrift enthält Buchstaben der Schrift %1: Die Bereiche zeigen sie als leere Kästchen.</translation>
+    </message>
+    <message>
+        <source>Saving the answer key...</source>
+        <translation>Der Lösungsschlüssel wird gespeichert...</translation>
     </message>
 </context>
 <context>

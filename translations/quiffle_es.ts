@@ -43,44 +43,6 @@ SOLOS».<byte value="xd"/>
           Lewis Carroll</translation>
     </message>
     <message>
-        <source>FLARB Quiffle Program<byte value="xd"/>
-<byte value="xd"/>
-A small application to randomly mix <byte value="xd"/>
-up the letters in words leaving the <byte value="xd"/>
-first and last letters in place.<byte value="xd"/>
-<byte value="xd"/>
-Being able to read this kind of text <byte value="xd"/>
-is sometimes lightheartedly called <byte value="xd"/>
-typoglycemia.<byte value="xd"/>
-<byte value="xd"/>
-Simply open a source file in the left <byte value="xd"/>
-window, click the &quot;Quiffle&quot; button <byte value="xd"/>
-and the processed text appears in <byte value="xd"/>
-the right window.<byte value="xd"/>
-<byte value="xd"/>
-Simple editing is possible and the <byte value="xd"/>
-files can be opened, saved, and <byte value="xd"/>
-printed from the menu.<byte value="xd"/>
-<byte value="xd"/>
-More usefully the text can be copied <byte value="xd"/>
-from this application to a word <byte value="xd"/>
-processor or email client for more <byte value="xd"/>
-complex formating.  Right click on <byte value="xd"/>
-the text and use the popup menu to <byte value="xd"/>
-copy and past text.</source>
-        <translation>Programa FLARB Quiffle<byte value="xd"/>
-<byte value="xd"/>
-Una pequeña aplicación que mezcla al azar las letras de las palabras y deja en su sitio la primera y la última letra.<byte value="xd"/>
-<byte value="xd"/>
-A la capacidad de leer este tipo de texto a veces se la llama, en broma, tipoglucemia.<byte value="xd"/>
-<byte value="xd"/>
-Basta con abrir un archivo de origen en la ventana izquierda y pulsar el botón «Quiffle»: el texto procesado aparece en la ventana derecha.<byte value="xd"/>
-<byte value="xd"/>
-Se puede editar el texto de forma sencilla, y los archivos se pueden abrir, guardar e imprimir desde el menú.<byte value="xd"/>
-<byte value="xd"/>
-Más útil aún: el texto se puede copiar de esta aplicación a un procesador de textos o a un cliente de correo para darle un formato más elaborado. Haga clic con el botón derecho en el texto y use el menú contextual para copiar y pegar.</translation>
-    </message>
-    <message>
         <source>quiffle is free software, with the compliments of FLARB:</source>
         <translation>quiffle es software gratuito, por cortesía de FLARB:</translation>
     </message>
@@ -272,6 +234,84 @@ shuffled.</source>
     <message>
         <source>cannot follow the symbolic link: %1</source>
         <translation>no se puede seguir el enlace simbólico: %1</translation>
+    </message>
+    <message>
+        <source>FLARB Quiffle Program<byte value="xd"/>
+<byte value="xd"/>
+A small application to randomly mix <byte value="xd"/>
+up the letters in words leaving the <byte value="xd"/>
+first and last letters in place.<byte value="xd"/>
+<byte value="xd"/>
+Being able to read this kind of text <byte value="xd"/>
+is sometimes lightheartedly called <byte value="xd"/>
+typoglycemia.<byte value="xd"/>
+<byte value="xd"/>
+Simply open a source file in the left <byte value="xd"/>
+window, click the &quot;Quiffle&quot; button <byte value="xd"/>
+and the processed text appears in <byte value="xd"/>
+the right window.<byte value="xd"/>
+<byte value="xd"/>
+Simple editing is possible and the <byte value="xd"/>
+files can be opened, saved, and <byte value="xd"/>
+printed from the menu.<byte value="xd"/>
+<byte value="xd"/>
+More usefully the text can be copied <byte value="xd"/>
+from this application to a word <byte value="xd"/>
+processor or email client for more <byte value="xd"/>
+complex formatting.  Right click on <byte value="xd"/>
+the text and use the popup menu to <byte value="xd"/>
+copy and paste text.</source>
+        <translation>Programa FLARB Quiffle<byte value="xd"/>
+<byte value="xd"/>
+Una pequeña aplicación que mezcla al azar las letras de las palabras y deja en su sitio la primera y la última letra.<byte value="xd"/>
+<byte value="xd"/>
+A la capacidad de leer este tipo de texto a veces se la llama, en broma, tipoglucemia.<byte value="xd"/>
+<byte value="xd"/>
+Basta con abrir un archivo de origen en la ventana izquierda y pulsar el botón «Quiffle»: el texto procesado aparece en la ventana derecha.<byte value="xd"/>
+<byte value="xd"/>
+Se puede editar el texto de forma sencilla, y los archivos se pueden abrir, guardar e imprimir desde el menú.<byte value="xd"/>
+<byte value="xd"/>
+Más útil aún: el texto se puede copiar de esta aplicación a un procesador de textos o a un cliente de correo para darle un formato más elaborado. Haga clic con el botón derecho en el texto y use el menú contextual para copiar y pegar.</translation>
+    </message>
+    <message>
+        <source>The &quot;Quiffle&quot; button also answers <byte value="xd"/>
+Alt+Q, Ctrl+R and F5.<byte value="xd"/>
+<byte value="xd"/>
+Scramble Options..., in the Options <byte value="xd"/>
+menu, chooses which words change <byte value="xd"/>
+(the shortest, and what share of <byte value="xd"/>
+them), how (shuffle, swap two <byte value="xd"/>
+letters, or put other letters in <byte value="xd"/>
+their place), which letters may <byte value="xd"/>
+move, and a word list of real words <byte value="xd"/>
+the scrambled words must not become.<byte value="xd"/>
+<byte value="xd"/>
+Every run starts from a seed, a <byte value="xd"/>
+number from 0 to 4294967295. The <byte value="xd"/>
+Options show the last run&apos;s seed; <byte value="xd"/>
+choose Fixed to start every run <byte value="xd"/>
+from one seed: the same text and <byte value="xd"/>
+options then give the same result.<byte value="xd"/>
+<byte value="xd"/>
+Save Answer Key..., in the File <byte value="xd"/>
+menu, writes each word the last run <byte value="xd"/>
+changed beside its original, as a <byte value="xd"/>
+CSV file for a spreadsheet.<byte value="xd"/>
+<byte value="xd"/>
+quiffle-cli does the same in a <byte value="xd"/>
+terminal or a script, with the same <byte value="xd"/>
+options, and the same seed gives the <byte value="xd"/>
+same text in both: see <byte value="xd"/>
+quiffle-cli --help.</source>
+        <translation>El botón «Quiffle» también responde a Alt+Q, Ctrl+R y F5.<byte value="xd"/>
+<byte value="xd"/>
+Opciones de mezcla..., en el menú Opciones, elige qué palabras cambian (las más cortas y qué proporción de ellas), cómo (mezclar, intercambiar dos letras o poner otras letras en su lugar), qué letras pueden moverse y una lista de palabras reales en las que las palabras mezcladas no deben convertirse.<byte value="xd"/>
+<byte value="xd"/>
+Cada pasada parte de una semilla, un número de 0 a 4294967295. Las opciones muestran la semilla de la última pasada; elija «Fija» para que cada pasada parta de la misma semilla: el mismo texto y las mismas opciones dan entonces el mismo resultado.<byte value="xd"/>
+<byte value="xd"/>
+Guardar clave de respuestas..., en el menú Archivo, escribe cada palabra que cambió la última pasada junto a su original, como archivo CSV para una hoja de cálculo.<byte value="xd"/>
+<byte value="xd"/>
+quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, y la misma semilla da el mismo texto en ambos: véase quiffle-cli --help.</translation>
     </message>
 </context>
 <context>
@@ -669,6 +709,14 @@ shuffled.</source>
         <source>The file holds no words.</source>
         <translation>El archivo no contiene palabras.</translation>
     </message>
+    <message>
+        <source>Puts the seed of the last run into the Fixed field</source>
+        <translation>Pone la semilla de la última pasada en el campo «Fija»</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Defaults</source>
+        <translation>&amp;Restablecer valores predeterminados</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>
@@ -794,10 +842,6 @@ shuffled.</source>
     <message>
         <source>Save the source text as a file</source>
         <translation>Guardar el texto de origen en un archivo</translation>
-    </message>
-    <message>
-        <source>Quiffle</source>
-        <translation>Quiffle</translation>
     </message>
     <message>
         <source>Source File:</source>
@@ -998,6 +1042,85 @@ shuffled.</source>
     <message>
         <source>The answer key cannot be saved as %1: that is the processed file.</source>
         <translation>La clave de respuestas no se puede guardar como %1: es el archivo procesado.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Ninguna palabra cambió: las letras del texto son %1; Opciones &gt; Letras de todos los alfabetos las mezcla.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1.
+Turn on Letters of All Alphabets and scramble again?</source>
+        <translation>Ninguna palabra cambió: las letras del texto son %1.
+¿Activar Letras de todos los alfabetos y mezclar de nuevo?</translation>
+    </message>
+    <message>
+        <source>The %1 letters were left as they are; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Las letras (%1) quedaron como estaban; Opciones &gt; Letras de todos los alfabetos las mezcla.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text has no letters.</source>
+        <translation>Ninguna palabra cambió: el texto no tiene letras.</translation>
+    </message>
+    <message>
+        <source>No word changed: the share of words to change is 0 %.</source>
+        <translation>Ninguna palabra cambió: la proporción de palabras que cambiar es 0 %.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is as long as the shortest word changed.</source>
+        <translation>Ninguna palabra cambió: ninguna palabra es tan larga como la más corta que se cambia.</translation>
+    </message>
+    <message>
+        <source>No word changed with these options.</source>
+        <translation>Ninguna palabra cambió con estas opciones.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is long enough for a swap across a gap of %1.</source>
+        <translation>Ninguna palabra cambió: ninguna palabra es lo bastante larga para un intercambio con una separación de %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Quiffle</source>
+        <translation>&amp;Quiffle</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Save Source File As</source>
+        <translation>Guardar archivo de origen como</translation>
+    </message>
+    <message>
+        <source>Save Processed File As</source>
+        <translation>Guardar archivo procesado como</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Abriendo %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Guardando %1...</translation>
+    </message>
+    <message>
+        <source>Shuffle the source text into the right pane (%1)</source>
+        <translation>Mezclar el texto de origen en el panel derecho (%1)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two keys</comment>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>Showing the processed text...</source>
+        <translation>Mostrando el texto procesado...</translation>
+    </message>
+    <message>
+        <source>No installed font has %1 letters: the panes show them as empty boxes.</source>
+        <translation>Ninguna fuente instalada tiene letras %1: los paneles las muestran como cuadros vacíos.</translation>
+    </message>
+    <message>
+        <source>Saving the answer key...</source>
+        <translation>Guardando la clave de respuestas...</translation>
     </message>
 </context>
 <context>

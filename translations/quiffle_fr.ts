@@ -43,44 +43,6 @@ D’EUX-MÊMES.&#xa0;»<byte value="xd"/>
           Lewis Carroll</translation>
     </message>
     <message>
-        <source>FLARB Quiffle Program<byte value="xd"/>
-<byte value="xd"/>
-A small application to randomly mix <byte value="xd"/>
-up the letters in words leaving the <byte value="xd"/>
-first and last letters in place.<byte value="xd"/>
-<byte value="xd"/>
-Being able to read this kind of text <byte value="xd"/>
-is sometimes lightheartedly called <byte value="xd"/>
-typoglycemia.<byte value="xd"/>
-<byte value="xd"/>
-Simply open a source file in the left <byte value="xd"/>
-window, click the &quot;Quiffle&quot; button <byte value="xd"/>
-and the processed text appears in <byte value="xd"/>
-the right window.<byte value="xd"/>
-<byte value="xd"/>
-Simple editing is possible and the <byte value="xd"/>
-files can be opened, saved, and <byte value="xd"/>
-printed from the menu.<byte value="xd"/>
-<byte value="xd"/>
-More usefully the text can be copied <byte value="xd"/>
-from this application to a word <byte value="xd"/>
-processor or email client for more <byte value="xd"/>
-complex formating.  Right click on <byte value="xd"/>
-the text and use the popup menu to <byte value="xd"/>
-copy and past text.</source>
-        <translation>Programme FLARB Quiffle<byte value="xd"/>
-<byte value="xd"/>
-Une petite application qui mélange au hasard les lettres des mots en laissant la première et la dernière lettre à leur place.<byte value="xd"/>
-<byte value="xd"/>
-Savoir lire ce genre de texte s’appelle parfois, avec humour, la typoglycémie.<byte value="xd"/>
-<byte value="xd"/>
-Ouvrez simplement un fichier source dans la fenêtre de gauche, cliquez sur le bouton «&#xa0;Quiffle&#xa0;» et le texte traité apparaît dans la fenêtre de droite.<byte value="xd"/>
-<byte value="xd"/>
-Une édition simple est possible, et les fichiers peuvent être ouverts, enregistrés et imprimés depuis le menu.<byte value="xd"/>
-<byte value="xd"/>
-Plus utile encore, le texte peut être copié de cette application vers un traitement de texte ou un client de messagerie pour une mise en forme plus élaborée. Cliquez avec le bouton droit sur le texte et utilisez le menu contextuel pour copier et coller le texte.</translation>
-    </message>
-    <message>
         <source>quiffle is free software, with the compliments of FLARB:</source>
         <translation>quiffle est un logiciel gratuit, offert par FLARB&#xa0;:</translation>
     </message>
@@ -272,6 +234,84 @@ shuffled.</source>
     <message>
         <source>cannot follow the symbolic link: %1</source>
         <translation>impossible de suivre le lien symbolique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>FLARB Quiffle Program<byte value="xd"/>
+<byte value="xd"/>
+A small application to randomly mix <byte value="xd"/>
+up the letters in words leaving the <byte value="xd"/>
+first and last letters in place.<byte value="xd"/>
+<byte value="xd"/>
+Being able to read this kind of text <byte value="xd"/>
+is sometimes lightheartedly called <byte value="xd"/>
+typoglycemia.<byte value="xd"/>
+<byte value="xd"/>
+Simply open a source file in the left <byte value="xd"/>
+window, click the &quot;Quiffle&quot; button <byte value="xd"/>
+and the processed text appears in <byte value="xd"/>
+the right window.<byte value="xd"/>
+<byte value="xd"/>
+Simple editing is possible and the <byte value="xd"/>
+files can be opened, saved, and <byte value="xd"/>
+printed from the menu.<byte value="xd"/>
+<byte value="xd"/>
+More usefully the text can be copied <byte value="xd"/>
+from this application to a word <byte value="xd"/>
+processor or email client for more <byte value="xd"/>
+complex formatting.  Right click on <byte value="xd"/>
+the text and use the popup menu to <byte value="xd"/>
+copy and paste text.</source>
+        <translation>Programme FLARB Quiffle<byte value="xd"/>
+<byte value="xd"/>
+Une petite application qui mélange au hasard les lettres des mots en laissant la première et la dernière lettre à leur place.<byte value="xd"/>
+<byte value="xd"/>
+Savoir lire ce genre de texte s’appelle parfois, avec humour, la typoglycémie.<byte value="xd"/>
+<byte value="xd"/>
+Ouvrez simplement un fichier source dans la fenêtre de gauche, cliquez sur le bouton «&#xa0;Quiffle&#xa0;» et le texte traité apparaît dans la fenêtre de droite.<byte value="xd"/>
+<byte value="xd"/>
+Une édition simple est possible, et les fichiers peuvent être ouverts, enregistrés et imprimés depuis le menu.<byte value="xd"/>
+<byte value="xd"/>
+Plus utile encore, le texte peut être copié de cette application vers un traitement de texte ou un client de messagerie pour une mise en forme plus élaborée. Cliquez avec le bouton droit sur le texte et utilisez le menu contextuel pour copier et coller le texte.</translation>
+    </message>
+    <message>
+        <source>The &quot;Quiffle&quot; button also answers <byte value="xd"/>
+Alt+Q, Ctrl+R and F5.<byte value="xd"/>
+<byte value="xd"/>
+Scramble Options..., in the Options <byte value="xd"/>
+menu, chooses which words change <byte value="xd"/>
+(the shortest, and what share of <byte value="xd"/>
+them), how (shuffle, swap two <byte value="xd"/>
+letters, or put other letters in <byte value="xd"/>
+their place), which letters may <byte value="xd"/>
+move, and a word list of real words <byte value="xd"/>
+the scrambled words must not become.<byte value="xd"/>
+<byte value="xd"/>
+Every run starts from a seed, a <byte value="xd"/>
+number from 0 to 4294967295. The <byte value="xd"/>
+Options show the last run&apos;s seed; <byte value="xd"/>
+choose Fixed to start every run <byte value="xd"/>
+from one seed: the same text and <byte value="xd"/>
+options then give the same result.<byte value="xd"/>
+<byte value="xd"/>
+Save Answer Key..., in the File <byte value="xd"/>
+menu, writes each word the last run <byte value="xd"/>
+changed beside its original, as a <byte value="xd"/>
+CSV file for a spreadsheet.<byte value="xd"/>
+<byte value="xd"/>
+quiffle-cli does the same in a <byte value="xd"/>
+terminal or a script, with the same <byte value="xd"/>
+options, and the same seed gives the <byte value="xd"/>
+same text in both: see <byte value="xd"/>
+quiffle-cli --help.</source>
+        <translation>Le bouton « Quiffle » répond aussi à Alt+Q, Ctrl+R et F5.<byte value="xd"/>
+<byte value="xd"/>
+Options de mélange..., dans le menu Options, choisit quels mots changent (les plus courts, et quelle part d’entre eux), comment (mélanger, échanger deux lettres ou mettre d’autres lettres à leur place), quelles lettres peuvent bouger, et une liste de vrais mots que les mots mélangés ne doivent pas devenir.<byte value="xd"/>
+<byte value="xd"/>
+Chaque traitement part d’une graine, un nombre de 0 à 4294967295. Les options montrent la graine du dernier traitement ; choisissez « Fixe » pour que chaque traitement parte de la même graine : le même texte et les mêmes options donnent alors le même résultat.<byte value="xd"/>
+<byte value="xd"/>
+Enregistrer le corrigé..., dans le menu Fichier, écrit chaque mot changé par le dernier traitement à côté de son original, dans un fichier CSV pour un tableur.<byte value="xd"/>
+<byte value="xd"/>
+quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options, et la même graine donne le même texte dans les deux : voir quiffle-cli --help.</translation>
     </message>
 </context>
 <context>
@@ -669,6 +709,14 @@ shuffled.</source>
         <source>The file holds no words.</source>
         <translation>Le fichier ne contient aucun mot.</translation>
     </message>
+    <message>
+        <source>Puts the seed of the last run into the Fixed field</source>
+        <translation>Met la graine du dernier traitement dans le champ « Fixe »</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Defaults</source>
+        <translation>Rétablir les valeurs par &amp;défaut</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>
@@ -794,10 +842,6 @@ shuffled.</source>
     <message>
         <source>Save the source text as a file</source>
         <translation>Enregistrer le texte source dans un fichier</translation>
-    </message>
-    <message>
-        <source>Quiffle</source>
-        <translation>Quiffle</translation>
     </message>
     <message>
         <source>Source File:</source>
@@ -998,6 +1042,85 @@ shuffled.</source>
     <message>
         <source>The answer key cannot be saved as %1: that is the processed file.</source>
         <translation>Le corrigé ne peut pas être enregistré sous %1 : c&apos;est le fichier traité.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Aucun mot modifié : les lettres du texte sont %1 ; Options &gt; Lettres de tous les alphabets les mélange.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1.
+Turn on Letters of All Alphabets and scramble again?</source>
+        <translation>Aucun mot modifié : les lettres du texte sont %1.
+Activer Lettres de tous les alphabets et mélanger à nouveau ?</translation>
+    </message>
+    <message>
+        <source>The %1 letters were left as they are; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Les lettres (%1) sont restées telles quelles ; Options &gt; Lettres de tous les alphabets les mélange.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text has no letters.</source>
+        <translation>Aucun mot modifié : le texte ne contient aucune lettre.</translation>
+    </message>
+    <message>
+        <source>No word changed: the share of words to change is 0 %.</source>
+        <translation>Aucun mot modifié : la part des mots à modifier est de 0 %.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is as long as the shortest word changed.</source>
+        <translation>Aucun mot modifié : aucun mot n&apos;est aussi long que le plus court mot modifié.</translation>
+    </message>
+    <message>
+        <source>No word changed with these options.</source>
+        <translation>Aucun mot modifié avec ces options.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is long enough for a swap across a gap of %1.</source>
+        <translation>Aucun mot modifié : aucun mot n&apos;est assez long pour un échange avec un écart de %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Quiffle</source>
+        <translation>&amp;Quiffle</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Save Source File As</source>
+        <translation>Enregistrer le fichier source sous</translation>
+    </message>
+    <message>
+        <source>Save Processed File As</source>
+        <translation>Enregistrer le fichier traité sous</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Ouverture de %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Enregistrement de %1...</translation>
+    </message>
+    <message>
+        <source>Shuffle the source text into the right pane (%1)</source>
+        <translation>Mélanger le texte source dans le volet de droite (%1)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two keys</comment>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Showing the processed text...</source>
+        <translation>Affichage du texte traité...</translation>
+    </message>
+    <message>
+        <source>No installed font has %1 letters: the panes show them as empty boxes.</source>
+        <translation>Aucune police installée n’a de lettres %1 : les volets les montrent comme des cases vides.</translation>
+    </message>
+    <message>
+        <source>Saving the answer key...</source>
+        <translation>Enregistrement du corrigé...</translation>
     </message>
 </context>
 <context>

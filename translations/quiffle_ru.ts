@@ -43,44 +43,6 @@ OF THEMSELVES.&quot;<byte value="xd"/>
           Льюис Кэрролл</translation>
     </message>
     <message>
-        <source>FLARB Quiffle Program<byte value="xd"/>
-<byte value="xd"/>
-A small application to randomly mix <byte value="xd"/>
-up the letters in words leaving the <byte value="xd"/>
-first and last letters in place.<byte value="xd"/>
-<byte value="xd"/>
-Being able to read this kind of text <byte value="xd"/>
-is sometimes lightheartedly called <byte value="xd"/>
-typoglycemia.<byte value="xd"/>
-<byte value="xd"/>
-Simply open a source file in the left <byte value="xd"/>
-window, click the &quot;Quiffle&quot; button <byte value="xd"/>
-and the processed text appears in <byte value="xd"/>
-the right window.<byte value="xd"/>
-<byte value="xd"/>
-Simple editing is possible and the <byte value="xd"/>
-files can be opened, saved, and <byte value="xd"/>
-printed from the menu.<byte value="xd"/>
-<byte value="xd"/>
-More usefully the text can be copied <byte value="xd"/>
-from this application to a word <byte value="xd"/>
-processor or email client for more <byte value="xd"/>
-complex formating.  Right click on <byte value="xd"/>
-the text and use the popup menu to <byte value="xd"/>
-copy and past text.</source>
-        <translation>Программа FLARB Quiffle<byte value="xd"/>
-<byte value="xd"/>
-Небольшое приложение, которое случайным образом перемешивает буквы в словах, оставляя первую и последнюю букву на месте.<byte value="xd"/>
-<byte value="xd"/>
-Умение читать такой текст иногда в шутку называют типогликемией.<byte value="xd"/>
-<byte value="xd"/>
-Просто откройте исходный файл в левом окне, нажмите кнопку «Quiffle», и обработанный текст появится в правом окне.<byte value="xd"/>
-<byte value="xd"/>
-Текст можно несложно править, а файлы — открывать, сохранять и печатать из меню.<byte value="xd"/>
-<byte value="xd"/>
-Но полезнее всего то, что текст можно скопировать из этого приложения в текстовый редактор или почтовую программу для более сложного оформления. Щёлкните текст правой кнопкой мыши и копируйте и вставляйте его через контекстное меню.</translation>
-    </message>
-    <message>
         <source>quiffle is free software, with the compliments of FLARB:</source>
         <translation>quiffle — бесплатная программа, подарок от FLARB:</translation>
     </message>
@@ -272,6 +234,84 @@ shuffled.</source>
     <message>
         <source>cannot follow the symbolic link: %1</source>
         <translation>не удаётся перейти по символьной ссылке: %1</translation>
+    </message>
+    <message>
+        <source>FLARB Quiffle Program<byte value="xd"/>
+<byte value="xd"/>
+A small application to randomly mix <byte value="xd"/>
+up the letters in words leaving the <byte value="xd"/>
+first and last letters in place.<byte value="xd"/>
+<byte value="xd"/>
+Being able to read this kind of text <byte value="xd"/>
+is sometimes lightheartedly called <byte value="xd"/>
+typoglycemia.<byte value="xd"/>
+<byte value="xd"/>
+Simply open a source file in the left <byte value="xd"/>
+window, click the &quot;Quiffle&quot; button <byte value="xd"/>
+and the processed text appears in <byte value="xd"/>
+the right window.<byte value="xd"/>
+<byte value="xd"/>
+Simple editing is possible and the <byte value="xd"/>
+files can be opened, saved, and <byte value="xd"/>
+printed from the menu.<byte value="xd"/>
+<byte value="xd"/>
+More usefully the text can be copied <byte value="xd"/>
+from this application to a word <byte value="xd"/>
+processor or email client for more <byte value="xd"/>
+complex formatting.  Right click on <byte value="xd"/>
+the text and use the popup menu to <byte value="xd"/>
+copy and paste text.</source>
+        <translation>Программа FLARB Quiffle<byte value="xd"/>
+<byte value="xd"/>
+Небольшое приложение, которое случайным образом перемешивает буквы в словах, оставляя первую и последнюю букву на месте.<byte value="xd"/>
+<byte value="xd"/>
+Умение читать такой текст иногда в шутку называют типогликемией.<byte value="xd"/>
+<byte value="xd"/>
+Просто откройте исходный файл в левом окне, нажмите кнопку «Quiffle», и обработанный текст появится в правом окне.<byte value="xd"/>
+<byte value="xd"/>
+Текст можно несложно править, а файлы — открывать, сохранять и печатать из меню.<byte value="xd"/>
+<byte value="xd"/>
+Но полезнее всего то, что текст можно скопировать из этого приложения в текстовый редактор или почтовую программу для более сложного оформления. Щёлкните текст правой кнопкой мыши и копируйте и вставляйте его через контекстное меню.</translation>
+    </message>
+    <message>
+        <source>The &quot;Quiffle&quot; button also answers <byte value="xd"/>
+Alt+Q, Ctrl+R and F5.<byte value="xd"/>
+<byte value="xd"/>
+Scramble Options..., in the Options <byte value="xd"/>
+menu, chooses which words change <byte value="xd"/>
+(the shortest, and what share of <byte value="xd"/>
+them), how (shuffle, swap two <byte value="xd"/>
+letters, or put other letters in <byte value="xd"/>
+their place), which letters may <byte value="xd"/>
+move, and a word list of real words <byte value="xd"/>
+the scrambled words must not become.<byte value="xd"/>
+<byte value="xd"/>
+Every run starts from a seed, a <byte value="xd"/>
+number from 0 to 4294967295. The <byte value="xd"/>
+Options show the last run&apos;s seed; <byte value="xd"/>
+choose Fixed to start every run <byte value="xd"/>
+from one seed: the same text and <byte value="xd"/>
+options then give the same result.<byte value="xd"/>
+<byte value="xd"/>
+Save Answer Key..., in the File <byte value="xd"/>
+menu, writes each word the last run <byte value="xd"/>
+changed beside its original, as a <byte value="xd"/>
+CSV file for a spreadsheet.<byte value="xd"/>
+<byte value="xd"/>
+quiffle-cli does the same in a <byte value="xd"/>
+terminal or a script, with the same <byte value="xd"/>
+options, and the same seed gives the <byte value="xd"/>
+same text in both: see <byte value="xd"/>
+quiffle-cli --help.</source>
+        <translation>Кнопка «Quiffle» срабатывает также по Alt+Q, Ctrl+R и F5.<byte value="xd"/>
+<byte value="xd"/>
+Параметры перемешивания... в меню «Параметры» задают, какие слова меняются (самые короткие и какая их доля), как (перемешать, поменять две буквы местами или поставить на их место другие буквы), какие буквы могут двигаться, и список настоящих слов, которыми перемешанные слова не должны стать.<byte value="xd"/>
+<byte value="xd"/>
+Каждая обработка начинается с начального значения от 0 до 4294967295. Параметры показывают начальное значение последней обработки; выберите «Постоянное», чтобы каждая обработка начиналась с одного значения: тот же текст и те же параметры тогда дают тот же результат.<byte value="xd"/>
+<byte value="xd"/>
+«Сохранить ключ ответов...» в меню «Файл» записывает каждое слово, изменённое последней обработкой, рядом с исходным, в файл CSV для электронной таблицы.<byte value="xd"/>
+<byte value="xd"/>
+quiffle-cli делает то же самое в терминале или сценарии, с теми же параметрами, и одно и то же начальное значение даёт в обоих один и тот же текст: см. quiffle-cli --help.</translation>
     </message>
 </context>
 <context>
@@ -669,6 +709,14 @@ shuffled.</source>
         <source>The file holds no words.</source>
         <translation>В файле нет слов.</translation>
     </message>
+    <message>
+        <source>Puts the seed of the last run into the Fixed field</source>
+        <translation>Подставляет начальное значение последней обработки в поле «Постоянное»</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Defaults</source>
+        <translation>Восстановить по &amp;умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>
@@ -794,10 +842,6 @@ shuffled.</source>
     <message>
         <source>Save the source text as a file</source>
         <translation>Сохранить исходный текст в файл</translation>
-    </message>
-    <message>
-        <source>Quiffle</source>
-        <translation>Quiffle</translation>
     </message>
     <message>
         <source>Source File:</source>
@@ -998,6 +1042,85 @@ shuffled.</source>
     <message>
         <source>The answer key cannot be saved as %1: that is the processed file.</source>
         <translation>Ключ ответов нельзя сохранить как %1: это обработанный файл.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Ни одно слово не изменено: буквы текста — %1; «Параметры &gt; Буквы всех алфавитов» перемешивает их.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text&apos;s letters are %1.
+Turn on Letters of All Alphabets and scramble again?</source>
+        <translation>Ни одно слово не изменено: буквы текста — %1.
+Включить «Буквы всех алфавитов» и перемешать снова?</translation>
+    </message>
+    <message>
+        <source>The %1 letters were left as they are; Options &gt; Letters of All Alphabets scrambles them.</source>
+        <translation>Буквы (%1) оставлены как есть; «Параметры &gt; Буквы всех алфавитов» перемешивает их.</translation>
+    </message>
+    <message>
+        <source>No word changed: the text has no letters.</source>
+        <translation>Ни одно слово не изменено: в тексте нет букв.</translation>
+    </message>
+    <message>
+        <source>No word changed: the share of words to change is 0 %.</source>
+        <translation>Ни одно слово не изменено: доля изменяемых слов — 0 %.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is as long as the shortest word changed.</source>
+        <translation>Ни одно слово не изменено: нет слов длиной с самое короткое изменяемое слово.</translation>
+    </message>
+    <message>
+        <source>No word changed with these options.</source>
+        <translation>С этими параметрами ни одно слово не изменено.</translation>
+    </message>
+    <message>
+        <source>No word changed: no word is long enough for a swap across a gap of %1.</source>
+        <translation>Ни одно слово не изменено: нет слов, достаточно длинных для перестановки через промежуток %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Quiffle</source>
+        <translation>&amp;Quiffle</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Save Source File As</source>
+        <translation>Сохранить исходный файл как</translation>
+    </message>
+    <message>
+        <source>Save Processed File As</source>
+        <translation>Сохранить обработанный файл как</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Открывается %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Сохраняется %1...</translation>
+    </message>
+    <message>
+        <source>Shuffle the source text into the right pane (%1)</source>
+        <translation>Перемешать исходный текст в правую панель (%1)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two keys</comment>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>Showing the processed text...</source>
+        <translation>Показывается обработанный текст...</translation>
+    </message>
+    <message>
+        <source>No installed font has %1 letters: the panes show them as empty boxes.</source>
+        <translation>Ни в одном установленном шрифте нет букв письма %1: панели показывают их пустыми прямоугольниками.</translation>
+    </message>
+    <message>
+        <source>Saving the answer key...</source>
+        <translation>Сохраняется ключ ответов...</translation>
     </message>
 </context>
 <context>

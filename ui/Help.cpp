@@ -1,5 +1,6 @@
 #include "Help.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "platform/coretexts.h"
 #include "platform/panetext.h"
 #include "platform/windowfit.h"
+#include "ui/accessiblefactory.h"
 
 namespace quiffle {
 
@@ -21,6 +23,14 @@ constexpr int helpClientWidth = 298;
 constexpr int helpClientHeight = 382;
 constexpr int barHeight = 41;
 constexpr int buttonTop = 8;
+
+// A window of its own beside the main window, with a text and a Close button: a
+// screen reader presents it as a dialog (a plain widget would be a filler).
+class HelpWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit HelpWindowAccessible(TFormHelp *help) : QAccessibleWidget(help, QAccessible::Dialog) {}
+};
 
 } // namespace
 
@@ -33,6 +43,7 @@ void TResizePanel::resizeEvent(QResizeEvent *event)
 
 TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    installAccessibleFactory<TFormHelp, HelpWindowAccessible>();
     setObjectName(QStringLiteral("FormHelp"));
     setWindowTitle(tr("Instructions"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -60,8 +71,10 @@ TFormHelp::TFormHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
-    const QString text = coreText(instructionsText()) + QStringLiteral("\r\n\r\n") +
-                         coreText(instructionsLettersNote());
+    const QString paragraphBreak = QStringLiteral("\r\n\r\n");
+    const QString text = coreText(instructionsText()) + paragraphBreak +
+                         coreText(instructionsLettersNote()) + paragraphBreak +
+                         coreText(instructionsOptionsNote());
     setPaneText(Memo1, paneTextFromBytes(text.toStdString()));
     auto *escape = new QShortcut(QKeySequence::Cancel, this);
     connect(escape, &QShortcut::activated, this, [this] { ButtonCloseClick(); });

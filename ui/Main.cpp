@@ -33,6 +33,7 @@
 #include "platform/fonts.h"
 #include "platform/panelayout.h"
 #include "platform/settingsfile.h"
+#include "ui/menuitemaccessible.h"
 #include "ui/panels.h"
 
 namespace quiffle {
@@ -93,7 +94,7 @@ QPlainTextEdit *pane(QWidget *parent, const QString &accessibleName)
 // the design's widths were made for.
 constexpr const char *openCaption = QT_TRANSLATE_NOOP("TFormMain", "Open...");
 constexpr const char *saveAsCaption = QT_TRANSLATE_NOOP("TFormMain", "Save As ...");
-constexpr const char *quiffleCaption = QT_TRANSLATE_NOOP("TFormMain", "Quiffle");
+constexpr const char *quiffleCaption = QT_TRANSLATE_NOOP("TFormMain", "&Quiffle");
 constexpr const char *sourceFileCaption = QT_TRANSLATE_NOOP("TFormMain", "Source File:");
 constexpr const char *processedFileCaption = QT_TRANSLATE_NOOP("TFormMain", "Processed File:");
 constexpr int buttonDesignWidth = 75;
@@ -134,6 +135,7 @@ TFormMain::TFormMain(const Services &services, const QString &executablePath, QW
     setUpDocuments();
     createMenus();
     connectHandlers();
+    createScriptWatches();
     TimerCloseSplash = new QTimer(this);
     TimerCloseSplash->setInterval(splashShownMilliseconds);
     connect(TimerCloseSplash, &QTimer::timeout, this,
@@ -203,8 +205,10 @@ void TFormMain::createControls()
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(true);
+    StatusBar1->setAccessibleName(tr("Status"));
     StatusText = new StatusLine(StatusBar1);
     StatusText->setFrameStyle(QFrame::NoFrame);
+    StatusText->setNotification(true);
     StatusBar1->addWidget(StatusText, 1);
     setStatusBar(StatusBar1);
 
@@ -267,6 +271,7 @@ QWidget *TFormMain::createSourceHalf()
     MemoIn = half.pane;
     ButtonOpen = button(open);
     ButtonSaveAsIn = button(saveAs);
+    ButtonSaveAsIn->setAccessibleName(tr("Save Source File As"));
     ButtonSaveAsIn->setAccessibleDescription(tr("Save the source text as a file"));
     ButtonQuiffle = button(quiffle);
     PanelSourceFile = caption(tr(sourceFileCaption));
@@ -296,6 +301,7 @@ QWidget *TFormMain::createProcessedHalf()
     PanelOut = half.panel;
     MemoOut = half.pane;
     ButtonSaveAsOut = button(saveAs);
+    ButtonSaveAsOut->setAccessibleName(tr("Save Processed File As"));
     ButtonSaveAsOut->setAccessibleDescription(tr("Save the processed text as a file"));
     PanelProcessedFile = caption(tr(processedFileCaption));
     StatusBarOut = fileNameBar(tr("Processed file name"));
@@ -352,6 +358,7 @@ void TFormMain::createMenus()
     lettersOfAllAlphabets =
         addItem(Options1, tr("Letters of All Alphabets"), &TFormMain::lettersOfAllAlphabetsClick);
     lettersOfAllAlphabets->setCheckable(true);
+    installCheckableMenuItemAccessibility();
     const QString lettersTip = tr(
         "Shuffle the letters of every alphabet (Cyrillic, Greek, Hindi, Thai...), not only A to Z");
     lettersOfAllAlphabets->setStatusTip(lettersTip);
@@ -401,42 +408,6 @@ void TFormMain::createFileMenu()
     File1->addSeparator();
     Exit2 = addItem(File1, tr("Exit"));
     connect(Exit2, &QAction::triggered, this, &QWidget::close);
-}
-
-// The desktop's standard keys, shown beside the captions. A key does what choosing
-// its item would: the File menu first decides which of its items apply, as when it
-// opens, and no key works while the splash holds the menus. The items keep the keys
-// to show them (and to answer them inside their open menu); the window's shortcut
-// answers them elsewhere.
-void TFormMain::createKeys()
-{
-    // A platform without the key (Qt's Windows scheme has no Quit and no Save As)
-    // gets the one the Linux desktops use.
-    const auto key = [this](QAction *item, QKeySequence::StandardKey standard, QMenu *menu,
-                            const QKeySequence &otherwise = {}) {
-        QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
-        if (keys.isEmpty() && !otherwise.isEmpty())
-            keys << otherwise;
-        item->setShortcuts(keys);
-        item->setShortcutContext(Qt::WidgetShortcut);
-        auto *shortcut = new QShortcut(this);
-        shortcut->setKeys(keys);
-        connect(shortcut, &QShortcut::activated, this, [this, item, menu] {
-            if (!menu->menuAction()->isEnabled())
-                return;
-            if (menu == File1)
-                File1Click();
-            if (item->isEnabled())
-                item->trigger();
-        });
-    };
-    key(Open1, QKeySequence::Open, File1);
-    key(SaveSourceFile1, QKeySequence::Save, File1);
-    key(SaveSourceFileAs1, QKeySequence::SaveAs, File1,
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    key(PrintSourceFile1, QKeySequence::Print, File1);
-    key(Exit2, QKeySequence::Quit, File1, QKeySequence(Qt::CTRL | Qt::Key_Q));
-    key(Instructions1, QKeySequence::HelpContents, Help1);
 }
 
 void TFormMain::connectHandlers()

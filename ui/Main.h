@@ -39,6 +39,7 @@ class QTimer;
 namespace quiffle {
 
 class AnchorPanel;
+class ScriptWatch;
 class BannerStrip;
 class SettingsFile;
 class StatusLine;
@@ -260,6 +261,10 @@ public:
     void ScrambleOptions1Click();
     void SaveAnswerKey1Click();
 
+    // Each pane's text against the installed fonts (ui/MainScripts.cpp).
+    ScriptWatch *scriptWatchIn = nullptr;
+    ScriptWatch *scriptWatchOut = nullptr;
+
     // The decimal separator of the percentage text (the user's locale by default).
     void setDecimalSeparator(const QString &separator)
     {
@@ -287,6 +292,7 @@ private:
     void finishScrambleRun(const engine::ScrambleRun &run, const std::string &snapshot,
                            std::size_t done);
     void refuseKeyOverDocument(const QString &path) const;
+    void tellWhatTheRunLeft(const std::string &snapshot, const std::string &result);
     std::optional<std::uint32_t> lastRunSeed_;
     std::shared_ptr<LastRun> lastRun_; // shared: the type is complete only where it is made
     void FormShow();
@@ -304,6 +310,10 @@ private:
     QWidget *createGauge();
     void createMenus();
     void createKeys();
+    void createQuiffleKeys();
+    void createScriptWatches();
+    // The Quiffle button's tooltip: its keys, and what is known of the last run.
+    void setQuiffleToolTip(const QString &lastRun = {});
     bool acceptsDrag(const QMimeData *data) const;
     void fileDropped(const QMimeData *data);
     void createFileMenu();

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -16,6 +17,7 @@
 #include "platform/qtstrings.h"
 #include "platform/settingsfile.h"
 #include "platform/textfiles.h"
+#include "ui/busystatus.h"
 #include "ui/panels.h"
 
 namespace quiffle {
@@ -89,8 +91,10 @@ void TFormMain::OpenSourceFile(const QString &Path)
     }
     // The whole file is read before anything changes, so that a failed read leaves
     // the pane and the document as they were.
-    Result<TextFileContent> content = [&Path] {
-        const BusyCursor busy;
+    const QFileInfo file(Path);
+    const QString opening = tr("Opening %1...").arg(file.fileName());
+    Result<TextFileContent> content = [&] {
+        const BusyStatus busy(StatusText, opening, static_cast<std::size_t>(file.size()));
         return readTextFile(Path);
     }();
     if (!content) {
@@ -98,7 +102,7 @@ void TFormMain::OpenSourceFile(const QString &Path)
         return;
     }
     {
-        const BusyCursor busy;
+        const BusyStatus busy(StatusText, opening, content->text.size());
         setPaneTextFromUtf8(MemoIn, std::move(content->text));
     }
     Gauge1->setValue(0);
@@ -146,7 +150,8 @@ bool TFormMain::saveDocument(PaneDocument &doc, const QString &path, PendingFail
     if (!file)
         return false;
     const Result<> written = [&] {
-        const BusyCursor busy;
+        const BusyStatus busy(StatusText, tr("Saving %1...").arg(QFileInfo(path).fileName()),
+                              file->bytes.size());
         return writeTextFile(path, file->bytes);
     }();
     if (!written) {

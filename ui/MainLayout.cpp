@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -59,6 +60,9 @@ void TFormMain::FormShow()
 
     Gauge1->setValue(0);
     SeedRandom();
+    // The text is what the window is for: typing or pasting starts at once, and the
+    // buttons, disabled under the splash, could not take the focus anyway.
+    MemoIn->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormMain::PanelTopInResize()

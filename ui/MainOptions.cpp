@@ -15,6 +15,7 @@
 #include "platform/coretexts.h"
 #include "platform/failure.h"
 #include "platform/settingsfile.h"
+#include "ui/busystatus.h"
 
 namespace quiffle {
 
@@ -89,7 +90,7 @@ std::unique_ptr<engine::ScrambleRun> TFormMain::openScrambleRun()
     if (!run)
         throw Failure(tr("The word list cannot be read.\n%1").arg(coreText(run.message())));
     lastRunSeed_ = (*run)->startSeed();
-    ButtonQuiffle->setToolTip(tr("Seed of the last run: %1").arg(*lastRunSeed_));
+    setQuiffleToolTip(tr("Seed of the last run: %1").arg(*lastRunSeed_));
     return std::move(*run);
 }
 
@@ -132,6 +133,7 @@ void TFormMain::SaveAnswerKey1Click()
         return;
     refuseKeyOverDocument(*path);
     const LastRun &last = *lastRun_;
+    const BusyStatus busy(StatusText, tr("Saving the answer key..."), last.source.size());
     // A run of its own from the last run's seed: the shared generator goes on for the
     // banners and the next run as if this never drew.
     engine::Recipe recipe = last.recipe;

@@ -7,12 +7,14 @@
 #include <QPushButton>
 
 #include "core/engine/recipefields.h"
+#include "core/engine/runnotice.h"
 #include "core/engine/scramblerun.h"
 #include "core/windows/progress.h"
 #include "platform/eventhandover.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
 #include "platform/settingsfile.h"
+#include "ui/busystatus.h"
 #include "ui/panels.h"
 
 namespace quiffle {
@@ -52,11 +54,71 @@ void TFormMain::ButtonQuiffleClick()
     // Where the pass ended, finished or stopped, is always what stays shown.
     if (reached >= 0)
         showProgress(reached);
-    finishScrambleRun(*run, snapshot, result.size());
-    setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
+    {
+        const BusyStatus busy(StatusText, tr("Showing the processed text..."), result.size());
+        finishScrambleRun(*run, snapshot, result.size());
+        setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
+    }
     // The scrambled copy is saved in the source's encoding and line-break form.
     processed_.document.holdCopyOf(source_.document);
     SetProcessing(false);
+    if (result.size() == snapshot.size())
+        tellWhatTheRunLeft(snapshot, result);
+    StatusText->announceNow();
+}
+
+// A run over a text it could not change, or whose letters of another alphabet it left
+// as they were, says why on the status line; where the rule of every alphabet would
+// change them, the user is offered it.
+void TFormMain::tellWhatTheRunLeft(const std::string &snapshot, const std::string &result)
+{
+    const std::optional<engine::RunNotice> notice = engine::runNotice(snapshot, result, recipe_);
+    if (!notice)
+        return;
+    const QString script = QString::fromStdString(notice->script);
+    using Kind = engine::RunNotice::Kind;
+    switch (notice->kind) {
+    case Kind::otherAlphabet: {
+        StatusText->setText(tr("No word changed: the text's letters are %1; Options > Letters of "
+                               "All Alphabets scrambles them.")
+                                .arg(script));
+        MessageRequest offer;
+        offer.kind = MessageKind::Warning;
+        offer.text = tr("No word changed: the text's letters are %1.\nTurn on Letters of All "
+                        "Alphabets and scramble again?")
+                         .arg(script);
+        offer.buttons = Yes | No;
+        if (dialogs_.message(offer) == Yes) {
+            lettersOfAllAlphabets->setChecked(true);
+            lettersOfAllAlphabetsClick();
+            ButtonQuiffleClick();
+        }
+        return;
+    }
+    case Kind::otherAlphabetLeft:
+        StatusText->setText(tr("The %1 letters were left as they are; Options > Letters of All "
+                               "Alphabets scrambles them.")
+                                .arg(script));
+        return;
+    case Kind::noLetters:
+        StatusText->setText(tr("No word changed: the text has no letters."));
+        return;
+    case Kind::noShare:
+        StatusText->setText(tr("No word changed: the share of words to change is 0 %."));
+        return;
+    case Kind::tooShort:
+        StatusText->setText(
+            tr("No word changed: no word is as long as the shortest word changed."));
+        return;
+    case Kind::noRoomForGap:
+        StatusText->setText(
+            tr("No word changed: no word is long enough for a swap across a gap of %1.")
+                .arg(recipe_.options.gap));
+        return;
+    case Kind::nothingChanged:
+        StatusText->setText(tr("No word changed with these options."));
+        return;
+    }
 }
 
 void TFormMain::readLetterRule()

@@ -19,6 +19,7 @@
 #include "core/engine/scramblerun.h"
 #include "platform/coretexts.h"
 #include "platform/dialogs.h"
+#include "ui/fieldshortcut.h"
 
 namespace quiffle {
 
@@ -94,9 +95,11 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     group->addButton(fixedSeed);
     seedLayout->addRow(randomSeed);
     seedLayout->addRow(fixedSeed, seedText);
+    leadAccessKeyToField(fixedSeed, seedText);
     lastSeedText = new QLabel(seedBox);
     lastSeedText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     useLastSeed = new QPushButton(tr("&Use It"), seedBox);
+    useLastSeed->setAccessibleDescription(tr("Puts the seed of the last run into the Fixed field"));
     auto *lastRow = new QHBoxLayout;
     lastRow->addWidget(lastSeedText, 1);
     lastRow->addWidget(useLastSeed);
@@ -157,14 +160,23 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     listLayout->addWidget(clearWordList);
     layout->addWidget(listBox);
 
-    buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
-    layout->addWidget(buttons);
+    // Beside the box, not in it: Qt's box lets Tab reach either its reset button or
+    // the others, never all, and a reader announces it as an unnamed panel.
+    restoreDefaultsButton = new QPushButton(tr("&Restore Defaults"), this);
+    restoreDefaultsButton->setAutoDefault(false);
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(restoreDefaultsButton);
+    bottom->addWidget(buttons, 1);
+    layout->addLayout(bottom);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
-            [this] { restoreDefaults(); });
+    // The focus stays where the user acted, not in a field the defaults disable.
+    connect(restoreDefaultsButton, &QPushButton::clicked, this, [this] {
+        restoreDefaults();
+        restoreDefaultsButton->setFocus(Qt::OtherFocusReason);
+    });
     connect(chooseWordList, &QPushButton::clicked, this, [this] { chooseWordListClick(); });
     connect(clearWordList, &QPushButton::clicked, this, [this] {
         wordListPath->clear();

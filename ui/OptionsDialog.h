@@ -58,6 +58,7 @@ public:
     QPushButton *chooseWordList = nullptr;
     QPushButton *clearWordList = nullptr;
     QDialogButtonBox *buttons = nullptr;
+    QPushButton *restoreDefaultsButton = nullptr;
 
     // Picks a word list through the file dialog and reads it to check it.
     void chooseWordListClick();

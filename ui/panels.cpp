@@ -96,6 +96,21 @@ void StatusLine::setText(const QString &text)
     scheduleRepaint();
 }
 
+void StatusLine::showNow(const QString &text)
+{
+    setText(text);
+    repaintLater_->stop();
+    repaint();
+}
+
+void StatusLine::announceNow()
+{
+    // Qt's bridge to the Linux screen readers passes no alert on, but they speak a
+    // notification that is shown: the line, a notification, shows itself anew.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
 void StatusLine::scheduleRepaint()
 {
     if (repaintLater_->isActive())

@@ -59,6 +59,16 @@ public:
     ~StatusLine() override;
     void setText(const QString &text);
     QString text() const { return text_; }
+    // Sets the text and paints it at once: for a text shown while an operation holds
+    // the window and no event loop runs to paint it.
+    void showNow(const QString &text);
+    // A line that tells the user what the window did (the window's status), rather
+    // than one read when asked for (a file's name): a screen reader speaks what it
+    // announces.
+    void setNotification(bool on) { notification_ = on; }
+    bool isNotification() const { return notification_; }
+    // Has a screen reader speak the line's text now: the end of a run.
+    void announceNow();
     QSize sizeHint() const override;
 
 protected:
@@ -71,6 +81,7 @@ private:
     QString text_;
     QElapsedTimer sincePaint_;
     QTimer *repaintLater_ = nullptr;
+    bool notification_ = false;
 };
 
 } // namespace quiffle

@@ -19,6 +19,11 @@ public:
     {
     }
 
+    QAccessible::Role role() const override
+    {
+        return line()->isNotification() ? QAccessible::Notification : QAccessible::StaticText;
+    }
+
     QString text(QAccessible::Text t) const override
     {
         QString shown = line()->text();

@@ -174,9 +174,11 @@ constexpr std::array<RecipeField, 8> fields{{
                     between them, at a random place; 'swap-start' and
                     'swap-end' trade the first two or the last two letters
                     (an outer letter moves); 'substitute' replaces the two
-                    letters that 'swap' would trade by other letters of the
-                    same kind (consonant for consonant, vowel for vowel), of
-                    the same case and alphabet.
+                    letters that 'swap' with the same seed would trade by
+                    other letters of the same kind (consonant for consonant,
+                    vowel for vowel), of the same case and alphabet, and
+                    letters the word does not hold where the alphabet has
+                    them.
 )",
      "invalid mode", " (shuffle, swap, swap-start, swap-end or substitute)", 0, 0, parseMode,
      formatMode, nullptr, nullptr, always, false, true},

@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include "core/text/englishtexts.h"
+
 namespace quiffle {
 
 namespace fs = std::filesystem;
@@ -34,7 +36,8 @@ FileRead readOpenedFile(std::ifstream &in, const fs::path &path)
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
         result.bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
-        return FileRead{{}, failure(FileErrorKind::CannotOpen, systemReason(errno, "Read error"))};
+        return FileRead{{},
+                        failure(FileErrorKind::CannotOpen, systemReason(errno, texts::readError))};
     return result;
 }
 
@@ -60,10 +63,10 @@ FileRead readWholeFile(const fs::path &path)
         std::ifstream in(path, std::ios::binary);
         if (!in)
             return FileRead{
-                {}, failure(FileErrorKind::CannotOpen, systemReason(errno, "Cannot open file"))};
+                {}, failure(FileErrorKind::CannotOpen, systemReason(errno, texts::cannotOpenFile))};
         return readOpenedFile(in, path);
     } catch (const std::bad_alloc &) {
-        return FileRead{{}, failure(FileErrorKind::CannotOpen, "Not enough memory")};
+        return FileRead{{}, failure(FileErrorKind::CannotOpen, texts::notEnoughMemory)};
     } catch (const std::exception &e) {
         return FileRead{{}, failure(FileErrorKind::CannotOpen, e.what())};
     }

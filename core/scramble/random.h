@@ -31,6 +31,17 @@ namespace detail {
 inline Generator processGenerator;
 }
 
+// The seed of a second stream of draws beside a generator started from `seed`, so
+// that what one kind of draw takes never shifts the other: the high half of
+// SplitMix64's step over the seed and a constant that names the stream.
+constexpr std::uint32_t secondStreamSeed(std::uint32_t seed)
+{
+    std::uint64_t z = (std::uint64_t{seed} ^ 0x5155494646ull) + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+}
+
 // The process-wide generator.
 inline Generator &sharedGenerator()
 {

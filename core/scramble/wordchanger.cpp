@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include <unicode/uchar.h>
+
 #include "core/scramble/letterclass.h"
 #include "core/scramble/random.h"
 #include "core/scramble/wordlist.h"
@@ -28,6 +30,12 @@ bool sameLetter(const char *word, const std::uint32_t *ends, std::size_t a, std:
     return ends[a] - sa == ends[b] - sb && std::memcmp(word + sa, word + sb, ends[a] - sa) == 0;
 }
 
+// A letter compared without case.
+char32_t folded(char32_t c)
+{
+    return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
+}
+
 } // namespace
 
 char32_t firstCodePoint(const char *letter, std::size_t size)
@@ -39,7 +47,7 @@ char32_t firstCodePoint(const char *letter, std::size_t size)
 }
 
 WordChanger::WordChanger(const ScrambleOptions &options, const WordList *list, Generator &gen)
-    : options_(options), list_(list), gen_(gen),
+    : options_(options), list_(list), gen_(gen), letters_(secondStreamSeed(gen.seed())),
       ruleShuffle_(options.mode == ChangeMode::shuffle && options.only == MovableLetters::any &&
                    list == nullptr),
       ruleShuffler_(gen)
@@ -208,29 +216,48 @@ void WordChanger::substitute(char *word, const std::uint32_t *ends, std::size_t 
         return;
     const std::size_t length = ends[count - 1];
     original_.assign(word, length);
+    wordLetters_.clear();
+    for (std::size_t l = 0; l < count; ++l) {
+        const std::size_t start = letterStart(ends, l);
+        wordLetters_.push_back(folded(firstCodePoint(original_.data() + start, ends[l] - start)));
+    }
     const auto distance = static_cast<std::size_t>(options_.gap) + 1;
-    for (int attempt = 0; attempt < mostTries; ++attempt) {
+    // The positions are drawn as a swap draws them, a refused pair not again.
+    for (int attempt = 0; attempt < mostTries && !pairs_.empty(); ++attempt) {
         const std::size_t pick =
             pairs_.size() == 1 ? 0 : gen_.draw(static_cast<std::uint32_t>(pairs_.size()));
         bool changed = false;
         for (const std::size_t l : {pairs_[pick], pairs_[pick] + distance}) {
             const std::size_t start = letterStart(ends, l);
             const char32_t c = firstCodePoint(original_.data() + start, ends[l] - start);
-            const std::vector<char32_t> &others = substitutesFor(c);
-            if (others.empty())
-                continue;
-            std::string bytes;
-            appendUtf8(
-                bytes,
-                others[others.size() == 1 ? 0
-                                          : gen_.draw(static_cast<std::uint32_t>(others.size()))]);
-            std::copy(bytes.begin(), bytes.end(), word + start); // as long as c's
-            changed = true;
+            if (const std::optional<char32_t> other = substituteFor(c)) {
+                std::string bytes;
+                appendUtf8(bytes, *other);
+                std::copy(bytes.begin(), bytes.end(), word + start); // as long as c's
+                changed = true;
+            }
         }
         if (!changed || !refused(word, length))
             return;
         std::memcpy(word, original_.data(), length);
+        pairs_.erase(pairs_.begin() + static_cast<std::ptrdiff_t>(pick));
     }
+}
+
+// Another letter of c's kind, one the word does not hold where the alphabet has
+// one, so that the control brings no letter of the word to a new place.
+std::optional<char32_t> WordChanger::substituteFor(char32_t c)
+{
+    const std::vector<char32_t> &others = substitutesFor(c);
+    if (others.empty())
+        return std::nullopt;
+    fresh_.clear();
+    for (const char32_t other : others)
+        if (std::find(wordLetters_.begin(), wordLetters_.end(), folded(other)) ==
+            wordLetters_.end())
+            fresh_.push_back(other);
+    const std::vector<char32_t> &from = fresh_.empty() ? others : fresh_;
+    return from[from.size() == 1 ? 0 : letters_.draw(static_cast<std::uint32_t>(from.size()))];
 }
 
 } // namespace quiffle

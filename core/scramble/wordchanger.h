@@ -5,11 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/scramble/clustershuffle.h"
 #include "core/scramble/letterpool.h"
+#include "core/scramble/random.h"
 #include "core/scramble/scrambleoptions.h"
 
 namespace quiffle {
@@ -39,6 +41,7 @@ private:
     void swapPair(char *word, const std::uint32_t *ends, std::size_t count);
     void swapOuter(char *word, const std::uint32_t *ends, std::size_t count, std::size_t first);
     void substitute(char *word, const std::uint32_t *ends, std::size_t count);
+    std::optional<char32_t> substituteFor(char32_t c);
     void findPairs(const char *word, const std::uint32_t *ends, std::size_t count);
     // Writes the letters of original_ in the order of source_ over the word.
     void place(char *word, const std::uint32_t *ends, std::size_t count);
@@ -46,6 +49,11 @@ private:
     ScrambleOptions options_;
     const WordList *list_;
     Generator &gen_;
+    // The substituted letters' draws, apart from the positions' (gen_), so that the
+    // substitution changes the letters a swap with the same seed would trade.
+    Generator letters_;
+    std::vector<char32_t> wordLetters_; // folded
+    std::vector<char32_t> fresh_;
     bool ruleShuffle_;
     unicode::ClusterShuffle ruleShuffler_;
     std::string original_;

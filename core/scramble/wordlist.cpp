@@ -7,6 +7,7 @@
 
 #include <unicode/unistr.h>
 
+#include "core/text/englishtexts.h"
 #include "core/text/utf8.h"
 
 namespace quiffle {
@@ -34,13 +35,13 @@ bool readWhole(const std::string &path, std::string &text, std::string &why)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        why = "cannot open '" + path + "': " + std::strerror(errno);
+        why = texts::withParts(texts::cannotOpenNamed, {path, std::strerror(errno)});
         return false;
     }
     std::ostringstream all;
     all << in.rdbuf();
     if (in.bad()) {
-        why = "cannot read '" + path + "'";
+        why = texts::withParts(texts::cannotReadNamed, {path});
         return false;
     }
     text = std::move(all).str();
@@ -208,11 +209,10 @@ std::string readWordList(const std::string &path, WordList &list)
         if (encoding == "ISO8859-1" || encoding == "ISO-8859-1")
             latin1 = true;
         else if (encoding != "UTF-8")
-            return "cannot read '" + path + "': its words are in " + encoding +
-                   ", and only UTF-8 and ISO8859-1 dictionaries are read";
+            return texts::withParts(texts::wordListEncoding, {path, encoding});
     }
     if (!latin1 && !isValidUtf8(text))
-        return "cannot read '" + path + "': it is not UTF-8 text";
+        return texts::withParts(texts::wordListNotUtf8, {path});
     addWords(text, hunspell, latin1, list);
     return {};
 }

@@ -8,6 +8,7 @@
 #include "core/files/filelock.h"
 #include "core/files/filewriter.h"
 #include "core/text/asciicase.h"
+#include "core/text/englishtexts.h"
 #include "core/text/textfile.h"
 #include "core/text/utf8.h"
 
@@ -125,12 +126,12 @@ std::string_view unquoted(std::string_view value)
 const char *invalidNames(std::string_view section, std::string_view key, std::string_view value)
 {
     if (holdsLineBreakOrNul(section) || holdsLineBreakOrNul(key) || holdsLineBreakOrNul(value))
-        return "The value holds a line break or a NUL character";
+        return texts::valueBreaksLine;
     if (section.empty() || trimmed(section) != section)
-        return "Invalid section name";
+        return texts::invalidSectionName;
     if (key.empty() || trimmed(key) != key || key.find('=') != std::string_view::npos ||
         key.front() == '[')
-        return "Invalid key name";
+        return texts::invalidKeyName;
     return nullptr;
 }
 
@@ -211,7 +212,7 @@ FileError ProfileFile::write(std::string_view section, std::string_view key, std
         const std::string_view text = std::string_view(file.bytes).substr(mark.size());
         return writeFileAtomically(path_, std::string(mark) + rewritten(text, section, key, value));
     } catch (const std::bad_alloc &) {
-        return FileError{FileErrorKind::CannotWrite, "Not enough memory"};
+        return FileError{FileErrorKind::CannotWrite, texts::notEnoughMemory};
     }
 }
 

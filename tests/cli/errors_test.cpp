@@ -183,4 +183,24 @@ TEST(ClosedPipe, EndsQuietlyWithSuccess)
     EXPECT_EQ(r.err, "");
 }
 
+// `quiffle-cli big.txt -o out.txt --key=- | head`: the key's reader leaves early; the
+// key ends there, and out.txt is still written whole.
+TEST(ClosedPipe, UnderTheKeyStillWritesTheOutputFile)
+{
+    TempDir dir;
+    const std::string text = variedText(4 << 20);
+    writeFile(dir / "big.txt", text);
+    ChildOptions options;
+    options.env = {{"QUIFFLE_CLI_BUFFER_BYTES", "4096"}};
+    Child child({cliPath(), "--seed=5", (dir / "big.txt").string(), "-o",
+                 (dir / "out.txt").string(), "--key=-"},
+                options);
+    EXPECT_FALSE(child.readSomeOutput(10).empty());
+    child.closeOutput();
+    const Result r = child.finish();
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(readFile(dir / "out.txt") == corePass(text, 5)) << "out.txt was not written whole";
+}
+
 } // namespace

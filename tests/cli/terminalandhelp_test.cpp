@@ -156,12 +156,14 @@ TEST(ManualPage, NamesEveryFieldOfTheRecipe)
         EXPECT_NE(page.find(manFlag), std::string::npos) << field.flag;
         EXPECT_NE(help.find(std::string(field.help)), std::string::npos) << field.flag;
         if (field.most > 0) {
-            const std::string range =
-                std::to_string(field.least) + " to " + std::to_string(field.most);
-            EXPECT_TRUE(page.find(range) != std::string::npos ||
-                        page.find(std::to_string(field.least) + ", 1 or " +
-                                  std::to_string(field.most)) != std::string::npos)
-                << field.flag << ": " << range;
+            // The flag's paragraph, up to the next one, names both bounds.
+            const std::size_t at = page.find(".BI " + manFlag + "=");
+            ASSERT_NE(at, std::string::npos) << field.flag;
+            const std::string paragraph = page.substr(at, page.find(".TP", at) - at);
+            for (const int bound : {field.least, field.most}) {
+                const std::regex number("(^|[^0-9])" + std::to_string(bound) + "([^0-9]|$)");
+                EXPECT_TRUE(std::regex_search(paragraph, number)) << field.flag << ": " << bound;
+            }
         }
     }
 }

@@ -177,6 +177,57 @@ def dump(acc, depth=0, out=None):
     return lines
 
 
+class Events:
+    """Records the events of one kind that reach the bus, as a screen reader hears
+    them: the role, name and first detail of each event's source."""
+
+    def __init__(self, kind):
+        self.kind = kind
+        self.seen = []
+        self._listener = Atspi.EventListener.new(self._record)
+        self._listener.register(kind)
+
+    def _record(self, event):
+        try:
+            self.seen.append((role_name(event.source), event.source.name, event.detail1))
+        except GLib.GError:  # the source went away before it could be asked
+            pass
+
+    def pump(self):
+        """Delivers the events that have arrived; call it while waiting."""
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return self.seen
+
+    def close(self):
+        self._listener.deregister(self.kind)
+
+
+def relation_targets(acc, relation):
+    return [r.getTarget(i).name for r in acc.getRelationSet() if r.getRelationType() == relation
+            for i in range(r.getNTargets())]
+
+
+def focused(root):
+    return [acc for acc in descendants(root) if acc.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+def activate_window(title):
+    """Gives a window the keyboard as a window manager would (the test server has none)."""
+    for window_id in subprocess.run(["xdotool", "search", "--name", "^%s$" % title],
+                                    capture_output=True, text=True).stdout.split():
+        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "100"] + list(names), check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+
+
 def start(program, env_extra=None):
     env = dict(os.environ)
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"

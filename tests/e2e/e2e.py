@@ -5,6 +5,7 @@ usage: e2e.py PROGRAM WORK_FOLDER [--tree FILE] [--scenario NAME]
   session   type, scramble, read, open and save through the real file dialogs,
             close through the unsaved-text prompt (the default)
   settings  two starts: what the first opens is in the second's Reopen menu
+  keyboard  the focus, keys and names a keyboard and screen-reader user relies on
 --settings-at FILE: after the scenario, the settings file must be there.
 """
 import argparse
@@ -29,8 +30,9 @@ def started(program, env_extra=None):
 
 
 def save_as_button(main, side):
-    buttons = sorted(d.find_all(main, "push button", "Save As ..."), key=d.screen_x)
-    return buttons[0] if side == "source" else buttons[-1]
+    # The two "Save As ..." captions are told apart by their names.
+    return d.find(main, "push button",
+                  "Save Source File As" if side == "source" else "Save Processed File As")
 
 
 def answer_file_dialog(app, title, path):
@@ -81,9 +83,14 @@ def session(program, work, tree_file, shot_file=None):
     source = d.find(main, "text", "Source text")
     d.insert_text(source, SOURCE)
     check("typed text is in the source pane", d.text_of(source) == SOURCE)
+    shown = d.Events("object:state-changed:showing")
     d.press(d.find(main, "push button", "Quiffle"))
     status = d.wait_for("the status line to reach 100%", lambda: d.find(
-        d.find(main, "status bar"), "label", "100% processed."))
+        d.find(main, "status bar", "Status"), "notification", "100% processed."))
+    # A screen reader speaks a notification that shows itself: the end of the run.
+    d.wait_for("the end of the run to be announced", lambda: (
+        "notification", "100% processed.", 1) in shown.pump())
+    shown.close()
     processed = d.find(main, "text", "Processed text")
     result = d.text_of(processed)
     check("processed pane holds a scrambled copy: %r" % result, scrambled_copy(SOURCE, result))
@@ -126,6 +133,68 @@ def session(program, work, tree_file, shot_file=None):
         check("refused save left the file as it was", f.read() == "Once upon a time\r\n")
 
 
+def keyboard(program, work, tree_file, shot_file=None):
+    process, app, main = started(program)
+    d.activate_window(TITLE)
+    source = d.find(main, "text", "Source text")
+    d.wait_for("the focus in the source pane", lambda: source in d.focused(main))
+    check("the window starts with the focus in the source pane", True)
+    d.type_text("Hello wonderful world")
+    d.wait_for("the typed text", lambda: d.text_of(source) == "Hello wonderful world")
+    d.keys("ctrl+r")
+    processed = d.find(main, "text", "Processed text")
+    d.wait_for("Ctrl+R to run", lambda: len(d.text_of(processed)) == len("Hello wonderful world"))
+    check("Ctrl+R runs Quiffle: %r" % d.text_of(processed),
+          scrambled_copy("Hello wonderful world", d.text_of(processed)))
+    tip = d.find(main, "push button", "Quiffle").description
+    check("Quiffle's tooltip names its keys: %r" % tip, "Ctrl+R" in tip and "F5" in tip)
+
+    d.press(d.find(d.find(main, "menu bar"), "menu item", "Options"))
+    letters = d.wait_for("the Options menu", lambda: d.find(app, "check box",
+                                                            "Letters of All Alphabets"))
+    check("Letters of All Alphabets is a tick box", not letters.getState().contains(
+        d.pyatspi.STATE_CHECKED))
+    d.press(letters)
+    d.wait_for("the tick", lambda: letters.getState().contains(d.pyatspi.STATE_CHECKED))
+    d.keys("Escape")
+
+    d.press(menu_item(app, main, "Help", "Instructions"))
+    help_window = d.window(app, "Instructions")
+    check("the Instructions window is a dialog: %s" % d.role_name(help_window),
+          d.role_name(help_window) == "dialog")
+    text = d.text_of(d.find(help_window, "text", "Instructions"))
+    check("the Instructions tell the keys and quiffle-cli",
+          "Ctrl+R" in text and "quiffle-cli" in text and "formating" not in text)
+    d.press(d.find(help_window, "push button", "Close"))
+
+    d.press(menu_item(app, main, "Options", "Scramble Options..."))
+    options = d.window(app, "Scramble Options")
+    for box, caption in (("Shuffle the inner letters (the rule)", "Change:"),
+                         ("Any letter", "Letters:")):
+        labels = d.relation_targets(d.find(options, "combo box", box),
+                                    d.pyatspi.RELATION_LABELLED_BY)
+        check("the combo box %r is labelled %r: %s" % (box, caption, labels), caption in labels)
+    restore = d.find(options, "push button", "Restore Defaults")
+    d.activate_window("Scramble Options")
+    d.wait_for("the focus in the dialog", lambda: d.focused(options))
+    for _ in range(20):
+        if restore in d.focused(options):
+            break
+        d.keys("Tab")
+    check("Tab reaches Restore Defaults", restore in d.focused(options))
+    d.keys("Tab")
+    check("and then OK", d.find(options, "push button", "OK") in d.focused(options))
+    d.press(d.find(options, "push button", "Cancel"))
+    d.no_window(app, "Scramble Options")
+    if tree_file:
+        with open(tree_file, "w") as f:
+            f.write("\n".join(d.dump(main)) + "\n")
+    if shot_file:
+        subprocess.run(["import", "-window", "root", shot_file], check=True)
+    process.kill()
+    process.wait()
+
+
 def settings(program, work, tree_file, shot_file=None):
     first, second = (os.path.join(work, n) for n in ("first.txt", "second.txt"))
     for path in (first, second):
@@ -157,9 +226,10 @@ def main():
     parser.add_argument("--tree", help="write the main window's accessibility tree here")
     parser.add_argument("--shot", help="a screenshot of the session here (ImageMagick)")
     parser.add_argument("--settings-at", help="where the settings file must land")
-    parser.add_argument("--scenario", default="session", choices=["session", "settings"])
+    parser.add_argument("--scenario", default="session",
+                        choices=["session", "settings", "keyboard"])
     args = parser.parse_args()
-    {"session": session, "settings": settings}[args.scenario](
+    {"session": session, "settings": settings, "keyboard": keyboard}[args.scenario](
         os.path.abspath(args.program), args.work, args.tree, args.shot)
     if args.settings_at:
         check("settings were written to " + args.settings_at, os.path.isfile(args.settings_at))

@@ -22,7 +22,8 @@ using namespace quiffle::testing;
 
 namespace {
 
-// The text as it must stand, written out line by line.
+// The text as it must stand, written out line by line (two typos of the first
+// version mended: "formating" and "copy and past text").
 const std::vector<std::string> instructionLines = {
     "FLARB Quiffle Program",
     "",
@@ -46,9 +47,9 @@ const std::vector<std::string> instructionLines = {
     "More usefully the text can be copied ",
     "from this application to a word ",
     "processor or email client for more ",
-    "complex formating.  Right click on ",
+    "complex formatting.  Right click on ",
     "the text and use the popup menu to ",
-    "copy and past text.",
+    "copy and paste text.",
 };
 
 class InstructionsTest : public ::testing::Test
@@ -72,9 +73,21 @@ TEST_F(InstructionsTest, TheTextStandsByteForByte)
                              "letters \r\nof every alphabet: Russian, Greek, \r\nHindi, Thai "
                              "and the others. Without \r\nit only the letters A to Z are "
                              "\r\nshuffled.";
-    EXPECT_EQ(paneBytes(help.Memo1), expected + "\r\n\r\n" + note);
-    EXPECT_EQ(help.Memo1->document()->blockCount(), 25 + 1 + 6);
+    const std::string shown = paneBytes(help.Memo1);
+    EXPECT_EQ(shown.substr(0, expected.size() + 4 + note.size()), expected + "\r\n\r\n" + note);
+    EXPECT_EQ(shown.substr(expected.size() + 4 + note.size(), 4), "\r\n\r\n");
     EXPECT_FALSE(help.Memo1->document()->isModified());
+}
+
+TEST_F(InstructionsTest, TellTheKeysTheOptionsTheSeedTheKeyAndTheCommandLine)
+{
+    const QString text = paneText(help.Memo1);
+    for (const char *told : {"Alt+Q", "Ctrl+R", "F5", "Scramble Options...", "seed", "Fixed",
+                             "Save Answer Key...", "quiffle-cli"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(told))) << told;
+    // Every line fits the window as the written text's lines do.
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        EXPECT_LE(line.size(), 38) << line.toStdString();
 }
 
 TEST_F(InstructionsTest, WindowAndControlsAsDrawn)
@@ -206,7 +219,7 @@ TEST_F(HelpMenuTest, InstructionsAgainKeepsTheTextTheScrollAndThePlace)
     form->Instructions1->trigger(); // after closing it
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(paneText(help->Memo1), text);
-    EXPECT_TRUE(text.endsWith(QStringLiteral("shuffled. Edited.")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("quiffle-cli --help. Edited.")));
     EXPECT_EQ(scroll->value(), position);
     EXPECT_EQ(help->pos(), place);
 }

@@ -112,3 +112,45 @@ TEST_F(DocumentTest, AWesternDocumentScrambledByAlphabetSavesInItsCodePage)
     const QString read = fromWestern(QByteArray::fromStdString(saved));
     EXPECT_EQ(read.toStdString(), expected);
 }
+
+namespace {
+
+const QString cyrillicWords =
+    QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442\u0441\u0442\u0432\u0443\u044e "
+                   "\u0444\u0438\u043b\u043e\u0441\u043e\u0444\u0438\u044e "
+                   "\u043c\u043e\u043b\u043e\u0434\u043e\u0439");
+
+// A run over letters the rule does not count says so, and offers the rule of every
+// alphabet; taken, the run is made again under it.
+TEST_F(DocumentTest, ARunThatChangesNoLetterOfAnotherAlphabetSaysWhyAndOffersTheRule)
+{
+    typeSource(cyrillicWords);
+    QString offered;
+    dialogs.answerWith([&offered](const MessageRequest &request) {
+        offered = request.text;
+        return No;
+    });
+    form->ButtonQuiffle->click();
+    EXPECT_TRUE(offered.contains(QStringLiteral("Cyrillic"))) << offered.toStdString();
+    EXPECT_TRUE(form->StatusText->text().contains(QStringLiteral("Cyrillic")));
+    EXPECT_EQ(form->MemoOut->toPlainText(), cyrillicWords) << "nothing changed";
+    EXPECT_FALSE(form->lettersOfAllAlphabets->isChecked());
+
+    dialogs.answer(Yes);
+    form->ButtonQuiffle->click();
+    EXPECT_TRUE(form->lettersOfAllAlphabets->isChecked());
+    EXPECT_EQ(setting("LettersOfAllAlphabets"), "1");
+    EXPECT_NE(form->MemoOut->toPlainText(), cyrillicWords) << "run again under every alphabet";
+    EXPECT_EQ(form->StatusText->text(), QStringLiteral("100% processed."));
+}
+
+TEST_F(DocumentTest, ARunBesideWordsOfAnotherAlphabetNamesItOnTheStatusLine)
+{
+    typeSource(QStringLiteral("Reading scrambled sentences ") + cyrillicWords);
+    form->ButtonQuiffle->click();
+    EXPECT_TRUE(form->StatusText->text().contains(QStringLiteral("Cyrillic")))
+        << form->StatusText->text().toStdString();
+    EXPECT_TRUE(dialogs.asked.empty()) << "words changed: nothing to offer";
+}
+
+} // namespace

@@ -64,8 +64,9 @@ protected:
     // A test that has seen what it needs ends the run early with endRun().
     void typeLongSource()
     {
-        const QString line = QString(QStringLiteral("a ")).repeated(35) + QLatin1Char('\n');
-        typeSource(line.repeated(4'000'000 / 35));
+        // Words that change, or the run would end by saying that none did.
+        const QString line = QString(QStringLiteral("abcd a ")).repeated(20) + QLatin1Char('\n');
+        typeSource(line.repeated(4'000'000 / 40));
     }
     // Stops the run in progress at its next step, as a close answered Yes does.
     void endRun() { form->StopRequested = true; }

@@ -164,7 +164,7 @@ TEST_F(ScrambleOptionsTest, AreKeptInTheSettingsFileAndRestoredInOneClick)
         EXPECT_EQ(again.recipe().seed, std::optional<std::uint32_t>(4294967295u));
     }
     setOptions([](OptionsDialog &d) {
-        d.buttons->button(QDialogButtonBox::RestoreDefaults)->click();
+        d.restoreDefaultsButton->click();
         EXPECT_TRUE(d.randomSeed->isChecked());
         EXPECT_FALSE(d.gap->isEnabled()) << "the gap means nothing to the shuffle";
     });

@@ -606,3 +606,102 @@ TEST(AnswerKey, QuotesFieldsAsRfc4180Does)
 }
 
 } // namespace
+
+namespace {
+
+struct ControlCase
+{
+    const char *name;
+    LetterRule rule;
+    int gap;
+    std::string words; // one a line
+};
+
+class SubstitutedLetterControl : public ::testing::TestWithParam<ControlCase>
+{
+};
+
+// Where each word changed, by position.
+std::vector<std::vector<std::size_t>> changedPlaces(const std::string &from, const std::string &to)
+{
+    const std::u32string a = codePoints(from);
+    const std::u32string b = codePoints(to);
+    std::vector<std::vector<std::size_t>> words(1);
+    for (std::size_t i = 0, inWord = 0; i < a.size(); ++i, ++inWord) {
+        if (a[i] == U'\n') {
+            words.emplace_back();
+            inWord = static_cast<std::size_t>(-1);
+        } else if (a[i] != b[i]) {
+            words.back().push_back(inWord);
+        }
+    }
+    return words;
+}
+
+// The control changes, in every word of a text, the letters that a swap with the same
+// seed trades, each by a letter the word does not hold.
+TEST_P(SubstitutedLetterControl, ChangesTheSwapsPositionsWithLettersNotInTheWord)
+{
+    const ControlCase &c = GetParam();
+    ScrambleOptions swap;
+    swap.mode = ChangeMode::swap;
+    swap.gap = c.gap;
+    ScrambleOptions control = swap;
+    control.mode = ChangeMode::substitute;
+    for (const std::uint32_t seed : {1u, 42u, 20270104u}) {
+        const std::string swapped = scrambled(c.words, swap, c.rule, seed);
+        const std::string substituted = scrambled(c.words, control, c.rule, seed);
+        const auto swapPlaces = changedPlaces(c.words, swapped);
+        const auto controlPlaces = changedPlaces(c.words, substituted);
+        ASSERT_EQ(swapPlaces.size(), controlPlaces.size());
+        std::size_t matched = 0;
+        for (std::size_t w = 0; w < swapPlaces.size(); ++w) {
+            // A letter of neither kind (y) has no substitute and stays.
+            EXPECT_TRUE(std::includes(swapPlaces[w].begin(), swapPlaces[w].end(),
+                                      controlPlaces[w].begin(), controlPlaces[w].end()))
+                << "word " << w << ", seed " << seed;
+            EXPECT_EQ(controlPlaces[w].empty(), swapPlaces[w].empty())
+                << "word " << w << ", seed " << seed;
+            matched += controlPlaces[w] == swapPlaces[w] && !swapPlaces[w].empty();
+        }
+        EXPECT_GT(matched, swapPlaces.size() / 2);
+        // No substituted letter is one of its word's own.
+        std::size_t line = 0;
+        const std::u32string original = codePoints(c.words);
+        const std::u32string result = codePoints(substituted);
+        std::size_t wordStart = 0;
+        for (std::size_t i = 0; i <= original.size(); ++i) {
+            if (i < original.size() && original[i] != U'\n')
+                continue;
+            const std::u32string word = original.substr(wordStart, i - wordStart);
+            for (std::size_t k = wordStart; k < i; ++k) {
+                if (result[k] != original[k]) {
+                    EXPECT_EQ(word.find(result[k]), std::u32string::npos)
+                        << "word " << line << " reuses its own letter";
+                }
+            }
+            wordStart = i + 1;
+            ++line;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SubstitutedLetterControl,
+    ::testing::Values(
+        ControlCase{"english_neighbours", LetterRule::ascii, 0,
+                    "mother\njudge\ncasino\nanimal\nbridge\nplanet\nwinter\ngarden\nsilver\n"
+                    "market\nforest\nkitchen\nletter\nnumber\nperson\nwindow\nsummer\nyellow\n"
+                    "doctor\nflower\nbutton\nchurch\ncircle\nengine\nfamily\nfriend\nhunter\n"
+                    "island\nlawyer\nmiddle\norange\npocket\nrabbit\nsecond\ntravel\nvalley\n"
+                    "wonder\nstudent\nteacher\nmachine"},
+        ControlCase{"english_one_between", LetterRule::ascii, 1,
+                    "casino\nanimal\nmotel\nbridge\nplanet\nwinter\ngarden\nsilver\nmarket\n"
+                    "forest\nkitchen\nletter\nnumber\nperson\nwindow"},
+        ControlCase{"russian_every_alphabet", LetterRule::unicode, 0,
+                    "\u043c\u043e\u043b\u043e\u043a\u043e\n\u0441\u043e\u0431\u0430\u043a\u0430\n"
+                    "\u043a\u043d\u0438\u0433\u0430\u043c\u0438\n\u0434\u0435\u0440\u0435\u0432"
+                    "\u043e\n\u0443\u0447\u0438\u0442\u0435\u043b\u044c"}),
+    quiffle::testing::rowName);
+
+} // namespace

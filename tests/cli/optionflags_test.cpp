@@ -239,3 +239,54 @@ INSTANTIATE_TEST_SUITE_P(
     quiffle::testing::rowName);
 
 } // namespace
+
+namespace {
+
+struct NoticeCase
+{
+    const char *name;
+    std::vector<std::string> args;
+    std::string input;
+    const char *said; // on standard error; empty: nothing
+};
+
+class RunNotice : public ::testing::TestWithParam<NoticeCase>
+{
+};
+
+// A run that could not change the text says why on standard error, and still succeeds.
+TEST_P(RunNotice, SaysWhyOnStandardErrorAndSucceeds)
+{
+    std::vector<std::string> args = GetParam().args;
+    args.push_back("--seed=1");
+    const Result r = runCli(args, GetParam().input);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    if (std::string(GetParam().said).empty())
+        EXPECT_EQ(r.err, "");
+    else
+        EXPECT_EQ(r.err, "quiffle-cli: " + std::string(GetParam().said) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunNotice,
+    ::testing::Values(
+        NoticeCase{"english", {}, "Reading scrambled sentences\n", ""},
+        NoticeCase{"russian_under_the_default_rule",
+                   {},
+                   "\u041f\u0440\u0438\u0432\u0435\u0442\u0441\u0442\u0432\u0443\u044e\n",
+                   "no word changed: the text's letters are Cyrillic; --letters=unicode "
+                   "scrambles them"},
+        NoticeCase{"hindi_beside_english",
+                   {},
+                   "Reading \u0939\u093f\u0928\u094d\u0926\u0940 sentences\n",
+                   "the Devanagari letters were left as they are; --letters=unicode scrambles "
+                   "them"},
+        NoticeCase{"five_letter_words_and_a_gap_of_two",
+                   {"--mode=swap", "--gap=2"},
+                   "house mouse\n",
+                   "no word changed: no word has room for a swap with 2 letters between (it "
+                   "needs 6 letters)"},
+        NoticeCase{"empty_input", {}, "", ""}),
+    quiffle::testing::rowName);
+
+} // namespace
