@@ -98,6 +98,9 @@ void apply(const Field &field, py::handle value, engine::Recipe &recipe)
     const std::string text = flagText(field, value);
     if (field.kind == Kind::path && text.empty())
         throw py::value_error("option '" + field.name + "' needs a file name");
+    // As open() refuses it: the system would read the name only up to the byte.
+    if (field.kind == Kind::path && text.find('\0') != std::string::npos)
+        throw py::value_error(field.name + ": embedded null byte");
     if (!field.row->parse(text, recipe))
         throw py::value_error(engine::invalidValueMessage(*field.row, text));
 }
