@@ -104,15 +104,10 @@ py::list MapRun::results(Batch &batch)
     py::list made(batch.items.size());
     for (std::size_t i = 0; i < batch.items.size(); ++i) {
         const Item &item = batch.items[i];
-        Result result;
-        result.text = textOut(batch.outputs[i], item.record->text.isStr());
+        py::object text = textOut(batch.outputs[i], item.record->text.isStr());
         std::string().swap(batch.outputs[i]);
-        result.seed = item.seed;
-        result.variant = item.variant;
-        result.record = item.record->number;
-        result.source = item.record->text.object();
-        result.scrambler = scrambler_;
-        made[i] = py::cast(std::move(result));
+        made[i] = newResult(std::move(text), item.seed, item.variant, item.record->number,
+                            item.record->text.object(), scrambler_);
     }
     return made;
 }

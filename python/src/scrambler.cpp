@@ -70,16 +70,6 @@ std::string shownOptions(const py::dict &given)
     return text;
 }
 
-py::object makeResult(py::object text, std::uint32_t seed, py::object source, py::object scrambler)
-{
-    Result result;
-    result.text = std::move(text);
-    result.seed = seed;
-    result.source = std::move(source);
-    result.scrambler = std::move(scrambler);
-    return py::cast(std::move(result));
-}
-
 } // namespace
 
 unsigned availableProcessors()
@@ -117,8 +107,8 @@ void bindScrambler(py::module_ &module)
                 const Options &options = *optionsOf(self);
                 const TextIn in(text, "text");
                 const std::uint32_t start = seedFrom(seed, options.recipe.seed);
-                return makeResult(textOut(scrambleHeld(options, in.bytes(), start), in.isStr()),
-                                  start, in.object(), std::move(self));
+                return newResult(textOut(scrambleHeld(options, in.bytes(), start), in.isStr()),
+                                 start, 0, 0, in.object(), std::move(self));
             },
             "text"_a, "seed"_a = py::none(),
             "The text scrambled into a Result: str for a str, bytes for bytes. seed None is "
