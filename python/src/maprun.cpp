@@ -89,11 +89,17 @@ void MapRun::start(Batch &batch)
             runs_.push_back(std::make_unique<engine::ScrambleRun>(recipe, options_->list));
     }
     batch.outputs.resize(batch.items.size());
+    batch.laneTexts.resize(pool_->lanes());
+    for (std::string &text : batch.laneTexts)
+        text.clear();
     task_ = [this, &batch](unsigned lane, std::size_t i) {
         engine::ScrambleRun &run = *runs_[lane];
         const Item &item = batch.items[i];
         run.reseed(item.seed);
-        batch.outputs[i] = run.scramble(item.record->text.bytes());
+        const std::string made = run.scramble(item.record->text.bytes());
+        std::string &text = batch.laneTexts[lane];
+        batch.outputs[i] = {lane, text.size(), made.size()};
+        text += made;
     };
     pool_->start(batch.items.size(), task_);
     inFlight_ = true;
@@ -104,8 +110,10 @@ py::list MapRun::results(Batch &batch)
     py::list made(batch.items.size());
     for (std::size_t i = 0; i < batch.items.size(); ++i) {
         const Item &item = batch.items[i];
-        py::object text = textOut(batch.outputs[i], item.record->text.isStr());
-        std::string().swap(batch.outputs[i]);
+        const Output &output = batch.outputs[i];
+        py::object text = textOut(
+            std::string_view(batch.laneTexts[output.lane]).substr(output.offset, output.size),
+            item.record->text.isStr());
         made[i] = newResult(std::move(text), item.seed, item.variant, item.record->number,
                             item.record->text.object(), scrambler_);
     }

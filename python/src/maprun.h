@@ -42,12 +42,23 @@ private:
         std::uint64_t variant;
         std::uint32_t seed;
     };
+    // Where an item's output is: in the text of the thread that made it.
+    struct Output
+    {
+        unsigned lane;
+        std::size_t offset;
+        std::size_t size;
+    };
     struct Batch
     {
         // Shared with the next batch when a record's variants are split between them.
         std::vector<std::shared_ptr<Record>> records;
         std::vector<Item> items;
-        std::vector<std::string> outputs;
+        std::vector<Output> outputs;
+        // Each thread's outputs, one after another: memory a thread allocates is
+        // also freed by it, as glibc's arenas want (a free from another thread
+        // waits on the arena's lock).
+        std::vector<std::string> laneTexts;
     };
 
     // Takes the next batch of records from the iterable; false when none is left.
