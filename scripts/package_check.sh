@@ -83,7 +83,14 @@ tests/e2e/run_e2e.sh "$program" --scenario settings
 echo "== installed quiffle-cli"
 /usr/bin/quiffle-cli --version
 echo "Hello wonderful world" | /usr/bin/quiffle-cli --seed 1
+# The installed module and the installed program give the same bytes.
 (cd "$look" && env -u PYTHONPATH /usr/bin/python3 -I -m quiffle --version)
+from_module=$(cd "$look" && env -u PYTHONPATH /usr/bin/python3 -I -c \
+  'import quiffle; print(quiffle.scramble("Hello wonderful world", seed=1, mode="swap"))')
+from_cli=$(echo "Hello wonderful world" | /usr/bin/quiffle-cli --seed 1 --mode=swap)
+[ "$from_module" = "$from_cli" ] ||
+  { echo "package_check: the module gives '$from_module', quiffle-cli '$from_cli'" >&2; exit 1; }
+echo "the module scrambles as quiffle-cli does: $from_module"
 
 echo "== remove"
 "${apt[@]}" purge quiffle python3-quiffle >/dev/null
