@@ -8,13 +8,22 @@ import sys
 
 from quiffle import _quiffle
 
-TYPES = {"int": "int", "str": "str", "path": "_Path"}
+TYPES = {"int": "int", "str": "str", "path": "_Path", "bool": "bool"}
 
 
 def option(name, kind, default):
+    shown = _quiffle_default(kind, default)
     kind = TYPES[kind]
-    shown = "None" if default == "" else (default if kind == "int" else repr(default))
     return f"{name}: {kind} | Sequence[{kind}] | None = {shown}"
+
+
+def _quiffle_default(kind, default):
+    """The default as Python writes it; the flag writes it as quiffle-cli takes it."""
+    if kind == "bool":
+        return str(default == "yes")
+    if default == "":
+        return "None"
+    return default if kind == "int" else repr(default)
 
 
 def main():

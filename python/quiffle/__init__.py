@@ -68,7 +68,10 @@ def _option_lines():
     """The options, documented from the engine's table with quiffle-cli's help."""
     lines = []
     for name, kind, default, help_text in _quiffle.arguments():
-        shown = "None" if default == "" else (default if kind == "int" else repr(default))
+        if kind == "bool":
+            shown = str(default == "yes")
+        else:
+            shown = "None" if default == "" else (default if kind == "int" else repr(default))
         first, *rest = help_text.rstrip("\n").split("\n")
         flag, _, words = first.strip().partition("  ")
         flag = flag.split(", ")[-1]

@@ -16,8 +16,9 @@ namespace quiffle::python {
 namespace {
 
 // How a field's value is given in Python, read off the field itself: a path, a
-// number (the field reads "0" or "1"), or a name.
-enum class Kind { number, name, path };
+// switch (it reads "yes" and "no" and nothing else), a number (it reads "0" or "1"
+// but no word), or a name.
+enum class Kind { number, name, path, switch_ };
 
 struct Field
 {
@@ -30,8 +31,15 @@ Kind kindOf(const engine::RecipeField &row)
 {
     if (row.isPath)
         return Kind::path;
-    engine::Recipe scratch;
-    if (row.parse("0", scratch) || row.parse("1", scratch))
+    const auto reads = [&row](std::string_view text) {
+        engine::Recipe scratch;
+        return row.parse(text, scratch);
+    };
+    if (reads("x"))
+        return Kind::name;
+    if (reads("yes") && reads("no"))
+        return Kind::switch_;
+    if (reads("0") || reads("1"))
         return Kind::number;
     return Kind::name;
 }
@@ -89,20 +97,12 @@ std::string flagText(const Field &field, py::handle value)
         // A file name is bytes to the system; os.fsencode() takes str, bytes and
         // path objects and refuses anything else with a TypeError.
         return py::module_::import("os").attr("fsencode")(value).cast<std::string>();
+    case Kind::switch_:
+        if (!PyBool_Check(value.ptr()))
+            throw py::type_error(field.name + " must be bool, not " + typeName(value));
+        return value.ptr() == Py_True ? "yes" : "no";
     }
     return {};
-}
-
-void apply(const Field &field, py::handle value, engine::Recipe &recipe)
-{
-    const std::string text = flagText(field, value);
-    if (field.kind == Kind::path && text.empty())
-        throw py::value_error("option '" + field.name + "' needs a file name");
-    // As open() refuses it: the system would read the name only up to the byte.
-    if (field.kind == Kind::path && text.find('\0') != std::string::npos)
-        throw py::value_error(field.name + ": embedded null byte");
-    if (!field.row->parse(text, recipe))
-        throw py::value_error(engine::invalidValueMessage(*field.row, text));
 }
 
 // Opens the file as the engine will, so that its failure is the system's own
@@ -127,6 +127,21 @@ void checkOpens(const std::string &path, py::handle given)
     throw py::error_already_set();
 }
 
+void apply(const Field &field, py::handle value, engine::Recipe &recipe)
+{
+    const std::string text = flagText(field, value);
+    if (field.kind == Kind::path) {
+        if (text.empty())
+            throw py::value_error("option '" + field.name + "' needs a file name");
+        // As open() refuses it: the system would read the name only up to the byte.
+        if (text.find('\0') != std::string::npos)
+            throw py::value_error(field.name + ": embedded null byte");
+        checkOpens(text, value);
+    }
+    if (!field.row->parse(text, recipe))
+        throw py::value_error(engine::invalidValueMessage(*field.row, text));
+}
+
 } // namespace
 
 std::shared_ptr<const Options> readOptions(const py::dict &arguments, const char *caller)
@@ -135,7 +150,6 @@ std::shared_ptr<const Options> readOptions(const py::dict &arguments, const char
     options->given = py::dict(arguments);
     engine::Recipe &recipe = options->recipe;
     bool gapGiven = false;
-    py::handle path;
     for (const auto &[key, value] : arguments) {
         const std::string name = utf8Of(key);
         const Field *field = fieldNamed(name);
@@ -149,17 +163,13 @@ std::shared_ptr<const Options> readOptions(const py::dict &arguments, const char
         const bool list = PyList_Check(value.ptr()) || PyTuple_Check(value.ptr());
         const py::object items =
             list ? py::reinterpret_borrow<py::object>(value) : py::make_tuple(value);
-        for (const py::handle item : items) {
+        for (const py::handle item : items)
             apply(*field, item, recipe);
-            if (field->kind == Kind::path)
-                path = item;
-        }
         gapGiven = gapGiven || field->row->flag == "gap";
     }
     if (gapGiven && !recipe.options.usesGap())
         throw py::value_error("gap applies to mode='swap' and mode='substitute' only");
     if (!recipe.options.wordList.empty()) {
-        checkOpens(recipe.options.wordList, path);
         engine::Result<std::shared_ptr<const WordList>> list = [&] {
             const py::gil_scoped_release unlocked;
             return engine::loadWordList(recipe);
@@ -187,7 +197,7 @@ std::uint32_t seedFrom(py::handle seed, std::optional<std::uint32_t> fallback)
 
 std::vector<Argument> arguments()
 {
-    static const char *const kinds[] = {"int", "str", "path"};
+    static const char *const kinds[] = {"int", "str", "path", "bool"};
     const engine::Recipe defaults;
     std::vector<Argument> made;
     for (const Field &field : fields())

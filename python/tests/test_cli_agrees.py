@@ -66,9 +66,11 @@ def test_the_key_is_quiffle_clis(tmp_path, licences, name):
     theirs = key.read_bytes().split(b"\r\n")
     ours = quiffle.Scrambler(**options).scramble(licences, seed=5).key_csv().split(b"\r\n")
     # Only the program that made it differs.
-    assert theirs[0] == b"# program: quiffle-cli " + quiffle.__version__.encode()
-    assert ours[0] == b"# program: python3-quiffle " + quiffle.__version__.encode()
-    assert ours[1:] == theirs[1:]
+    named = b"quiffle-cli " + quiffle.__version__.encode()
+    program = [i for i, line in enumerate(theirs) if named in line]
+    assert len(program) == 1 and len(ours) == len(theirs)
+    for i, (mine, cli) in enumerate(zip(ours, theirs)):
+        assert mine == (cli.replace(b"quiffle-cli", b"python3-quiffle") if i in program else cli)
 
 
 def test_each_variant_of_a_map_is_quiffle_clis_run_from_its_seed():

@@ -62,6 +62,23 @@ def test_a_value_of_the_wrong_type_raises_type_error(name):
         quiffle.Scrambler(**WRONG_TYPES[name])
 
 
+def python_value(kind, default):
+    if kind == "bool":
+        return default == "yes"
+    if default == "":
+        return None
+    return int(default) if kind == "int" else default
+
+
+def test_every_option_of_the_engine_takes_its_default_as_python_writes_it():
+    base = {"mode": "swap"}  # a mode that takes every option, the gap too
+    for name, kind, default, _ in quiffle._quiffle.arguments():
+        value = python_value(kind, default)
+        if value is not None and name not in base:
+            assert quiffle.scramble(TEXT, seed=1, **base, **{name: value}) == quiffle.scramble(
+                TEXT, seed=1, **base), name
+
+
 def test_an_unknown_option_raises_type_error_naming_it():
     with pytest.raises(TypeError, match="unexpected keyword argument 'moed'"):
         quiffle.scramble(TEXT, moed="swap")
