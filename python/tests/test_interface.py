@@ -2,6 +2,7 @@
 batches and the seeds they record."""
 
 import ast
+import csv
 import doctest
 import os
 import pickle
@@ -192,7 +193,8 @@ def test_changes_are_the_keys_rows_standing_where_the_key_says():
         at = slice(change.column - 1, change.column - 1 + len(change.original))
         assert before[change.line - 1][at] == change.original
         assert after[change.line - 1][at] == change.scrambled
-    assert result.key_csv().splitlines()[-1].endswith(result.changes[-1].scrambled)
+    last = next(csv.reader([result.key_csv().splitlines()[-1]]))
+    assert last[2:4] == [result.changes[-1].original, result.changes[-1].scrambled]
 
 
 def test_changes_of_bytes_are_bytes():
@@ -231,3 +233,4 @@ def test_the_documentation_and_the_stub_name_every_option_of_the_engine():
 def test_the_module_names_its_versions():
     assert re.fullmatch(r"\d+(\.\d+)+", quiffle.ICU_VERSION)
     assert run_cli("--version").stdout.decode().split()[1] == quiffle.__version__
+    assert all(quiffle.ALGORITHMS.values())

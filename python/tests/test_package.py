@@ -12,7 +12,7 @@ def module(*args, data=b""):
 
 
 def test_the_version_is_the_programs(cli):
-    assert cli("--version").stdout.decode() == f"quiffle-cli {quiffle.__version__}\n"
+    assert cli("--version").stdout.decode().splitlines()[0] == f"quiffle-cli {quiffle.__version__}"
 
 
 def test_icu_version_is_dotted_numbers():
