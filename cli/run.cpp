@@ -88,6 +88,11 @@ void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, engine::Sc
                         ": not enough memory for a word of more than " +
                         std::to_string(run.capacity() / 2) + " bytes"};
     }
+    // The text and its key change together: both are on disk, with the copies a write
+    // in place keeps, before either takes its name.
+    output.prepare();
+    if (keyRead)
+        key->prepare();
     output.commit();
     if (keyRead)
         key->commit();

@@ -3,8 +3,8 @@
 # Python package alone and imports it with Debian's interpreter, then installs the
 # program on this machine, starts it once from its desktop entry's Exec line (its
 # settings must land in the XDG folder and survive a second start), runs the
-# installed quiffle-cli, also through `python3 -m quiffle`, and removes both packages
-# again. Run as root (CI does).
+# installed quiffle-cli (also through `python3 -m quiffle`) and quiffle-stimuli, and
+# removes both packages again. Run as root (CI does).
 # usage: scripts/package_check.sh [BUILD_FOLDER]  (QUIFFLE_SHOT=file.png: a screenshot too)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -91,6 +91,9 @@ from_cli=$(echo "Hello wonderful world" | /usr/bin/quiffle-cli --seed 1 --mode=s
 [ "$from_module" = "$from_cli" ] ||
   { echo "package_check: the module gives '$from_module', quiffle-cli '$from_cli'" >&2; exit 1; }
 echo "the module scrambles as quiffle-cli does: $from_module"
+echo "== installed quiffle-stimuli"
+/usr/bin/quiffle-stimuli --version
+printf 'casino\nanimal\n' | /usr/bin/quiffle-stimuli --seed 1 --conditions=base,TL,SL
 
 echo "== remove"
 "${apt[@]}" purge quiffle python3-quiffle >/dev/null

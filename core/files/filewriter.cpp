@@ -220,15 +220,33 @@ FileError FileWriter::write(std::string_view bytes)
     return {};
 }
 
+FileError FileWriter::prepare()
+{
+    if (!error_.ok() || prepared_)
+        return error_;
+    // Without this flush a power cut soon after the rename can leave an empty file.
+    FileError error;
+    if (calls_.fsync(temp_) != 0)
+        error = failed(FileErrorKind::CannotWrite, errno);
+    else if (inPlace_) {
+        TerminationSignalsHeld held;
+        error = prepareInPlace();
+    }
+    if (!error.ok()) {
+        error_ = error;
+        closeAll();
+        return error_;
+    }
+    prepared_ = true;
+    return {};
+}
+
 FileError FileWriter::commit()
 {
-    if (!error_.ok())
-        return error_;
+    if (const FileError flushed = prepare(); !flushed.ok())
+        return flushed;
     FileError result;
-    // Without this flush a power cut soon after the rename can leave an empty file.
-    if (calls_.fsync(temp_) != 0) {
-        result = failed(FileErrorKind::CannotWrite, errno);
-    } else {
+    {
         TerminationSignalsHeld held;
         result = inPlace_ ? commitInPlace() : commitByRename();
     }
@@ -258,6 +276,10 @@ void FileWriter::removeCreated()
 
 void FileWriter::closeAll()
 {
+    if (backup_.fd >= 0) {
+        discard(backup_);
+        backup_ = {};
+    }
     removeNamedTemp();
     removeCreated();
     for (int *fd : {&temp_, &target_, &stageFolder_, &folder_}) {

@@ -57,6 +57,12 @@ public:
     // Adds bytes to the new contents. Fails with CannotWrite (a full disk).
     FileError write(std::string_view bytes);
 
+    // Flushes the new contents to disk, so that what can still fail (a full disk, an
+    // input/output error) fails now and the commit that follows has only the new
+    // name to give. Two files that must change together (a text and its key) are
+    // both prepared before either is committed. On failure the file stays as it was.
+    FileError prepare();
+
     // Makes the written bytes the file's contents, on disk.
     FileError commit();
 
@@ -95,6 +101,7 @@ private:
     FileError keepOwnerModeAndAttributes();
     // The commit in place (filewriterinplace.cpp), keeping a copy of the previous
     // text meanwhile (filewriterbackup.cpp).
+    FileError prepareInPlace();
     FileError commitInPlace();
     FileError lockTarget();
     FileError copy(int from, int to, off_t size);
@@ -121,6 +128,9 @@ private:
     struct ::stat followed_ = {}; // the file the kernel found through the links
     struct ::stat old_ = {};
     off_t written_ = 0;
+    bool prepared_ = false;
+    Backup backup_; // of a file written in place, made by prepare()
+    off_t oldSize_ = 0;
 };
 
 // Replaces the file with bytes through a FileWriter: on failure the file is as it was.

@@ -24,14 +24,16 @@ constexpr std::size_t copyChunk = 1 << 16;
 
 } // namespace
 
-FileError FileWriter::commitInPlace()
+// The turn on the file and the copy of its previous text, whole on disk, before any
+// byte of the file changes: what needs room on the disk is done by prepare().
+FileError FileWriter::prepareInPlace()
 {
     if (FileError error = lockTarget(); !error.ok())
         return error;
     struct ::stat now = {};
     if (::fstat(target_, &now) != 0)
         return failed(FileErrorKind::CannotWrite, errno);
-    Backup backup;
+    Backup &backup = backup_;
     if (!createBackup(backup))
         return failed(FileErrorKind::CannotCreate, errno);
     FileError error = copy(target_, backup.fd, now.st_size);
@@ -41,22 +43,32 @@ FileError FileWriter::commitInPlace()
         error = completeBackup(backup);
     if (!error.ok()) {
         discard(backup);
+        backup = {};
         return error;
     }
+    oldSize_ = now.st_size;
+    return {};
+}
+
+FileError FileWriter::commitInPlace()
+{
+    Backup &backup = backup_;
+    const off_t oldSize = oldSize_;
     // From here until the backup is removed, a crash leaves the previous text in it,
     // and the record tells the next start where it is.
     const KeptCopyRecord record(folderPath_ + "/" + name_, backup.folderPath + "/" + backup.name);
-    error = copy(temp_, target_, written_);
+    FileError error = copy(temp_, target_, written_);
     if (error.ok() && calls_.truncate(target_, written_) != 0)
         error = failed(FileErrorKind::CannotWrite, errno);
     if (error.ok() && calls_.fsync(target_) != 0)
         error = failed(FileErrorKind::CannotWrite, errno);
     if (!error.ok()) {
-        const FileError restored = restoreFrom(backup, now.st_size);
+        const FileError restored = restoreFrom(backup, oldSize);
         if (!restored.ok())
             error.reason += restored.reason;
     }
     discard(backup);
+    backup = {};
     return error;
 }
 

@@ -23,7 +23,7 @@
 
 namespace quiffle {
 
-class OptionsRun : public WordHandler
+class OptionsRun final : public WordHandler
 {
 public:
     // `list` (may be null) outlives the run. With `key`, rows of the changed words
