@@ -233,7 +233,15 @@ PyMethodDef methods[] = {
     {nullptr, nullptr, 0, nullptr},
 };
 
-const char resultDoc[] = "One scrambled text: text, seed, variant, record, changes and key_csv().";
+const char resultDoc[] =
+    "One scrambled text.\n\n"
+    "text      the scrambled text: str for a str, bytes for bytes\n"
+    "seed      the seed it was scrambled from: the same options and seed repeat it, here\n"
+    "          or in quiffle-cli --seed=SEED on the same bytes\n"
+    "variant   the number of the variant (0-based)\n"
+    "record    the number of the text among those given to map() (0-based)\n"
+    "changes   the words that changed, a list of Change (worked out when first asked for)\n"
+    "key_csv() the answer key as quiffle-cli --key writes it";
 
 PyType_Slot slots[] = {
     {Py_tp_dealloc, reinterpret_cast<void *>(deallocate)},
