@@ -5,12 +5,14 @@ import os
 import subprocess
 
 import pytest
-from hypothesis import settings
+from hypothesis import HealthCheck, settings
 
 CLI = os.environ.get("QUIFFLE_CLI", "quiffle-cli")
 
-# No example database in the source tree; no deadline on a busy machine.
-settings.register_profile("quiffle", database=None, deadline=None)
+# No example database in the source tree; no deadline and no complaint of slow
+# examples on a busy machine (the suite runs many tests at once).
+settings.register_profile("quiffle", database=None, deadline=None,
+                          suppress_health_check=[HealthCheck.too_slow])
 settings.load_profile("quiffle")
 
 
