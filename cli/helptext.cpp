@@ -23,10 +23,13 @@ With --letters=unicode a letter is a letter of any alphabet, read as UTF-8: a
 character of Unicode's category Letter together with the accents and joiners
 that follow it (an extended grapheme cluster), which moves as one; a Thai or
 Lao vowel moves with its consonant, a Khmer or Burmese stacked consonant with
-the one above it. A character with a numeric value (Han numerals such as
+the one above it, and a Japanese small kana, the long vowel mark and the
+iteration marks with the kana before them. A character with a numeric value (Han numerals such as
 一九四九, Roman numerals) is not a letter. A word is a
-run of such letters, cut where ICU finds a word boundary; Thai, Lao, Khmer,
-Burmese, Chinese and Japanese are cut into words with ICU's dictionaries.
+run of such letters of one script (Han, Hiragana and Katakana count as one),
+cut where the script changes and where ICU finds a word boundary; Thai, Lao,
+Khmer, Burmese, Chinese and Japanese are cut into words with ICU's
+dictionaries.
 Digits, punctuation, the apostrophe, spaces, emoji, symbols and every byte
 that is not well-formed UTF-8 stay where they are. ASCII text comes out the
 same under both rules for the same seed.
