@@ -24,6 +24,7 @@ everything=(
   desktop-file-utils appstream dpkg-dev file
   manpages-ru manpages-de manpages-fr manpages-zh
   hunspell-en-us python3-openpyxl
+  pybind11-dev python3-pybind11 python3-pytest python3-hypothesis python3-dask python3-distributed
 )
 case "${1:-everything}" in
   program) packages=("${program[@]}") ;;
