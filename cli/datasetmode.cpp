@@ -50,6 +50,9 @@ void checkFlags(const CommandLine &line, DatasetFormat format)
         throw UsageError{"option '--column' names columns of CSV or TSV (--format=csv or tsv)"};
     if (flags.variantField == flags.seedField)
         throw UsageError{"the variant's number and its seed need two field names"};
+    if (format == DatasetFormat::blocks && flags.variants)
+        throw UsageError{"--blocks makes one output of a text: --variants of plain text "
+                         "write a file each, without --blocks"};
     if (format != DatasetFormat::text) {
         if (numbered(line.output) || numbered(line.key))
             throw UsageError{"'{n}' in a file name is for plain text: a dataset's variants are "

@@ -27,7 +27,7 @@ std::string_view named(std::string_view value, std::string_view option)
     return value;
 }
 
-constexpr std::array<DatasetOption, 8> options{{
+constexpr std::array<DatasetOption, 9> options{{
     {"format", true,
      "      --format=FORMAT  read and write FILE as 'text' (plain text, as above),\n"
      "                    'jsonl' (JSON Lines), 'csv' or 'tsv'. The default comes\n"
@@ -36,8 +36,18 @@ constexpr std::array<DatasetOption, 8> options{{
      [](std::string_view value, DatasetFlags &flags) {
          flags.format = dataset::formatNamed(value);
          if (!flags.format)
-             throw UsageError{"invalid format " + quoteName(value) + " (text, jsonl, csv or tsv)"};
+             throw UsageError{"invalid format " + quoteName(value) +
+                              " (text, jsonl, csv, tsv or blocks)"};
      }},
+    {"blocks", false,
+     "      --blocks      scramble plain text as independent blocks, on every core\n"
+     "                    (--jobs): a block ends at the first line break after each\n"
+     "                    1 MiB of input, so the cut depends on the bytes alone, and\n"
+     "                    block b (from 0) starts from the seed of record b, variant\n"
+     "                    0 (below). The same for every --jobs; another output than\n"
+     "                    without --blocks, where a text is one chain (the cut is\n"
+     "                    named blocks/1 in the key). The same as --format=blocks.\n",
+     [](std::string_view, DatasetFlags &flags) { flags.format = dataset::DatasetFormat::blocks; }},
     {"field", true,
      "      --field=PATH  JSON Lines: scramble the string at PATH in each record;\n"
      "                    may be repeated. PATH is keys joined by '.', each\n"

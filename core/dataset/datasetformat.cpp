@@ -9,8 +9,9 @@ namespace quiffle::dataset {
 
 namespace {
 
-constexpr std::array<std::pair<DatasetFormat, std::string_view>, 4> names = {{
+constexpr std::array<std::pair<DatasetFormat, std::string_view>, 5> names = {{
     {DatasetFormat::text, "text"},
+    {DatasetFormat::blocks, "blocks"},
     {DatasetFormat::jsonl, "jsonl"},
     {DatasetFormat::csv, "csv"},
     {DatasetFormat::tsv, "tsv"},

@@ -6,9 +6,10 @@
 
 namespace quiffle::dataset {
 
-enum class DatasetFormat { text, jsonl, csv, tsv };
+// blocks: plain text cut into independent blocks, each from a seed of its own.
+enum class DatasetFormat { text, jsonl, csv, tsv, blocks };
 
-// "text", "jsonl", "csv", "tsv".
+// "text", "jsonl", "csv", "tsv", "blocks".
 std::string_view formatName(DatasetFormat format);
 std::optional<DatasetFormat> formatNamed(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "core/dataset/datasetspec.h"
 
+#include "core/dataset/blocksformat.h"
 #include "core/dataset/csvformat.h"
 #include "core/dataset/jsonlformat.h"
 
@@ -24,6 +25,8 @@ engine::Result<std::unique_ptr<RecordFormat>> makeRecordFormat(const DatasetSpec
         return makeCsvFormat({spec.format == DatasetFormat::tsv ? '\t' : ',', spec.columns,
                               spec.variantFields, spec.variantField, spec.seedField});
     }
+    if (spec.format == DatasetFormat::blocks)
+        return makeBlocksFormat();
     return Made::failed("plain text has no records");
 }
 
