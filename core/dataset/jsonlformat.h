@@ -29,8 +29,4 @@ std::unique_ptr<RecordFormat> makeJsonLinesFormat(JsonLinesSetup setup);
 // false with `fault` when the record cannot be read.
 bool stringFieldsOf(std::string_view record, std::vector<std::string> &paths, std::string &fault);
 
-// Appends the JSON string for `text` (valid UTF-8): quotes, backslashes and control
-// characters escaped, everything else as it is.
-void appendJsonString(std::string &out, std::string_view text);
-
 } // namespace quiffle::dataset

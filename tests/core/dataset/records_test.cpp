@@ -11,6 +11,7 @@
 #include "core/dataset/datasetspec.h"
 #include "core/dataset/fieldpath.h"
 #include "core/dataset/jsonlformat.h"
+#include "core/text/jsonstring.h"
 #include "tests/support/rows.h"
 
 using namespace quiffle::dataset;
@@ -180,7 +181,7 @@ std::string repeated(const std::string &text, int times)
 TEST_P(JsonEscapes, AreOnlyThoseJsonNeeds)
 {
     std::string out = "[";
-    appendJsonString(out, GetParam().text);
+    quiffle::appendJsonString(out, GetParam().text);
     EXPECT_EQ(out, "[" + GetParam().json);
 }
 
