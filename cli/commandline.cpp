@@ -27,12 +27,13 @@ constexpr OptionName optionNames[] = {
     {'V', "version", Option::Version, false}, {'\0', "key", Option::Key, true},
 };
 
-// One of the program's options, or one of the recipe's fields.
+// One of the program's options, one of the recipe's fields, or a dataset option.
 struct Named
 {
     const OptionName *own = nullptr;
     const engine::RecipeField *field = nullptr;
-    bool takesValue() const { return field || own->takesValue; }
+    const DatasetOption *dataset = nullptr;
+    bool takesValue() const { return field || (dataset ? dataset->takesValue : own->takesValue); }
 };
 
 std::optional<Named> findShort(char c)
@@ -54,6 +55,8 @@ std::optional<Named> findLong(std::string_view longName)
             return Named{&name, nullptr};
     if (const engine::RecipeField *field = engine::recipeFieldByFlag(longName))
         return Named{nullptr, field};
+    if (const DatasetOption *option = datasetOptionNamed(longName))
+        return Named{nullptr, nullptr, option};
     return std::nullopt;
 }
 
@@ -87,6 +90,10 @@ bool apply(CommandLine &line, const Named &name, std::string_view value, bool &g
 {
     if (name.field) {
         applyField(line, *name.field, value, gapGiven);
+        return false;
+    }
+    if (name.dataset) {
+        name.dataset->apply(value, line.dataset);
         return false;
     }
     switch (name.own->option) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/engine/recipe.h"
+#include "datasetoptions.h"
 
 namespace quiffle::cli {
 
@@ -17,6 +18,7 @@ struct CommandLine
     std::optional<std::string> output; // none or "-" is standard output
     engine::Recipe recipe;             // the seed, the letter rule and the options
     std::optional<std::string> key;    // the answer key's file
+    DatasetFlags dataset;              // records and variants
     bool verbose = false;
     bool quiet = false;
     bool help = false;    // print the help and stop; the rest is not checked

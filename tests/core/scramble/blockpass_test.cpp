@@ -167,25 +167,29 @@ TEST(DrawAhead, GivesTheGeneratorsDrawsAcrossBlocks)
 }
 
 // Draws made by another generator are moved past within the block or by a new
-// one, on either side of the block's end, and the next draws are the generator's.
+// one, on either side of the block's end (a full block, or the shorter first block
+// of a short text), and the next draws are the generator's.
 TEST(DrawAhead, MovesPastDrawsMadeElsewhere)
 {
     constexpr std::uint64_t taken = 1000;
-    constexpr std::uint64_t left = detail::drawsPerBlock - taken;
-    for (std::uint64_t count : {std::uint64_t{0}, std::uint64_t{1}, left - 1, left, left + 1,
-                                std::uint64_t{10} * detail::drawsPerBlock}) {
-        std::vector<std::uint32_t> block(detail::drawsPerBlock + 1);
-        detail::DrawAhead ahead(block.data(), 5u);
-        Generator gen(5u);
-        for (std::uint64_t i = 0; i < taken; ++i)
-            ASSERT_EQ(ahead.take(7), gen.draw(7));
-        for (std::uint64_t i = 0; i < count; ++i)
-            gen.draw(1);
-        ahead.advance(count, gen.seed());
-        ASSERT_EQ(ahead.seed(), gen.seed()) << count << " draws";
-        ahead.reserve(16);
-        for (int i = 0; i < 16; ++i)
-            ASSERT_EQ(ahead.take(1000), gen.draw(1000)) << count << " draws, then draw " << i;
+    for (std::uint64_t first : {std::uint64_t{detail::drawsPerBlock}, std::uint64_t{1100}}) {
+        const std::uint64_t left = first - taken;
+        for (std::uint64_t count : {std::uint64_t{0}, std::uint64_t{1}, left - 1, left, left + 1,
+                                    std::uint64_t{10} * detail::drawsPerBlock}) {
+            std::vector<std::uint32_t> block(detail::drawsPerBlock + 1);
+            detail::DrawAhead ahead(block.data(), 5u, first);
+            Generator gen(5u);
+            for (std::uint64_t i = 0; i < taken; ++i)
+                ASSERT_EQ(ahead.take(7), gen.draw(7));
+            for (std::uint64_t i = 0; i < count; ++i)
+                gen.draw(1);
+            ahead.advance(count, gen.seed());
+            ASSERT_EQ(ahead.seed(), gen.seed()) << count << " draws after " << first;
+            ahead.reserve(16);
+            for (int i = 0; i < 16; ++i)
+                ASSERT_EQ(ahead.take(1000), gen.draw(1000))
+                    << count << " draws after " << first << ", then draw " << i;
+        }
     }
 }
 
