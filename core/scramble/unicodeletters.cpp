@@ -170,6 +170,53 @@ InWord classifyInWord(char32_t c, bool conjuncts)
     return conjuncts && u_getCombiningClass(cp) == 9 ? InWord::linker : InWord::mark;
 }
 
+ClusterRole classifyRole(char32_t c, bool conjuncts)
+{
+    const auto cp = static_cast<UChar32>(c);
+    const auto cluster = u_getIntPropertyValue(cp, UCHAR_GRAPHEME_CLUSTER_BREAK);
+    const CodeClass k = codeClass(c);
+    if (k == CodeClass::extender) {
+        if (cluster != U_GCB_EXTEND && cluster != U_GCB_SPACING_MARK && cluster != U_GCB_ZWJ)
+            return ClusterRole::other;
+        if (u_hasBinaryProperty(cp, UCHAR_EXTENDED_PICTOGRAPHIC))
+            return ClusterRole::other;
+        return conjuncts && u_getCombiningClass(cp) == 9 ? ClusterRole::other : ClusterRole::mark;
+    }
+    if ((k == CodeClass::plainLetter || k == CodeClass::otherLetter) && cluster == U_GCB_OTHER &&
+        !u_hasBinaryProperty(cp, UCHAR_EXTENDED_PICTOGRAPHIC))
+        return ClusterRole::base;
+    return ClusterRole::other;
+}
+
+} // namespace
+
+ClusterRole clusterRole(char32_t c)
+{
+    static const bool conjuncts = joinsConjuncts();
+    static const auto basic = [] {
+        auto t = std::make_unique<std::array<ClusterRole, 0x10000>>();
+        for (char32_t b = 0; b < 0x10000; ++b)
+            (*t)[b] = classifyRole(b, conjuncts);
+        return t;
+    }();
+    return c < 0x10000 ? (*basic)[c] : classifyRole(c, conjuncts);
+}
+
+namespace {
+
+std::size_t roleClusterEnd(const char *data, std::size_t at, std::size_t length)
+{
+    char32_t c = 0;
+    std::size_t end = at + static_cast<std::size_t>(decodeAt(data, at, length, false, c));
+    while (end < length) {
+        const int n = decodeAt(data, end, length, false, c);
+        if (n <= 0 || clusterRole(c) != ClusterRole::mark)
+            break;
+        end += static_cast<std::size_t>(n);
+    }
+    return end;
+}
+
 } // namespace
 
 InWord inWordMark(char32_t c)
@@ -219,6 +266,7 @@ struct RunBreaker::Iterators
     std::int32_t clusterStart = 0;
     std::int32_t wordBound = 0; // the first word boundary not before clusterStart
     bool oneWord = false;       // the run is one word: its words are not asked of ICU
+    bool ownClusters = false;   // its clusters are found from clusterRole()
 
     ~Iterators() { utext_close(&text); }
 };
@@ -251,6 +299,23 @@ void RunBreaker::open(const char *data, std::size_t length)
     it.clusterStart = it.characters->first();
     it.wordBound = it.words->first();
     it.oneWord = false;
+    it.ownClusters = false;
+}
+
+void RunBreaker::openWordsOnly(const char *data, std::size_t length)
+{
+    Iterators &it = *iterators_;
+    UText *text = openRun(&it.text, data, length);
+    UErrorCode status = U_ZERO_ERROR;
+    it.words->setText(text, status);
+    if (U_FAILURE(status))
+        throw std::runtime_error("ICU cannot break the text");
+    it.data = data;
+    it.length = length;
+    it.clusterStart = 0;
+    it.wordBound = it.words->first();
+    it.oneWord = false;
+    it.ownClusters = true;
 }
 
 void RunBreaker::openOneWord(const char *data, std::size_t length)
@@ -266,14 +331,23 @@ void RunBreaker::openOneWord(const char *data, std::size_t length)
     it.clusterStart = it.characters->first();
     it.wordBound = 0;
     it.oneWord = true;
+    it.ownClusters = false;
 }
 
 bool RunBreaker::next(Segment &segment)
 {
     Iterators &it = *iterators_;
-    const std::int32_t end = it.characters->next();
-    if (end == icu::BreakIterator::DONE)
-        return false;
+    std::int32_t end = 0;
+    if (it.ownClusters) {
+        const auto at = static_cast<std::size_t>(it.clusterStart);
+        if (at >= it.length)
+            return false;
+        end = static_cast<std::int32_t>(roleClusterEnd(it.data, at, it.length));
+    } else {
+        end = it.characters->next();
+        if (end == icu::BreakIterator::DONE)
+            return false;
+    }
     const std::int32_t start = it.clusterStart;
     while (!it.oneWord && it.wordBound != icu::BreakIterator::DONE && it.wordBound < start)
         it.wordBound = it.words->next();

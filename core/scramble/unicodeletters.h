@@ -134,6 +134,12 @@ constexpr bool startsClusterInWord(CodeInfo info)
 enum class InWord : std::uint8_t { no, mark, linker };
 InWord inWordMark(char32_t c);
 
+// Where a code point stands in ICU's clusters when no linker joins consonants: a
+// `base` starts one (a letter of no other rule: not Hangul, not Prepend), a `mark`
+// joins the cluster before (Extend, SpacingMark or ZWJ).
+enum class ClusterRole : std::uint8_t { other, base, mark };
+ClusterRole clusterRole(char32_t c);
+
 // The segments RunBreaker gives for a run of startsClusterInWord() letters and
 // InWord::mark marks, found without ICU: each letter starts a cluster, and only
 // the first starts a word.
@@ -166,6 +172,9 @@ public:
     // A run that is one word (of startsClusterInWord() letters and inWordMark()
     // marks): only its clusters are asked of ICU.
     void openOneWord(const char *data, std::size_t length);
+    // A run of clusterRole() bases and marks only: its words are asked of ICU, its
+    // clusters found from the roles.
+    void openWordsOnly(const char *data, std::size_t length);
     bool next(Segment &segment);
     // The clusters of a run of non-letters, without word boundaries.
     void clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends);

@@ -95,6 +95,7 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
     bool plain = run_.plain;
     bool oneWord = run_.oneWord;
     bool linked = run_.linked;
+    bool roles = run_.roles;
     std::size_t letters = run_.letters;
     unicode::Script script = run_.script;
     bool ascii = false; // letters of ASCII, Latin, seen: checked against the others' once
@@ -122,6 +123,7 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
             if (n == 0 || info.kind == CodeClass::nonLetter)
                 break;
             plain = plain && info.kind == CodeClass::plainLetter && joinScript(script, info.script);
+            roles = roles && unicode::clusterRole(c) != unicode::ClusterRole::other;
             if (oneWord && !unicode::startsClusterInWord(info)) {
                 const unicode::InWord mark =
                     info.kind == CodeClass::extender ? unicode::inWordMark(c) : unicode::InWord::no;
@@ -142,6 +144,7 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
     run_.plain = plain;
     run_.oneWord = oneWord;
     run_.linked = linked;
+    run_.roles = roles;
     run_.letters = letters;
     run_.script = script;
     run_.complete = result == RunEnd::complete;
@@ -249,6 +252,12 @@ std::size_t UnicodeWalk::queuePiece(std::size_t from, std::size_t start, std::si
     unicode::RunBreaker &runBreaker = breaker();
     if (run_.oneWord) {
         runBreaker.openOneWord(data_ + start, limit - start);
+        return queueSegments(runBreaker, start, start, limit, cutBefore);
+    }
+    // Without context before it, a run of bases and marks starts a cluster at each
+    // base.
+    if (run_.roles && from == start) {
+        runBreaker.openWordsOnly(data_ + start, limit - start);
         return queueSegments(runBreaker, start, start, limit, cutBefore);
     }
     runBreaker.open(data_ + from, limit - from);

@@ -81,6 +81,8 @@ private:
         // one word, its clusters found without ICU unless it holds a linker.
         bool oneWord = true;
         bool linked = false;
+        // unicode::clusterRole() bases and marks only: ICU is asked for its words.
+        bool roles = true;
         unicode::Script script = unicode::commonScript; // of a plain run's letters
         bool cut = false; // starts where an earlier piece of it ended: no context before it
         bool known = false;

@@ -123,3 +123,65 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentsCase{"hebrew_and_variation_selectors", {{0x0590, 0x05FF}, {0xFE00, 0xFE0F}}},
         SegmentsCase{"every_plane", {{0x0000, 0x2FFFF}, {0xE0000, 0xE01EF}}}),
     quiffle::testing::rowName);
+
+namespace {
+
+class RoleClustersMatchIcu : public ::testing::TestWithParam<SegmentsCase>
+{
+};
+
+} // namespace
+
+// Random runs of the rows' cluster bases and marks, broken by ICU's word iterator
+// with clusters found from the roles, and by both of ICU's iterators: the same
+// clusters and the same word boundaries.
+TEST_P(RoleClustersMatchIcu, SameClustersAndWords)
+{
+    std::vector<char32_t> bases;
+    std::vector<char32_t> marks;
+    for (const Span &span : GetParam().spans) {
+        for (char32_t c = span.first; c <= span.last; ++c) {
+            const unicode::ClusterRole role = unicode::clusterRole(c);
+            if (role == unicode::ClusterRole::base)
+                bases.push_back(c);
+            else if (role == unicode::ClusterRole::mark)
+                marks.push_back(c);
+        }
+    }
+    ASSERT_FALSE(bases.empty());
+    Generator gen(23);
+    unicode::RunBreaker icu;
+    unicode::RunBreaker roles;
+    for (int run = 0; run < 5000; ++run) {
+        std::string text;
+        appendUtf8(text, bases[gen.draw(static_cast<std::uint32_t>(bases.size()))]);
+        const std::uint32_t length = gen.draw(30);
+        for (std::uint32_t i = 0; i < length; ++i) {
+            const bool mark = !marks.empty() && gen.draw(5) < 2;
+            const auto &pool = mark ? marks : bases;
+            appendUtf8(text, pool[gen.draw(static_cast<std::uint32_t>(pool.size()))]);
+        }
+        icu.open(text.data(), text.size());
+        const std::vector<unicode::Segment> expected = allSegments(icu);
+        roles.openWordsOnly(text.data(), text.size());
+        const std::vector<unicode::Segment> actual = allSegments(roles);
+        ASSERT_EQ(actual.size(), expected.size()) << "run " << run << ": " << text;
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            EXPECT_EQ(actual[i].end, expected[i].end) << "run " << run << " segment " << i;
+            EXPECT_EQ(actual[i].wordStart, expected[i].wordStart)
+                << "run " << run << " segment " << i;
+            EXPECT_EQ(actual[i].letter, expected[i].letter) << "run " << run << " segment " << i;
+            EXPECT_EQ(actual[i].first, expected[i].first) << "run " << run << " segment " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, RoleClustersMatchIcu,
+    ::testing::Values(SegmentsCase{"thai", {{0x0E00, 0x0E7F}}},
+                      SegmentsCase{"lao_khmer_myanmar",
+                                   {{0x0E80, 0x0EFF}, {0x1780, 0x17FF}, {0x1000, 0x109F}}},
+                      SegmentsCase{"han_and_kana", {{0x3040, 0x30FF}, {0x4E00, 0x4FFF}}},
+                      SegmentsCase{"devanagari_with_viramas", {{0x0900, 0x097F}}},
+                      SegmentsCase{"every_plane", {{0x0000, 0x2FFFF}, {0xE0000, 0xE01EF}}}),
+    quiffle::testing::rowName);
