@@ -176,14 +176,14 @@ ClusterRole classifyRole(char32_t c, bool conjuncts)
     const auto cluster = u_getIntPropertyValue(cp, UCHAR_GRAPHEME_CLUSTER_BREAK);
     const CodeClass k = codeClass(c);
     if (k == CodeClass::extender) {
-        if (cluster != U_GCB_EXTEND && cluster != U_GCB_SPACING_MARK && cluster != U_GCB_ZWJ)
+        // Not ZWJ, after which a pictograph (ℹ is a letter) joins the cluster.
+        if (cluster != U_GCB_EXTEND && cluster != U_GCB_SPACING_MARK)
             return ClusterRole::other;
         if (u_hasBinaryProperty(cp, UCHAR_EXTENDED_PICTOGRAPHIC))
             return ClusterRole::other;
         return conjuncts && u_getCombiningClass(cp) == 9 ? ClusterRole::other : ClusterRole::mark;
     }
-    if ((k == CodeClass::plainLetter || k == CodeClass::otherLetter) && cluster == U_GCB_OTHER &&
-        !u_hasBinaryProperty(cp, UCHAR_EXTENDED_PICTOGRAPHIC))
+    if ((k == CodeClass::plainLetter || k == CodeClass::otherLetter) && cluster == U_GCB_OTHER)
         return ClusterRole::base;
     return ClusterRole::other;
 }

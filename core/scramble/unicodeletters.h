@@ -136,7 +136,7 @@ InWord inWordMark(char32_t c);
 
 // Where a code point stands in ICU's clusters when no linker joins consonants: a
 // `base` starts one (a letter of no other rule: not Hangul, not Prepend), a `mark`
-// joins the cluster before (Extend, SpacingMark or ZWJ).
+// joins the cluster before (Extend or SpacingMark; ZWJ is neither).
 enum class ClusterRole : std::uint8_t { other, base, mark };
 ClusterRole clusterRole(char32_t c);
 

@@ -123,7 +123,9 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
             if (n == 0 || info.kind == CodeClass::nonLetter)
                 break;
             plain = plain && info.kind == CodeClass::plainLetter && joinScript(script, info.script);
-            roles = roles && unicode::clusterRole(c) != unicode::ClusterRole::other;
+            // Plain letters are cluster bases: only a run that is not plain is looked at.
+            if (!plain)
+                roles = roles && unicode::clusterRole(c) != unicode::ClusterRole::other;
             if (oneWord && !unicode::startsClusterInWord(info)) {
                 const unicode::InWord mark =
                     info.kind == CodeClass::extender ? unicode::inWordMark(c) : unicode::InWord::no;

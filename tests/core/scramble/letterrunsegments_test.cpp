@@ -176,6 +176,16 @@ TEST_P(RoleClustersMatchIcu, SameClustersAndWords)
     }
 }
 
+// The walk takes a run of plain letters for cluster bases without asking each.
+TEST(ClusterRole, EveryPlainLetterIsABase)
+{
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (unicode::codeClass(c) == unicode::CodeClass::plainLetter) {
+            ASSERT_EQ(unicode::clusterRole(c), unicode::ClusterRole::base) << std::hex << static_cast<std::uint32_t>(c);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scripts, RoleClustersMatchIcu,
     ::testing::Values(SegmentsCase{"thai", {{0x0E00, 0x0E7F}}},
