@@ -20,11 +20,6 @@ using simdjson::error_code;
 
 namespace {
 
-bool isJsonSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 bool isBlank(std::string_view line)
 {
     for (const char c : line)

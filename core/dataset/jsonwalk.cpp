@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text/jsonstring.h"
+
 namespace quiffle::dataset {
 
 namespace od = simdjson::ondemand;
@@ -9,11 +11,6 @@ using simdjson::error_code;
 using simdjson::SUCCESS;
 
 namespace {
-
-bool isJsonSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 // A number is read as a double: an integer too large for 64 bits is still JSON.
 error_code checkNumber(od::value value)

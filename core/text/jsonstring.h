@@ -6,6 +6,12 @@
 
 namespace quiffle {
 
+// The white space JSON allows between its tokens.
+constexpr bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 // Appends the JSON string for `text` (valid UTF-8): quotes, backslashes and control
 // characters escaped, everything else as it is.
 void appendJsonString(std::string &out, std::string_view text);

@@ -256,7 +256,8 @@ PyType_Slot slots[] = {
     {0, nullptr},
 };
 
-PyType_Spec resultTypeShape = {"quiffle.Result", sizeof(ResultObject), 0, Py_TPFLAGS_DEFAULT, slots};
+PyType_Spec resultTypeShape = {"quiffle.Result", sizeof(ResultObject), 0, Py_TPFLAGS_DEFAULT,
+                               slots};
 
 } // namespace
 

@@ -181,7 +181,8 @@ TEST(ClusterRole, EveryPlainLetterIsABase)
 {
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (unicode::codeClass(c) == unicode::CodeClass::plainLetter) {
-            ASSERT_EQ(unicode::clusterRole(c), unicode::ClusterRole::base) << std::hex << static_cast<std::uint32_t>(c);
+            ASSERT_EQ(unicode::clusterRole(c), unicode::ClusterRole::base)
+                << std::hex << static_cast<std::uint32_t>(c);
         }
     }
 }
