@@ -8,8 +8,20 @@
 #include <string_view>
 
 #include "core/engine/recipe.h"
+#include "core/worksheet/worksheet.h"
 
 namespace quiffle::cli {
+
+// A worksheet instead of a scrambled copy: quiffle-worksheet makes it.
+struct WorksheetOptions
+{
+    std::string path; // ends in .pdf or .odt
+    std::optional<std::string> title;
+    std::optional<std::string> instruction;
+    int versions = 1;
+    worksheet::Layout layout = worksheet::Layout::normal;
+    worksheet::SheetParts parts;
+};
 
 struct CommandLine
 {
@@ -17,6 +29,7 @@ struct CommandLine
     std::optional<std::string> output; // none or "-" is standard output
     engine::Recipe recipe;             // the seed, the letter rule and the options
     std::optional<std::string> key;    // the answer key's file
+    std::optional<WorksheetOptions> worksheet;
     bool verbose = false;
     bool quiet = false;
     bool help = false;    // print the help and stop; the rest is not checked

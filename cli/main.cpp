@@ -6,6 +6,7 @@
 #include "commandline.h"
 #include "files.h"
 #include "run.h"
+#include "worksheethandover.h"
 
 int main(int argc, char **argv)
 {
@@ -13,7 +14,10 @@ int main(int argc, char **argv)
     openClosedStandardDescriptors();
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : argc), argv + argc);
     try {
-        return run(parseCommandLine(args));
+        const CommandLine line = parseCommandLine(args);
+        if (line.worksheet && !line.help && !line.version)
+            return handOverWorksheet(argv);
+        return run(line);
     } catch (const UsageError &error) {
         std::cerr << "quiffle-cli: " << error.message << "; try 'quiffle-cli --help'\n";
         return exitUsage;

@@ -1,6 +1,7 @@
 #include "core/worksheet/worksheet.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include <unicode/coll.h>
@@ -56,6 +57,32 @@ Version makeVersion(std::string_view text, const engine::Recipe &recipe, std::ui
 }
 
 } // namespace
+
+namespace {
+
+constexpr std::array<std::pair<Layout, std::string_view>, 3> layoutNames{{
+    {Layout::normal, "normal"},
+    {Layout::large, "large"},
+    {Layout::dyslexia, "dyslexia"},
+}};
+
+} // namespace
+
+std::string_view layoutName(Layout layout)
+{
+    for (const auto &[value, name] : layoutNames)
+        if (value == layout)
+            return name;
+    return layoutNames.front().second;
+}
+
+std::optional<Layout> layoutNamed(std::string_view name)
+{
+    for (const auto &[value, text] : layoutNames)
+        if (text == name)
+            return value;
+    return std::nullopt;
+}
 
 char versionLetter(int index)
 {

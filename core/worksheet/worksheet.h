@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,17 @@ inline constexpr int fewestVersions = 1;
 inline constexpr int mostVersions = 26; // A to Z
 // A sheet is read on paper: a text this long is about a hundred large-print pages.
 inline constexpr std::size_t longestText = 256 * 1024;
+
+// How the sheet is set: the faces and spacing of each are the printing layer's.
+enum class Layout {
+    normal,
+    large,    // large print
+    dyslexia, // dyslexia-friendly
+};
+
+// "normal", "large", "dyslexia": quiffle-cli's --layout values.
+std::string_view layoutName(Layout layout);
+std::optional<Layout> layoutNamed(std::string_view name);
 
 // What the sheet shows beside the text.
 struct SheetParts

@@ -323,12 +323,24 @@ void SheetWriter::writeMarkedOriginal(QTextCursor &cursor, const worksheet::Vers
     putPlain(original.substr(at));
 }
 
-QString SheetWriter::footer(const worksheet::Version &version) const
+QString SheetWriter::footer(const worksheet::Version &version, int page, int pages) const
 {
-    return tr("Version %1 · worksheet seed %2 · this text: quiffle-cli %3")
-        .arg(QLatin1Char(version.letter))
-        .arg(sheet_.seed)
-        .arg(qText(version.repeatFlags));
+    QString first =
+        tr("Version %1 · worksheet seed %2").arg(QLatin1Char(version.letter)).arg(sheet_.seed);
+    if (page > 0)
+        first = tr("%1 · page %2 of %3").arg(first).arg(page).arg(pages);
+    // The flags on a line of their own, so that they break at a space if they must.
+    return first + QLatin1Char('\n') +
+           tr("This version's text: quiffle-cli %1").arg(qText(version.repeatFlags));
+}
+
+void SheetWriter::writeFooter(QTextCursor &cursor, const worksheet::Version &version) const
+{
+    const QStringList lines = footer(version).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        startBlock(cursor, style_.footer, i == 0 ? 18 : 0, false);
+        cursor.insertText(lines.at(i), charFormat(style_.footer, quietInk));
+    }
 }
 
 } // namespace quiffle

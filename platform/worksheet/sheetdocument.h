@@ -28,8 +28,11 @@ public:
 
     void writeSheet(QTextCursor &cursor, const worksheet::Version &version) const;
     void writeKey(QTextCursor &cursor, const worksheet::Version &version) const;
-    // The line at the foot of each of the version's pages: how to make it again.
-    QString footer(const worksheet::Version &version) const;
+    // The lines at the foot of each of the version's pages: which version, and how to
+    // make it again; with the page's number when `page` is not 0.
+    QString footer(const worksheet::Version &version, int page = 0, int pages = 0) const;
+    // The footer closing a version's part of a written-out document.
+    void writeFooter(QTextCursor &cursor, const worksheet::Version &version) const;
     const SheetStyle &style() const { return style_; }
 
 private:

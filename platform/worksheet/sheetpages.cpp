@@ -54,20 +54,15 @@ std::unique_ptr<QTextDocument> footerDocument(const SheetStyle &style, const QSt
     std::unique_ptr<QTextDocument> doc = newDocument(style);
     doc->setDefaultFont(style.footer);
     doc->setDocumentMargin(0);
+    QTextOption option = doc->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    doc->setDefaultTextOption(option);
     doc->setTextWidth(width);
     QTextCursor cursor(doc.get());
     QTextCharFormat ink;
     ink.setForeground(QColor(0x44, 0x44, 0x44));
     cursor.insertText(text, ink);
     return doc;
-}
-
-QString pageText(const QString &footer, int page, int pages)
-{
-    return QCoreApplication::translate("Worksheet", "%1 · page %2 of %3")
-        .arg(footer)
-        .arg(page)
-        .arg(pages);
 }
 
 FileError writeWhole(const std::string &path, const QByteArray &bytes)
@@ -87,7 +82,7 @@ FileError writeWhole(const std::string &path, const QByteArray &bytes)
 struct SheetPages::Part
 {
     std::unique_ptr<QTextDocument> doc;
-    QString footer;
+    const worksheet::Version *version = nullptr;
     int first = 0;
     int pages = 0;
     qreal footerHeight = 0;
@@ -112,9 +107,9 @@ void SheetPages::addPart(const worksheet::Version &version, bool key)
     const qreal width = pageSize_.width() - 2 * margin_;
     const SheetWriter writer(sheet_, layout_, layoutPixelsPerPoint, width);
     auto part = std::make_unique<Part>();
-    part->footer = writer.footer(version);
+    part->version = &version;
     part->footerHeight =
-        footerDocument(writer.style(), pageText(part->footer, 999, 999), width)->size().height();
+        footerDocument(writer.style(), writer.footer(version, 999, 999), width)->size().height();
     part->doc = newDocument(writer.style());
     part->doc->setPageSize(pageSize_);
     QTextFrameFormat frame = part->doc->rootFrame()->frameFormat();
@@ -153,9 +148,10 @@ void SheetPages::paintPage(QPainter &painter, int index) const
         context.palette.setColor(QPalette::Text, Qt::black);
         part->doc->documentLayout()->draw(&painter, context);
         painter.restore();
+        const SheetWriter writer(sheet_, layout_, layoutPixelsPerPoint, width - 2 * margin_);
         const std::unique_ptr<QTextDocument> footer =
-            footerDocument(sheetStyle(layout_, layoutPixelsPerPoint),
-                           pageText(part->footer, index + 1, pageCount_), width - 2 * margin_);
+            footerDocument(writer.style(), writer.footer(*part->version, index + 1, pageCount_),
+                           width - 2 * margin_);
         painter.translate(margin_, height - margin_ - part->footerHeight);
         footer->drawContents(&painter);
         painter.restore();
@@ -194,22 +190,13 @@ std::unique_ptr<QTextDocument> sheetDocument(const worksheet::Worksheet &sheet, 
         }
         first = false;
     };
-    const auto endPart = [&](const worksheet::Version &version) {
-        QTextBlockFormat gap;
-        gap.setTopMargin(18 * odfPixelsPerPoint);
-        QTextCharFormat small;
-        small.setFont(writer.style().footer, QTextCharFormat::FontPropertiesAll);
-        small.setForeground(QColor(0x44, 0x44, 0x44));
-        cursor.insertBlock(gap, small);
-        cursor.insertText(writer.footer(version), small);
-    };
     for (const worksheet::Version &version : sheet.versions) {
         startPart();
         writer.writeSheet(cursor, version);
-        endPart(version);
+        writer.writeFooter(cursor, version);
         startPart();
         writer.writeKey(cursor, version);
-        endPart(version);
+        writer.writeFooter(cursor, version);
     }
     return doc;
 }

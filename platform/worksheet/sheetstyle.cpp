@@ -12,7 +12,6 @@ namespace {
 struct LayoutRow
 {
     SheetLayout layout;
-    std::string_view name;
     qreal bodyPoints;
     qreal titlePoints;
     qreal footerPoints;
@@ -23,9 +22,9 @@ struct LayoutRow
 // dyslexia-friendly after the British Dyslexia Association's style guide (12 to 14
 // points, lines 1.5 apart).
 constexpr std::array<LayoutRow, 3> layouts{{
-    {SheetLayout::normal, "normal", 12, 18, 8, 120},
-    {SheetLayout::large, "large", 18, 26, 10, 150},
-    {SheetLayout::dyslexia, "dyslexia", 14, 20, 9, 150},
+    {SheetLayout::normal, 12, 18, 8, 120},
+    {SheetLayout::large, 18, 26, 8, 150},
+    {SheetLayout::dyslexia, 14, 20, 8, 150},
 }};
 
 const LayoutRow &rowOf(SheetLayout layout)
@@ -65,19 +64,6 @@ void widenSpacing(QFont &font)
 }
 
 } // namespace
-
-std::string_view sheetLayoutName(SheetLayout layout)
-{
-    return rowOf(layout).name;
-}
-
-std::optional<SheetLayout> sheetLayoutNamed(std::string_view name)
-{
-    for (const LayoutRow &row : layouts)
-        if (row.name == name)
-            return row.layout;
-    return std::nullopt;
-}
 
 SheetStyle sheetStyle(SheetLayout layout, qreal pixelsPerPoint)
 {

@@ -2,22 +2,13 @@
 // of the sheet's own layout, so that the same layout is painted on any device.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include <QFont>
+
+#include "core/worksheet/worksheet.h"
 
 namespace quiffle {
 
-enum class SheetLayout {
-    normal,
-    large,    // large print: at least 18 points, lines 1.5 apart
-    dyslexia, // a clear face, wide letter and word spacing, left-aligned, no italics
-};
-
-// "normal", "large", "dyslexia": quiffle-cli's --layout values.
-std::string_view sheetLayoutName(SheetLayout layout);
-std::optional<SheetLayout> sheetLayoutNamed(std::string_view name);
+using SheetLayout = worksheet::Layout;
 
 struct SheetStyle
 {
