@@ -769,6 +769,57 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     </message>
 </context>
 <context>
+    <name>SheetWriter</name>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Word bank</source>
+        <translation>Banco de palabras</translation>
+    </message>
+    <message>
+        <source>Answer key, version %1</source>
+        <translation>Solucionario, versión %1</translation>
+    </message>
+    <message>
+        <source>No word of this version was changed.</source>
+        <translation>En esta versión no se ha cambiado ninguna palabra.</translation>
+    </message>
+    <message>
+        <source>The text with the changed words marked</source>
+        <translation>El texto con las palabras cambiadas marcadas</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Desordenada</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Version %1 · worksheet seed %2</source>
+        <translation>Versión %1 · semilla de la ficha %2</translation>
+    </message>
+    <message>
+        <source>%1 · page %2 of %3</source>
+        <translation>%1 · página %2 de %3</translation>
+    </message>
+    <message>
+        <source>This version&apos;s text: quiffle-cli %1</source>
+        <translation>Texto de esta versión: quiffle-cli %1</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Saving %1 was stopped before it was finished, so the file may be incomplete.<byte value="xd"/>Its previous text is kept in %2.</source>
@@ -1122,6 +1173,22 @@ Turn on Letters of All Alphabets and scramble again?</source>
         <source>Saving the answer key...</source>
         <translation>Guardando la clave de respuestas...</translation>
     </message>
+    <message>
+        <source>Worksheet...</source>
+        <translation>Ficha de ejercicios...</translation>
+    </message>
+    <message>
+        <source>A sheet to hand out, in several versions, with its answer key</source>
+        <translation>Una ficha para repartir, en varias versiones, con su solucionario</translation>
+    </message>
+    <message>
+        <source>There is no source text to make a worksheet of.</source>
+        <translation>No hay texto de origen con el que hacer una ficha.</translation>
+    </message>
+    <message>
+        <source>The source text is too long for a worksheet: a sheet takes up to %1 KB of text, about a hundred pages in large print.</source>
+        <translation>El texto de origen es demasiado largo para una ficha: una ficha admite hasta %1 KB de texto, unas cien páginas en letra grande.</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>
@@ -1144,6 +1211,128 @@ Turn on Letters of All Alphabets and scramble again?</source>
     <message>
         <source>Stream write error</source>
         <translation>Error de escritura en el flujo</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Mixed-up words</source>
+        <translation>Palabras desordenadas</translation>
+    </message>
+    <message>
+        <source>The letters inside many words of this text have been mixed up. Read it carefully, then write each mixed-up word correctly.</source>
+        <translation>Las letras interiores de muchas palabras de este texto se han desordenado. Léelo con atención y luego escribe bien cada palabra desordenada.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Large print</source>
+        <translation>Letra grande</translation>
+    </message>
+    <message>
+        <source>Dyslexia-friendly</source>
+        <translation>Adaptada a la dislexia</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Ficha de ejercicios</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Semilla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Instruction:</source>
+        <translation>&amp;Instrucción:</translation>
+    </message>
+    <message>
+        <source>&amp;Name and date line</source>
+        <translation>Línea para el &amp;nombre y la fecha</translation>
+    </message>
+    <message>
+        <source>N&amp;umbered lines</source>
+        <translation>Líneas n&amp;umeradas</translation>
+    </message>
+    <message>
+        <source>&amp;Word bank of the changed words</source>
+        <translation>&amp;Banco de las palabras cambiadas</translation>
+    </message>
+    <message>
+        <source>Versions A to Z, each with its own answer key</source>
+        <translation>Versiones de la A a la Z, cada una con su propio solucionario</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Versiones:</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>Di&amp;seño:</translation>
+    </message>
+    <message>
+        <source>Worksheet preview</source>
+        <translation>Vista previa de la ficha</translation>
+    </message>
+    <message>
+        <source>Every page of the worksheet as it will be printed</source>
+        <translation>Cada página de la ficha tal como se imprimirá</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exportar a P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export &amp;ODT...</source>
+        <translation>Exportar a &amp;ODT...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export ODT</source>
+        <translation>Exportar a ODT</translation>
+    </message>
+    <message>
+        <source>OpenDocument Text Files (*.odt)</source>
+        <translation>Archivos de texto OpenDocument (*.odt)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Printing</source>
+        <translation>&amp;Detener la impresión</translation>
+    </message>
+    <message>
+        <source>This printer cannot print a worksheet</source>
+        <translation>Esta impresora no puede imprimir una ficha</translation>
     </message>
 </context>
 </TS>

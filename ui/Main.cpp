@@ -404,6 +404,7 @@ void TFormMain::createFileMenu()
     for (QAction *item : {PrintSourceFile1, PrintProcessedFile1})
         connect(item, &QAction::triggered, this,
                 [this, item] { guarded([this, item] { PrintSourceFile1Click(item); }); });
+    createWorksheetItem();
     SetUpPrinter1 = addItem(File1, tr("Set Up Printer..."), &TFormMain::SetUpPrinter1Click);
     File1->addSeparator();
     Exit2 = addItem(File1, tr("Exit"));

@@ -44,6 +44,7 @@ class BannerStrip;
 class SettingsFile;
 class StatusLine;
 class TPrinterMemo;
+class WorksheetDialog;
 class WordList;
 namespace engine {
 class ScrambleRun;
@@ -177,7 +178,10 @@ public:
     void About1Click();
     void Instructions1Click();
 
-    // Printing.
+    // Printing, and the worksheet made from the source text.
+    QAction *Worksheet1 = nullptr;
+    std::function<void(WorksheetDialog &)> runWorksheetDialog; // tests put a scripted one in
+    void Worksheet1Click();
     void PrintSourceFile1Click(QObject *Sender);
     void SetUpPrinter1Click();
     bool printingAllowsClose();
@@ -317,6 +321,8 @@ private:
     bool acceptsDrag(const QMimeData *data) const;
     void fileDropped(const QMimeData *data);
     void createFileMenu();
+    void createWorksheetItem();
+    std::uint32_t worksheetSeed() const;
     void connectHandlers();
     QAction *addItem(QMenu *menu, const QString &text, void (TFormMain::*handler)() = nullptr);
     // Shows the pass's progress; true if the gauge or the status line changed.

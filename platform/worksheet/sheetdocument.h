@@ -17,7 +17,7 @@ namespace quiffle {
 
 class SheetWriter
 {
-    Q_DECLARE_TR_FUNCTIONS(Worksheet)
+    Q_DECLARE_TR_FUNCTIONS(SheetWriter)
 
 public:
     // Lengths are in pixels of the layout, `pixelsPerPoint` to a point; `textWidth`

@@ -58,7 +58,7 @@ TEST(MainWindowStart, MenuItemsCarryTheirCaptionsAndAccessKeys)
                      QStringLiteral("Sav&e Processed File As..."),
                      QStringLiteral("C&lose Processed File"), QStringLiteral("Save A&nswer Key..."),
                      QStringLiteral("&Print Source File..."),
-                     QStringLiteral("Pr&int Processed File..."),
+                     QStringLiteral("Pr&int Processed File..."), QStringLiteral("&Worksheet..."),
                      QStringLiteral("Se&t Up Printer..."), QStringLiteral("E&xit")}));
     QStringList top;
     for (QAction *a : form.menuBar()->actions())
