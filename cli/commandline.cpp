@@ -1,9 +1,13 @@
 #include "commandline.h"
 
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/engine/recipefields.h"
+#include "core/settings/settingslocation.h"
 #include "files.h"
 
 namespace quiffle::cli {
@@ -26,6 +30,9 @@ enum class Option {
     NoNameLine,
     NumberedLines,
     WordBank,
+    Preset,
+    ListPresets,
+    Settings,
 };
 
 struct OptionName
@@ -51,6 +58,9 @@ constexpr OptionName optionNames[] = {
     {'\0', "no-name-line", Option::NoNameLine, false},
     {'\0', "numbered-lines", Option::NumberedLines, false},
     {'\0', "word-bank", Option::WordBank, false},
+    {'\0', "preset", Option::Preset, true},
+    {'\0', "list-presets", Option::ListPresets, false},
+    {'\0', "settings", Option::Settings, true},
 };
 
 // One of the program's options, or one of the recipe's fields.
@@ -106,6 +116,7 @@ void applyField(CommandLine &line, const engine::RecipeField &field, std::string
     if (!field.parse(value, line.recipe))
         usage(field.invalid, value, field.expected);
     gapGiven = gapGiven || field.flag == "gap";
+    line.fieldsGiven.emplace_back(&field, std::string(value));
 }
 
 // What the line has said so far that the end of the parse checks.
@@ -208,6 +219,17 @@ bool apply(CommandLine &line, const Named &name, std::string_view value, Seen &s
     case Option::Version:
         line.version = true;
         return true;
+    case Option::Preset:
+        if (value.empty())
+            usage("missing name for option", "--preset");
+        line.preset = std::string(value);
+        break;
+    case Option::ListPresets:
+        line.listPresets = true;
+        break;
+    case Option::Settings:
+        line.settings = std::string(fileName(value, "settings"));
+        break;
     default:
         break;
     }
@@ -292,7 +314,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
     if (line.worksheet && (line.output || line.key))
         throw UsageError{"a worksheet holds its own answer key: --worksheet takes no --output "
                          "or --key"};
-    if (seen.gap && !line.recipe.options.usesGap())
+    line.gapGiven = seen.gap;
+    // With a preset the gap is checked once the preset's mode is known.
+    if (seen.gap && !line.preset && !line.recipe.options.usesGap())
         throw UsageError{"option '--gap' applies to --mode=swap and --mode=substitute only"};
     if (!operands.empty())
         line.input = std::string(operands.front());
@@ -302,6 +326,44 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
 std::string VersionText()
 {
     return "quiffle-cli " QUIFFLE_VERSION_TEXT "\n";
+}
+
+} // namespace quiffle::cli
+
+namespace quiffle::cli {
+
+std::vector<engine::Preset> savedPresets(const CommandLine &line)
+{
+    if (line.settings)
+        return engine::readSavedPresets(ProfileFile(*line.settings));
+    std::string self(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
+    self.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    const std::string folder = folderOf(self);
+    const char *xdg = std::getenv("XDG_CONFIG_HOME");
+    const char *home = std::getenv("HOME");
+    const std::string path =
+        settingsFileLocation(folder + "quiffle", ::access(folder.c_str(), W_OK) == 0,
+                             configHome(xdg ? xdg : "", home ? home : ""));
+    return engine::readSavedPresets(ProfileFile(path));
+}
+
+void applyPreset(CommandLine &line)
+{
+    if (!line.preset)
+        return;
+    const std::vector<engine::Preset> saved = savedPresets(line);
+    const std::optional<engine::Preset> preset = engine::findPreset(*line.preset, saved);
+    if (!preset)
+        usage("unknown preset", *line.preset, " (quiffle-cli --list-presets lists them)");
+    engine::Result<engine::Recipe> recipe = engine::applyPreset(*preset, line.recipe);
+    if (!recipe)
+        throw UsageError{recipe.message()};
+    for (const auto &[field, value] : line.fieldsGiven)
+        (void)field->parse(value, *recipe);
+    line.recipe = *recipe;
+    if (line.gapGiven && !line.recipe.options.usesGap())
+        throw UsageError{"option '--gap' applies to --mode=swap and --mode=substitute only"};
 }
 
 } // namespace quiffle::cli

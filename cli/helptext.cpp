@@ -104,6 +104,24 @@ Worksheets for the classroom:
       --word-bank   list the changed words' originals below the text, each
                     once, in alphabetical order.
 
+Presets, the options of studies people repeat:
+      --preset=NAME  start from the options of a preset, built in or saved from
+                    the window's Options > Presets; the options of which words
+                    change and how that it does not name take their defaults,
+                    and those the line gives win over it. A name has no
+                    spaces. The built-in presets are named after their source:
+                    rayner2006-internal, rayner2006-final and
+                    rayner2006-initial (transpositions of 40 % of the words of
+                    five or more letters, after Rayner et al. 2006),
+                    perea2004-consonants, perea2004-vowels and
+                    perea2004-substituted (after Perea and Lupker 2004).
+      --list-presets  print every preset, one a line: its name, the options it
+                    sets and its source, separated by tabs; then exit.
+      --settings=FILE  read the saved presets from FILE instead of the window
+                    program's settings file (quiffle.ini beside quiffle, which
+                    is looked for beside quiffle-cli, or in
+                    $XDG_CONFIG_HOME/quiffle/ for an installed copy).
+
 Short options may be grouped (-vq) and take a value attached or as the next
 argument (-s42, -s 42); '--' ends the options.
 

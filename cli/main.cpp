@@ -14,8 +14,15 @@ int main(int argc, char **argv)
     openClosedStandardDescriptors();
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : argc), argv + argc);
     try {
-        const CommandLine line = parseCommandLine(args);
-        if (line.worksheet && !line.help && !line.version)
+        CommandLine line = parseCommandLine(args);
+        if (line.help || line.version)
+            return run(line);
+        if (line.listPresets) {
+            std::cout << quiffle::engine::presetLines(savedPresets(line));
+            return std::cout.flush() ? exitSuccess : exitIoFailure;
+        }
+        applyPreset(line);
+        if (line.worksheet)
             return handOverWorksheet(argv);
         return run(line);
     } catch (const UsageError &error) {

@@ -719,6 +719,77 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     </message>
 </context>
 <context>
+    <name>PresetsDialog</name>
+    <message>
+        <source>Presets</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>&amp;Presets:</source>
+        <translation>&amp;Voreinstellungen:</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>a name without spaces</source>
+        <translation>ein Name ohne Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Save the current options &amp;as:</source>
+        <translation>Aktuelle Optionen speichern &amp;als:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Current options: %1</source>
+        <translation>Aktuelle Optionen: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>saved by you</source>
+        <translation>von Ihnen gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a built-in preset (%2). Choose another name.</source>
+        <translation>%1 ist der Name einer eingebauten Voreinstellung (%2). Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s name has 1 to 64 characters, without spaces, quotes or backslashes.</source>
+        <translation>Der Name einer Voreinstellung hat 1 bis 64 Zeichen, ohne Leerzeichen, Anführungszeichen oder Backslashes.</translation>
+    </message>
+    <message>
+        <source>Replace your preset %1?</source>
+        <translation>Ihre Voreinstellung %1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>There is room for %1 presets of your own: delete one first.</source>
+        <translation>Es ist Platz für %1 eigene Voreinstellungen: löschen Sie zuerst eine.</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printer is not currently printing</source>
@@ -1188,6 +1259,18 @@ Buchstaben aller Alphabete einschalten und erneut mischen?</translation>
     <message>
         <source>The source text is too long for a worksheet: a sheet takes up to %1 KB of text, about a hundred pages in large print.</source>
         <translation>Der Quelltext ist für ein Arbeitsblatt zu lang: ein Blatt nimmt bis zu %1 KB Text auf, etwa hundert Seiten in Großdruck.</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Voreinstellungen...</translation>
+    </message>
+    <message>
+        <source>The options of the studies people repeat, and your own</source>
+        <translation>Die Optionen oft wiederholter Studien, und Ihre eigenen</translation>
+    </message>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Voreinstellung %1: %2</translation>
     </message>
 </context>
 <context>

@@ -719,6 +719,77 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     </message>
 </context>
 <context>
+    <name>PresetsDialog</name>
+    <message>
+        <source>Presets</source>
+        <translation>Ajustes predefinidos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>&amp;Presets:</source>
+        <translation>&amp;Ajustes predefinidos:</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>a name without spaces</source>
+        <translation>un nombre sin espacios</translation>
+    </message>
+    <message>
+        <source>Save the current options &amp;as:</source>
+        <translation>Guardar las opciones actuales &amp;como:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Current options: %1</source>
+        <translation>Opciones actuales: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>saved by you</source>
+        <translation>guardado por usted</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a built-in preset (%2). Choose another name.</source>
+        <translation>%1 es el nombre de un ajuste predefinido incorporado (%2). Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s name has 1 to 64 characters, without spaces, quotes or backslashes.</source>
+        <translation>El nombre de un ajuste predefinido tiene de 1 a 64 caracteres, sin espacios, comillas ni barras invertidas.</translation>
+    </message>
+    <message>
+        <source>Replace your preset %1?</source>
+        <translation>¿Reemplazar su ajuste predefinido %1?</translation>
+    </message>
+    <message>
+        <source>There is room for %1 presets of your own: delete one first.</source>
+        <translation>Hay sitio para %1 ajustes predefinidos propios: elimine uno primero.</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printer is not currently printing</source>
@@ -1188,6 +1259,18 @@ Turn on Letters of All Alphabets and scramble again?</source>
     <message>
         <source>The source text is too long for a worksheet: a sheet takes up to %1 KB of text, about a hundred pages in large print.</source>
         <translation>El texto de origen es demasiado largo para una ficha: una ficha admite hasta %1 KB de texto, unas cien páginas en letra grande.</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Ajustes predefinidos...</translation>
+    </message>
+    <message>
+        <source>The options of the studies people repeat, and your own</source>
+        <translation>Las opciones de los estudios que se repiten, y las suyas</translation>
+    </message>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Ajuste predefinido %1: %2</translation>
     </message>
 </context>
 <context>

@@ -719,6 +719,77 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
     </message>
 </context>
 <context>
+    <name>PresetsDialog</name>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>&amp;Presets:</source>
+        <translation>&amp;Préréglages :</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>a name without spaces</source>
+        <translation>un nom sans espaces</translation>
+    </message>
+    <message>
+        <source>Save the current options &amp;as:</source>
+        <translation>Enregistrer les options actuelles s&amp;ous :</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Current options: %1</source>
+        <translation>Options actuelles : %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>saved by you</source>
+        <translation>enregistré par vous</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a built-in preset (%2). Choose another name.</source>
+        <translation>%1 est le nom d’un préréglage intégré (%2). Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s name has 1 to 64 characters, without spaces, quotes or backslashes.</source>
+        <translation>Le nom d’un préréglage compte de 1 à 64 caractères, sans espaces, guillemets ni barres obliques inverses.</translation>
+    </message>
+    <message>
+        <source>Replace your preset %1?</source>
+        <translation>Remplacer votre préréglage %1 ?</translation>
+    </message>
+    <message>
+        <source>There is room for %1 presets of your own: delete one first.</source>
+        <translation>Il y a de la place pour %1 préréglages personnels : supprimez-en d’abord un.</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printer is not currently printing</source>
@@ -1188,6 +1259,18 @@ Activer Lettres de tous les alphabets et mélanger à nouveau ?</translation>
     <message>
         <source>The source text is too long for a worksheet: a sheet takes up to %1 KB of text, about a hundred pages in large print.</source>
         <translation>Le texte source est trop long pour une fiche : une fiche prend jusqu’à %1 Ko de texte, soit une centaine de pages en gros caractères.</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Préréglages...</translation>
+    </message>
+    <message>
+        <source>The options of the studies people repeat, and your own</source>
+        <translation>Les options des études que l’on répète, et les vôtres</translation>
+    </message>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Préréglage %1 : %2</translation>
     </message>
 </context>
 <context>

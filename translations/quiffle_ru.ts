@@ -719,6 +719,77 @@ quiffle-cli делает то же самое в терминале или сц�
     </message>
 </context>
 <context>
+    <name>PresetsDialog</name>
+    <message>
+        <source>Presets</source>
+        <translation>Наборы настроек</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>&amp;Presets:</source>
+        <translation>&amp;Наборы настроек:</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>a name without spaces</source>
+        <translation>имя без пробелов</translation>
+    </message>
+    <message>
+        <source>Save the current options &amp;as:</source>
+        <translation>Сохранить текущие параметры &amp;как:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Current options: %1</source>
+        <translation>Текущие параметры: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>saved by you</source>
+        <translation>сохранён вами</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a built-in preset (%2). Choose another name.</source>
+        <translation>%1 — имя встроенного набора настроек (%2). Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s name has 1 to 64 characters, without spaces, quotes or backslashes.</source>
+        <translation>Имя набора настроек содержит от 1 до 64 символов, без пробелов, кавычек и обратных косых черт.</translation>
+    </message>
+    <message>
+        <source>Replace your preset %1?</source>
+        <translation>Заменить ваш набор настроек %1?</translation>
+    </message>
+    <message>
+        <source>There is room for %1 presets of your own: delete one first.</source>
+        <translation>Можно хранить %1 собственных наборов настроек: сначала удалите один.</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printer is not currently printing</source>
@@ -1188,6 +1259,18 @@ Turn on Letters of All Alphabets and scramble again?</source>
     <message>
         <source>The source text is too long for a worksheet: a sheet takes up to %1 KB of text, about a hundred pages in large print.</source>
         <translation>Исходный текст слишком длинный для рабочего листа: лист вмещает до %1 КБ текста, около ста страниц крупным шрифтом.</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Наборы настроек...</translation>
+    </message>
+    <message>
+        <source>The options of the studies people repeat, and your own</source>
+        <translation>Параметры часто повторяемых исследований и ваши собственные</translation>
+    </message>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Набор настроек %1: %2</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,7 @@ class SettingsFile;
 class StatusLine;
 class TPrinterMemo;
 class WorksheetDialog;
+class PresetsDialog;
 class WordList;
 namespace engine {
 class ScrambleRun;
@@ -263,6 +264,10 @@ public:
     std::optional<std::uint32_t> lastRunSeed() const { return lastRunSeed_; }
     OptionsDialogRunner runOptionsDialog; // tests put a scripted answer in
     void ScrambleOptions1Click();
+    // The presets (Options > Presets...): a study's options under a name.
+    QAction *Presets1 = nullptr;
+    std::function<void(PresetsDialog &)> runPresetsDialog; // tests put a scripted one in
+    void Presets1Click();
     void SaveAnswerKey1Click();
 
     // Each pane's text against the installed fonts (ui/MainScripts.cpp).
@@ -290,6 +295,7 @@ private:
     struct LastRun;
     void createScrambleOptionItems();
     void readScrambleOptions();
+    void writeScrambleOptions();
     // Before a run: opens it from the recipe, its word list read (a Failure when it
     // cannot be); after it: keeps what the answer key needs.
     std::unique_ptr<engine::ScrambleRun> openScrambleRun();

@@ -31,6 +31,8 @@ int main(int argc, char **argv)
     CommandLine line;
     try {
         line = parseCommandLine(args);
+        if (!line.help && !line.version)
+            applyPreset(line);
     } catch (const UsageError &error) {
         std::cerr << "quiffle-cli: " << error.message << "; try 'quiffle-cli --help'\n";
         return 2;
