@@ -52,7 +52,7 @@ private:
     void fill();
     std::optional<engine::Preset> selected() const;
     void updateEnabled();
-    bool refused(const QString &name);
+    bool refused(const QString &text);
 
     Dialogs &dialogs_;
     engine::Recipe current_;

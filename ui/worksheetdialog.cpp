@@ -207,22 +207,22 @@ worksheet::Layout WorksheetDialog::chosenLayout() const
 const worksheet::Worksheet &WorksheetDialog::sheet()
 {
     if (!sheet_)
-        remake();
+        sheet_ = made();
     return *sheet_;
 }
 
-void WorksheetDialog::remake()
+worksheet::Worksheet WorksheetDialog::made() const
 {
     worksheet::Request request;
     request.title = title->text().toStdString();
     request.instruction = instruction->text().toStdString();
     request.parts = {nameLine->isChecked(), numberedLines->isChecked(), wordBank->isChecked()};
     request.versions = versions->value();
-    engine::Result<worksheet::Worksheet> made =
+    engine::Result<worksheet::Worksheet> sheet =
         worksheet::makeWorksheet(source_, recipe_, seed_, request, list_);
-    if (!made)
-        throw Failure(coreText(made.message()));
-    sheet_ = std::move(*made);
+    if (!sheet)
+        throw Failure(coreText(sheet.message()));
+    return std::move(*sheet);
 }
 
 void WorksheetDialog::paintPreview(QPrinter *printer)

@@ -76,7 +76,7 @@ private:
     QWidget *createSettings();
     void connectControls();
     void changed();
-    void remake();
+    worksheet::Worksheet made() const;
     void paintPreview(QPrinter *printer);
     void print();
     void setPrinting(bool on);

@@ -25,7 +25,7 @@ std::string readInput(const std::string &path)
 {
     InputFile input(path);
     std::string text;
-    std::string buffer(64 * 1024, '\0');
+    std::string buffer(std::size_t{64} * 1024, '\0');
     while (text.size() <= worksheet::longestText) {
         const std::size_t n = input.read(buffer);
         if (n == 0)
@@ -67,6 +67,8 @@ bool isOdt(const std::string &path)
 
 int makeSheet(const CommandLine &line)
 {
+    if (!line.worksheet)
+        return exitIoFailure;
     const WorksheetOptions &options = *line.worksheet;
     try {
         const std::string text = readInput(line.input);

@@ -26,7 +26,7 @@ namespace quiffle::worksheet {
 inline constexpr int fewestVersions = 1;
 inline constexpr int mostVersions = 26; // A to Z
 // A sheet is read on paper: a text this long is about a hundred large-print pages.
-inline constexpr std::size_t longestText = 256 * 1024;
+inline constexpr std::size_t longestText = std::size_t{256} * 1024;
 
 // How the sheet is set: the faces and spacing of each are the printing layer's.
 enum class Layout {

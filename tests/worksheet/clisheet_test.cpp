@@ -116,7 +116,7 @@ TEST_P(CliWorksheetUsage, IsRefusedBeforeAnythingIsWritten)
     TempDir dir;
     std::vector<std::string> args = GetParam().args;
     for (std::string &arg : args)
-        if (arg.find("@") != std::string::npos)
+        if (arg.find('@') != std::string::npos)
             arg.replace(arg.find('@'), 1, dir.path().string() + "/");
     args.push_back(story().string());
     const Result r = runCli(args);
