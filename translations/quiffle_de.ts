@@ -1272,6 +1272,22 @@ Buchstaben aller Alphabete einschalten und erneut mischen?</translation>
         <source>Preset %1: %2</source>
         <translation>Voreinstellung %1: %2</translation>
     </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Highlight Changed Words</source>
+        <translation>Veränderte Wörter hervorheben</translation>
+    </message>
+    <message>
+        <source>Mark in the processed text the words that the last run changed</source>
+        <translation>Im bearbeiteten Text die Wörter markieren, die der letzte Lauf verändert hat</translation>
+    </message>
+    <message>
+        <source>Marking the changed words...</source>
+        <translation>Die veränderten Wörter werden markiert...</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

@@ -1272,6 +1272,22 @@ Turn on Letters of All Alphabets and scramble again?</source>
         <source>Preset %1: %2</source>
         <translation>Ajuste predefinido %1: %2</translation>
     </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Highlight Changed Words</source>
+        <translation>Resaltar las palabras cambiadas</translation>
+    </message>
+    <message>
+        <source>Mark in the processed text the words that the last run changed</source>
+        <translation>Marcar en el texto procesado las palabras que cambió la última ejecución</translation>
+    </message>
+    <message>
+        <source>Marking the changed words...</source>
+        <translation>Marcando las palabras cambiadas...</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

@@ -1272,6 +1272,22 @@ Activer Lettres de tous les alphabets et mélanger à nouveau ?</translation>
         <source>Preset %1: %2</source>
         <translation>Préréglage %1 : %2</translation>
     </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Highlight Changed Words</source>
+        <translation>Surligner les mots modifiés</translation>
+    </message>
+    <message>
+        <source>Mark in the processed text the words that the last run changed</source>
+        <translation>Signaler dans le texte traité les mots que le dernier passage a modifiés</translation>
+    </message>
+    <message>
+        <source>Marking the changed words...</source>
+        <translation>Signalement des mots modifiés...</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

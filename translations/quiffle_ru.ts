@@ -1272,6 +1272,22 @@ Turn on Letters of All Alphabets and scramble again?</source>
         <source>Preset %1: %2</source>
         <translation>Набор настроек %1: %2</translation>
     </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Highlight Changed Words</source>
+        <translation>Выделять изменённые слова</translation>
+    </message>
+    <message>
+        <source>Mark in the processed text the words that the last run changed</source>
+        <translation>Отмечать в обработанном тексте слова, изменённые последним запуском</translation>
+    </message>
+    <message>
+        <source>Marking the changed words...</source>
+        <translation>Отмечаются изменённые слова...</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>

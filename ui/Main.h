@@ -21,6 +21,7 @@
 #include "platform/failure.h"
 #include "platform/services.h"
 #include "ui/OptionsDialog.h"
+#include "ui/changedwordmarks.h"
 #include "ui/document.h"
 #include "ui/splashpartner.h"
 
@@ -131,6 +132,10 @@ public:
     QAction *SourceFileFont1 = nullptr;
     QAction *ProcessedFileFont1 = nullptr;
     QAction *lettersOfAllAlphabets = nullptr; // checkable: the rule of every alphabet
+    QMenu *View1 = nullptr;
+    QAction *HighlightChangedWords1 = nullptr; // checkable: the last run's words marked
+    ChangedWordMarks *changedWordMarks = nullptr;
+    void HighlightChangedWords1Click();
     QMenu *Help1 = nullptr;
     QAction *Instructions1 = nullptr;
     QAction *About1 = nullptr;
@@ -327,6 +332,10 @@ private:
     bool acceptsDrag(const QMimeData *data) const;
     void fileDropped(const QMimeData *data);
     void createFileMenu();
+    void createViewMenu();
+    void readHighlightSetting();
+    // What finds the last run's changed words: the same run again, from its seed.
+    ChangedWordMarks::Finder changedWordsFinder() const;
     void createWorksheetItem();
     std::uint32_t worksheetSeed() const;
     void connectHandlers();

@@ -135,6 +135,42 @@ void TFormMain::finishScrambleRun(const engine::ScrambleRun &run, const std::str
     lastRun_ = std::move(last);
 }
 
+namespace {
+
+// The places of a run's changed words, for the processed pane's marks.
+class PlaceSink : public KeySink
+{
+public:
+    void changedWord(const ChangedWord &word) override
+    {
+        std::uint64_t characters = 0;
+        for (const char c : word.scrambled)
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        places.push_back({word.line, word.column, characters});
+    }
+    std::vector<WordPlace> places;
+};
+
+} // namespace
+
+ChangedWordMarks::Finder TFormMain::changedWordsFinder() const
+{
+    const std::shared_ptr<LastRun> last = lastRun_;
+    if (!last)
+        return nullptr;
+    return [last] {
+        engine::Recipe recipe = last->recipe;
+        recipe.seed = last->seed;
+        engine::ScrambleRun run(recipe, last->list);
+        PlaceSink sink;
+        run.setKeySink(&sink);
+        ChangedWordMarks::Found found;
+        found.text = run.scramble(last->source);
+        found.places = std::move(sink.places);
+        return found;
+    };
+}
+
 // A key saved over the source's or the processed text's file would destroy that text:
 // refused by the file's identity, so a link or a second name of the file is caught.
 void TFormMain::refuseKeyOverDocument(const QString &path) const

@@ -63,8 +63,8 @@ TEST(MainWindowStart, MenuItemsCarryTheirCaptionsAndAccessKeys)
     QStringList top;
     for (QAction *a : form.menuBar()->actions())
         top << a->text();
-    EXPECT_EQ(top, (QStringList{QStringLiteral("&File"), QStringLiteral("&Options"),
-                                QStringLiteral("&Help")}));
+    EXPECT_EQ(top, (QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
+                                QStringLiteral("&Options"), QStringLiteral("&Help")}));
     EXPECT_EQ(form.SourceFileFont1->text(), QStringLiteral("&Source File Font..."));
     EXPECT_EQ(form.About1->text(), QStringLiteral("&About"));
     // The desktop's standard keys, on these items only.
