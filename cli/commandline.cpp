@@ -63,12 +63,13 @@ constexpr OptionName optionNames[] = {
     {'\0', "settings", Option::Settings, true},
 };
 
-// One of the program's options, or one of the recipe's fields.
+// One of the program's options, one of the recipe's fields, or a dataset option.
 struct Named
 {
     const OptionName *own = nullptr;
     const engine::RecipeField *field = nullptr;
-    bool takesValue() const { return field || own->takesValue; }
+    const DatasetOption *dataset = nullptr;
+    bool takesValue() const { return field || (dataset ? dataset->takesValue : own->takesValue); }
 };
 
 std::optional<Named> findShort(char c)
@@ -90,6 +91,8 @@ std::optional<Named> findLong(std::string_view longName)
             return Named{&name, nullptr};
     if (const engine::RecipeField *field = engine::recipeFieldByFlag(longName))
         return Named{nullptr, field};
+    if (const DatasetOption *option = datasetOptionNamed(longName))
+        return Named{nullptr, nullptr, option};
     return std::nullopt;
 }
 
@@ -193,6 +196,10 @@ bool apply(CommandLine &line, const Named &name, std::string_view value, Seen &s
 {
     if (name.field) {
         applyField(line, *name.field, value, seen.gap);
+        return false;
+    }
+    if (name.dataset) {
+        name.dataset->apply(value, line.dataset);
         return false;
     }
     if (applySheet(line, name.own->option, value)) {
@@ -311,6 +318,11 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
         usage("extra operand", operands[1], " (only one FILE can be given)");
     if (line.worksheet && line.worksheet->path.empty())
         throw UsageError{"option '" + seen.sheetOption + "' applies to --worksheet only"};
+    const DatasetFlags &records = line.dataset;
+    if (line.worksheet && (records.format || !records.fields.empty() || !records.columns.empty() ||
+                           records.variants || records.jobs || records.skipBad))
+        throw UsageError{"a worksheet is made of a plain text: --worksheet takes no dataset "
+                         "options (its versions are --versions)"};
     if (line.worksheet && (line.output || line.key))
         throw UsageError{"a worksheet holds its own answer key: --worksheet takes no --output "
                          "or --key"};

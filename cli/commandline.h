@@ -13,6 +13,7 @@
 #include "core/engine/recipe.h"
 #include "core/engine/recipefields.h"
 #include "core/worksheet/worksheet.h"
+#include "datasetoptions.h"
 
 namespace quiffle::cli {
 
@@ -40,6 +41,7 @@ struct CommandLine
     bool gapGiven = false;
     std::optional<std::string> settings; // where saved presets are read; none: the window's
     bool listPresets = false;            // print the presets and stop
+    DatasetFlags dataset;                // records and variants
     bool verbose = false;
     bool quiet = false;
     bool help = false;    // print the help and stop; the rest is not checked

@@ -211,6 +211,14 @@ void OutputFile::write(std::span<const char> bytes)
     }
 }
 
+void OutputFile::prepare()
+{
+    if (writer_) {
+        if (const FileError error = writer_->prepare(); !error.ok())
+            fail(error.reason);
+    }
+}
+
 void OutputFile::commit()
 {
     if (writer_) {

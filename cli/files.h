@@ -73,6 +73,11 @@ public:
     // Throws IoFailure, or OutputClosed when the reader has gone.
     void write(std::span<const char> bytes);
 
+    // Flushes a file that commit() replaces, and makes the copy of the old text a file
+    // written in place needs: what can fail for want of room fails here. Throws
+    // IoFailure.
+    void prepare();
+
     // Makes the written bytes the file's contents. Throws IoFailure.
     void commit();
 

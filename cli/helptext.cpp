@@ -1,6 +1,7 @@
 // The --help text; cli/quiffle-cli.1 says the same as a manual page.
 #include "commandline.h"
 #include "core/engine/recipefields.h"
+#include "datasetoptions.h"
 
 namespace quiffle::cli {
 
@@ -23,10 +24,13 @@ With --letters=unicode a letter is a letter of any alphabet, read as UTF-8: a
 character of Unicode's category Letter together with the accents and joiners
 that follow it (an extended grapheme cluster), which moves as one; a Thai or
 Lao vowel moves with its consonant, a Khmer or Burmese stacked consonant with
-the one above it. A character with a numeric value (Han numerals such as
+the one above it, and a Japanese small kana, the long vowel mark and the
+iteration marks with the kana before them. A character with a numeric value (Han numerals such as
 一九四九, Roman numerals) is not a letter. A word is a
-run of such letters, cut where ICU finds a word boundary; Thai, Lao, Khmer,
-Burmese, Chinese and Japanese are cut into words with ICU's dictionaries.
+run of such letters of one script (Han, Hiragana and Katakana count as one),
+cut where the script changes and where ICU finds a word boundary; Thai, Lao,
+Khmer, Burmese, Chinese and Japanese are cut into words with ICU's
+dictionaries.
 Digits, punctuation, the apostrophe, spaces, emoji, symbols and every byte
 that is not well-formed UTF-8 stay where they are. ASCII text comes out the
 same under both rules for the same seed.
@@ -71,6 +75,25 @@ Which words change, and how (the defaults are the rule above):
                     a reader that stops early (| head) ends the key there,
                     and OUT is still written whole. The key is never the
                     input or the output: such a --key is refused.
+
+Datasets and variants (a name ending in .jsonl, .ndjson, .csv or .tsv chooses
+the format):
+)" + datasetOptionsHelp() +
+           R"(
+  Only the strings named change; every other byte of a record stays. A JSON
+  string is decoded first (an escape or a surrogate pair is one character) and
+  written back with only the escapes JSON needs. A record that cannot be read
+  stops the run (status 1, with its line) unless --skip-bad is given.
+  The seed of record r, variant v (from 0; a CSV header and blank lines are no
+  records) is derived from the run's seed S by SplitMix64 (splitmix64/1): the
+  high 32 bits of s(s(s(S) xor r) xor v), s(z) being z + 0x9E3779B97F4A7C15,
+  then z ^= z >> 30, z *= 0xBF58476D1CE4E5B9, z ^= z >> 27,
+  z *= 0x94D049BB133111EB, z ^= z >> 31 (modulo 2^64); a run without
+  --variants takes v = 0. Each string starts afresh from its record's seed, so
+  --format=text --seed=THAT SEED on the string's text gives its variant. The
+  key's rows then start with record, variant and field (the path with its
+  indexes, or the column), and line and column count inside that string; -v
+  tells at the end the records, strings, words and words changed.
 
 Worksheets for the classroom:
       --worksheet=FILE  instead of a scrambled copy, write a worksheet into FILE,
@@ -162,6 +185,11 @@ Examples:
   quiffle-cli -s 7 --min-length=5 --share=40 --mode=swap-end --key=key.csv \
       story.txt -o stimuli.txt               40 % of the longer words, the
                                              last two letters traded
+  quiffle-cli -s 7 --field=prompt --variants=20 --key=key.csv \
+      prompts.jsonl -o variants.jsonl        20 variants of every prompt
+  quiffle-cli --column=text data.csv         scramble a CSV file's column
+  quiffle-cli --variants=5 story.txt -o story-{n}.txt
+                                             five copies, story-0 to story-4
   zcat book.txt.gz | quiffle-cli | less      scramble a stream
   quiffle-cli --worksheet=sheet.pdf --versions=3 --layout=large story.txt
                                              three large-print versions, each

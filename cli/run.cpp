@@ -13,6 +13,7 @@
 #include "core/engine/runnotice.h"
 #include "core/engine/scramblerun.h"
 #include "core/files/keptcopies.h"
+#include "datasetmode.h"
 #include "files.h"
 #include "progressbar.h"
 
@@ -36,6 +37,8 @@ std::size_t bufferBytes()
         throw UsageError{"invalid QUIFFLE_CLI_BUFFER_BYTES " + quoteName(text)};
     return *bytes;
 }
+
+} // namespace
 
 // The run's stream from the input to the output, the key's rows written with the
 // piece they belong to, so the key takes no more memory than the text.
@@ -88,6 +91,11 @@ void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, engine::Sc
                         ": not enough memory for a word of more than " +
                         std::to_string(run.capacity() / 2) + " bytes"};
     }
+    // The text and its key change together: both are on disk, with the copies a write
+    // in place keeps, before either takes its name.
+    output.prepare();
+    if (keyRead)
+        key->prepare();
     output.commit();
     if (keyRead)
         key->commit();
@@ -95,6 +103,8 @@ void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, engine::Sc
     if (const std::optional<engine::RunNotice> notice = watch.notice())
         std::cerr << "quiffle-cli: " << engine::noticeText(*notice, run.recipe()) << '\n';
 }
+
+namespace {
 
 // Opened once, before any output is: a word list that cannot be read stops the run.
 // Without a seed of its own the run starts from the time of day.
@@ -151,6 +161,8 @@ int run(const CommandLine &line)
         const bool keyToStandardOutput = line.key && *line.key == "-";
         if (keyToStandardOutput && (!line.output || *line.output == "-"))
             throw UsageError{"the key can go to standard output only when --output names a file"};
+        if (const std::optional<int> status = runDatasetMode(line))
+            return *status;
         const std::unique_ptr<engine::ScrambleRun> run = openRun(line);
         InputFile input(line.input);
         OutputFile output(line.output);

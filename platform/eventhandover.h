@@ -47,15 +47,14 @@ private:
 // slice of its arrival, plus the step in progress. A request that stops the work
 // is seen by the next step, so the work still stops at a step boundary.
 //
-// The slice: run with nothing waiting the loop costs about 2 us; a run that
-// paints a changed gauge and status text costs 0.2 to 0.75 ms on this 2-core
-// machine under xcb (window_bench, "painted loop"; the higher figure with the
-// machine loaded). At 4 ms the loop therefore takes a few percent of the steps'
-// time quiet and at most a sixth loaded, and input is handled within a quarter
-// of a 60 Hz frame, which nobody can tell from a loop that runs every step; the
-// gauge still moves at the screen's pace or faster. A shorter slice makes the
-// painting a larger share; a longer one gains little, the run's time being
-// mostly the processed pane's filling.
+// The slice: a run of the loop that paints a changed gauge and status text costs
+// far more than one with nothing waiting (window_bench, "painted loop"; the
+// figures are in the README). At 4 ms the loop takes a small share of the steps'
+// time, even on a loaded machine, and input is handled within a quarter of a
+// 60 Hz frame, which nobody can tell from a loop that runs every step; the gauge
+// still moves at the screen's pace or faster. A shorter slice makes the painting
+// a larger share; a longer one gains little, the run's time being mostly the
+// processed pane's filling.
 // The clock (steady_clock: the vDSO's clock_gettime, no system call) is read
 // every `stride` steps, and the stride follows the steps' own speed so that the
 // clock is read about eight times a slice: steps of a few nanoseconds read it

@@ -1,11 +1,11 @@
 // Memory for the layout of a paragraph of millions of characters.
 //
-// Qt lays a paragraph out in one piece and sets aside about 33 bytes per character
-// for it (its character attributes and glyph arrays), freed and asked for again
-// after every edit of that paragraph. glibc serves a request that big with a
-// mapping of its own and unmaps it when it is freed, so each edit of such a
-// paragraph gets fresh pages from the kernel: for ten million characters some
-// 80,000 page faults, about 150 ms of every typed letter.
+// Qt lays a paragraph out in one piece and sets aside some bytes per character for
+// it (its character attributes and glyph arrays), freed and asked for again after
+// every edit of that paragraph. glibc serves a request that big with a mapping of
+// its own and unmaps it when it is freed, so each edit of such a paragraph gets
+// fresh pages from the kernel, a page fault for every page of the layout, which
+// for a long line costs much of every typed letter (the README has the figures).
 //
 // The pane keeps that memory instead: while it holds such a paragraph the heap
 // keeps what is freed at its top, its layouts after the first are made in the

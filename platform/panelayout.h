@@ -84,12 +84,13 @@ public:
     static constexpr int hugeBlockChars = 1 << 20;
 
     // What the heap is filled with in advance, per character of such a paragraph:
-    // Qt's layout (33 bytes) and the two copies of its text made before it.
+    // Qt's layout and the two copies of its text made before it (the README gives
+    // the layout's share).
     static constexpr std::size_t prefillBytesPerChar = 40;
 
     // The time one turn spends on a long paragraph before the event loop runs
-    // again: input waits at most this long, and at about 3 µs a line a slice lays
-    // out some thousands of lines.
+    // again: input waits at most this long, and a slice still lays out thousands
+    // of lines (the README has the cost of a line).
     static constexpr int sliceMilliseconds = 20;
 
 protected:

@@ -8,9 +8,11 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include "core/windows/messages.h"
 #include "platform/failure.h"
 #include "platform/fonts.h"
 #include "platform/printqueue.h"
+#include "platform/qtstrings.h"
 
 namespace quiffle {
 
@@ -84,7 +86,7 @@ void QtPrinter::beginDoc()
     job->writer = std::make_unique<QPdfWriter>(&job->buffer);
     job->writer->setResolution(chosen.resolution());
     job->writer->setPageLayout(chosen.pageLayout());
-    job->writer->setCreator(QStringLiteral("FLARB quiffle program"));
+    job->writer->setCreator(toQString(ApplicationTitle));
     if (!job->painter.begin(job->writer.get()))
         throw Failure(QCoreApplication::translate("Printer", "Printing could not be started"));
     job_ = std::move(job);

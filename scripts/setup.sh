@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the program need.
-#   scripts/setup.sh           everything: the programs, tests, benchmarks, fuzzing
-#   scripts/setup.sh program   only what building and starting the window program needs
+# Installs the Debian packages that building, running and testing the program need:
+# the one list of them, which CI installs too.
+#   scripts/setup.sh                 everything: the programs, tests, benchmarks, fuzzing
+#   scripts/setup.sh program         only what building and starting the window program needs
+#   scripts/setup.sh everything p q  everything, and the packages p and q beside it
+# Only what is missing is installed, after the package lists are brought up to date.
 set -euo pipefail
 
 program=(
   cmake g++ make pkg-config binutils
   qt6-base-dev qt6-base-dev-tools libgl-dev libglib2.0-dev libcups2-dev libicu-dev
+  libsimdjson-dev libcsv-dev libxlsxwriter-dev
   qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fonts-comic-neue
 )
@@ -19,13 +23,19 @@ everything=(
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
   manpages-ru manpages-de manpages-fr manpages-zh
-  hunspell-en-us
+  hunspell-en-us python3-openpyxl
+  pybind11-dev python3-pybind11 python3-pytest python3-hypothesis python3-dask python3-distributed
 )
-if [ "${1:-}" = program ]; then
-  packages=("${program[@]}")
-else
-  packages=("${everything[@]}")
-fi
+case "${1:-everything}" in
+  program) packages=("${program[@]}") ;;
+  everything) packages=("${everything[@]}") ;;
+  *)
+    echo "usage: scripts/setup.sh [everything|program] [package ...]" >&2
+    exit 2
+    ;;
+esac
+if [ $# -gt 0 ]; then shift; fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

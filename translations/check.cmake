@@ -1,8 +1,9 @@
 # Fails when a catalogue lacks a translation of a text the sources mark, or holds one
 # the sources no longer have: run by ctest (translations_cover_every_text) on copies,
 # so the catalogues themselves are never touched.
-#   cmake -DLUPDATE=... -DSOURCES=<list file> -DWORK=<folder> -DCATALOGUES="a.ts;b.ts"
-#         -P translations/check.cmake
+#   cmake -DLUPDATE=... -DOPTIONS="<lupdate's options, space-separated>" -DSOURCES=<list file>
+#         -DWORK=<folder> -DCATALOGUES="a.ts;b.ts" -P translations/check.cmake
+separate_arguments(options UNIX_COMMAND "${OPTIONS}")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(failures "")
@@ -11,7 +12,7 @@ foreach(catalogue IN LISTS CATALOGUES)
   file(READ ${catalogue} before)
   file(COPY ${catalogue} DESTINATION ${WORK})
   execute_process(
-    COMMAND ${LUPDATE} -silent -locations none -no-obsolete -no-ui-lines @${SOURCES}
+    COMMAND ${LUPDATE} ${options} @${SOURCES}
             -ts ${WORK}/${name}
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)

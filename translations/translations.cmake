@@ -16,9 +16,10 @@ find_program(QUIFFLE_LRELEASE lrelease HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTAL
 set(quiffle_ts_folder ${PROJECT_SOURCE_DIR}/translations)
 set(quiffle_qm_folder ${PROJECT_BINARY_DIR}/translations)
 
-# The sources lupdate reads: those of the libraries the window's texts live in,
-# listed in one file for its @list argument.
-set(quiffle_translated_sources)
+# The sources lupdate reads: those of the libraries the window's texts live in, and
+# core's table of the English texts a window shows, listed in one file for its @list
+# argument.
+set(quiffle_translated_sources ${PROJECT_SOURCE_DIR}/core/text/englishtexts.h)
 foreach(library quiffle_platform quiffle_worksheet_pages quiffle_util quiffle_ui)
   get_target_property(folder ${library} SOURCE_DIR)
   get_target_property(files ${library} SOURCES)
@@ -34,8 +35,10 @@ list(JOIN quiffle_translated_sources "\n" quiffle_source_lines)
 file(CONFIGURE OUTPUT ${QUIFFLE_TRANSLATED_SOURCES_LIST} CONTENT "${quiffle_source_lines}\n")
 
 # No source locations in the catalogues: they would change with every edit of a
-# source and make every merge of two branches a conflict.
-set(QUIFFLE_LUPDATE_OPTIONS -silent -locations none -no-obsolete -no-ui-lines)
+# source and make every merge of two branches a conflict. Core, which has no Qt,
+# marks its texts with a macro of its own that lupdate is told to read as Qt's.
+set(QUIFFLE_LUPDATE_OPTIONS -silent -locations none -no-obsolete -no-ui-lines
+    -tr-function-alias QT_TRANSLATE_NOOP+=QUIFFLE_TRANSLATE_NOOP)
 
 set(quiffle_ts_files)
 set(quiffle_qm_files)
@@ -78,8 +81,10 @@ if(BUILD_TESTING)
     VERBATIM)
   add_custom_target(quiffle_pseudo_translation DEPENDS ${QUIFFLE_PSEUDO_QM})
 
+  # The options as one argument, taken apart again by the check.
+  list(JOIN QUIFFLE_LUPDATE_OPTIONS " " quiffle_lupdate_options)
   add_test(NAME translations_cover_every_text
-    COMMAND ${CMAKE_COMMAND} -DLUPDATE=${QUIFFLE_LUPDATE}
+    COMMAND ${CMAKE_COMMAND} -DLUPDATE=${QUIFFLE_LUPDATE} "-DOPTIONS=${quiffle_lupdate_options}"
             -DSOURCES=${QUIFFLE_TRANSLATED_SOURCES_LIST} -DWORK=${quiffle_qm_folder}/check
             "-DCATALOGUES=${quiffle_ts_files}" -P ${quiffle_ts_folder}/check.cmake
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -16,6 +16,7 @@
 #include "platform/eventhandover.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
+#include "platform/workaside.h"
 #include "ui/printermemo.h"
 #include "ui/worksheetdialog.h"
 
@@ -169,7 +170,9 @@ void TFormMain::Worksheet1Click()
         dialogs_.message(refusal);
         return;
     }
-    engine::Result<std::shared_ptr<const WordList>> list = engine::loadWordList(recipe_);
+    // A big list is read off the window's thread, as for a run.
+    engine::Result<std::shared_ptr<const WordList>> list{std::shared_ptr<const WordList>()};
+    runAside([&] { list = engine::loadWordList(recipe_); });
     if (!list)
         throw Failure(tr("The word list cannot be read.\n%1").arg(coreText(list.message())));
     printer_.checkServer(); // the preview asks the print server for the page

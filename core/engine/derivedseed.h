@@ -9,7 +9,7 @@ namespace quiffle::engine {
 // The name of the derivation, for the key's header and --version.
 inline constexpr const char *derivedSeedAlgorithm = "splitmix64/1";
 
-namespace detail {
+namespace seedmix {
 // SplitMix64's step: an increment by the golden ratio, then its finaliser.
 constexpr std::uint64_t splitMix64(std::uint64_t z)
 {
@@ -18,14 +18,14 @@ constexpr std::uint64_t splitMix64(std::uint64_t z)
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-} // namespace detail
+} // namespace seedmix
 
 // seed(run, r, v) = high 32 bits of s(s(s(run) xor r) xor v), with s SplitMix64's
 // step, r the record's 0-based number and v the variant's 0-based number.
 constexpr std::uint32_t derivedSeed(std::uint32_t runSeed, std::uint64_t record,
                                     std::uint64_t variant)
 {
-    using detail::splitMix64;
+    using seedmix::splitMix64;
     return static_cast<std::uint32_t>(
         splitMix64(splitMix64(splitMix64(runSeed) ^ record) ^ variant) >> 32);
 }

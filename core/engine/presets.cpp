@@ -62,16 +62,7 @@ constexpr BuiltIn builtIns[] = {
      }},
 };
 
-// A path in single quotes, a quote in it as '\''; what a shell would read.
-std::string shellQuoted(std::string_view text)
-{
-    std::string out = "'";
-    for (const char c : text)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-// The words of a line of flags, undoing shellQuoted(): single quotes group, a backslash
+// The words of a line of flags, undoing engine::shellQuoted(): single quotes group, a backslash
 // outside them takes the next character as it is.
 std::optional<std::vector<std::string>> wordsOf(std::string_view line)
 {

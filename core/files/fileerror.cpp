@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include "core/text/englishtexts.h"
+
 namespace quiffle {
 
 std::string systemReason(int error, const char *fallback)
@@ -17,12 +19,12 @@ std::string notRegularReason(mode_t mode)
     if (S_ISDIR(mode))
         return systemReason(EISDIR);
     if (S_ISFIFO(mode))
-        return "Is a FIFO (named pipe), not a regular file";
+        return texts::isFifo;
     if (S_ISSOCK(mode))
-        return "Is a socket, not a regular file";
+        return texts::isSocket;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "Is a device, not a regular file";
-    return "Not a regular file";
+        return texts::isDevice;
+    return texts::notRegularFile;
 }
 
 } // namespace quiffle

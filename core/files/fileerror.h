@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include "core/text/englishtexts.h"
+
 namespace quiffle {
 
 enum class FileErrorKind {
@@ -27,7 +29,7 @@ struct FileError
 };
 
 // The system's text for an errno value; fallback when errno was not set.
-std::string systemReason(int error, const char *fallback = "Input/output error");
+std::string systemReason(int error, const char *fallback = texts::inputOutputError);
 
 // Why something that is not a regular file is not read or replaced as one, e.g.
 // "Is a named pipe (FIFO)".

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/text/englishtexts.h"
+
 namespace quiffle {
 
 namespace {
@@ -43,35 +45,39 @@ bool stillNamed(int fd, const std::filesystem::path &path)
 
 } // namespace
 
+LockWait waitForLock(const std::function<int()> &tryLock,
+                     std::chrono::steady_clock::time_point deadline)
+{
+    std::chrono::milliseconds pause(1);
+    while (tryLock() != 0) {
+        if (errno != EWOULDBLOCK && errno != EACCES && errno != EINTR)
+            return LockWait::Unsupported;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return LockWait::Busy;
+        // Short at first, as a holder keeps the lock for one write.
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+    return LockWait::Held;
+}
+
 FileLock::FileLock(const std::filesystem::path &path, std::chrono::milliseconds timeout)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + timeout;
-    std::chrono::milliseconds pause(1);
     for (;;) {
         fd_ = openForLocking(path);
         if (fd_ < 0)
             return;
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR) {
-                ::close(std::exchange(fd_, -1));
-                return; // a file system without locks: written unlocked, as before
-            }
-            if (Clock::now() >= deadline) {
-                ::close(std::exchange(fd_, -1));
-                error_ =
-                    FileError{FileErrorKind::CannotWrite, "The file is locked by another process"};
-                return;
-            }
-            // Short at first, as a holder keeps the lock for one write.
-            std::this_thread::sleep_for(pause);
-            pause = std::min(pause * 2, std::chrono::milliseconds(50));
-        }
-        if (stillNamed(fd_, path))
+        const LockWait wait =
+            waitForLock([this] { return ::flock(fd_, LOCK_EX | LOCK_NB); }, deadline);
+        if (wait == LockWait::Held && stillNamed(fd_, path))
             return;
         ::close(std::exchange(fd_, -1));
-        if (Clock::now() >= deadline) {
-            error_ = FileError{FileErrorKind::CannotWrite, "The file is locked by another process"};
+        if (wait == LockWait::Unsupported)
+            return; // a file system without locks: written unlocked, as before
+        if (wait == LockWait::Busy || Clock::now() >= deadline) {
+            error_ = FileError{FileErrorKind::CannotWrite, texts::fileLocked};
             return;
         }
     }

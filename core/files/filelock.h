@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "core/files/fileerror.h"
 
@@ -30,5 +31,17 @@ private:
     int fd_ = -1;
     FileError error_;
 };
+
+enum class LockWait {
+    Held,        // the lock is taken
+    Busy,        // another holder kept it past the deadline
+    Unsupported, // the file system takes no such lock: go on without it
+};
+
+// Calls tryLock (a lock call that never waits, 0 when it took the lock) until it
+// takes the lock, fails for another reason than another holder, or the deadline
+// passes, pausing briefly between tries.
+LockWait waitForLock(const std::function<int()> &tryLock,
+                     std::chrono::steady_clock::time_point deadline);
 
 } // namespace quiffle

@@ -17,10 +17,14 @@
 //   meanwhile; should the process die while the file is half-written, that copy
 //   (".<name>.quiffle-previous-XXXXXX", a name it takes only once it is whole) is
 //   left for the user, and a record of it tells the next start (keptcopies.h).
+//   Writers in place take turns on the file (an advisory lock for the commit), so
+//   two of them, through two of its links, leave one's whole text, never a mix; one
+//   kept waiting longer than its lock timeout fails and leaves the file as it was.
 // Symbolic links are followed as the kernel follows them for the user, so that the
 // machine's protections hold: the file they lead to is replaced, the links stay.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,11 +36,16 @@
 
 namespace quiffle {
 
+// How long a write in place waits for another writer's commit to the same file: long
+// enough for a large file's commit, short enough for someone waiting on a save.
+inline constexpr std::chrono::milliseconds inPlaceLockTimeout{5000};
+
 class FileWriter
 {
 public:
     // Starts replacing the file at path; error() tells whether that worked.
-    explicit FileWriter(const std::filesystem::path &path, SystemCalls &calls = realSystemCalls());
+    explicit FileWriter(const std::filesystem::path &path, SystemCalls &calls = realSystemCalls(),
+                        std::chrono::milliseconds lockTimeout = inPlaceLockTimeout);
     // Without a successful commit() the file stays as it was and the writer's
     // temporary files are removed.
     ~FileWriter();
@@ -47,6 +56,12 @@ public:
 
     // Adds bytes to the new contents. Fails with CannotWrite (a full disk).
     FileError write(std::string_view bytes);
+
+    // Flushes the new contents to disk, so that what can still fail (a full disk, an
+    // input/output error) fails now and the commit that follows has only the new
+    // name to give. Two files that must change together (a text and its key) are
+    // both prepared before either is committed. On failure the file stays as it was.
+    FileError prepare();
 
     // Makes the written bytes the file's contents, on disk.
     FileError commit();
@@ -62,33 +77,41 @@ private:
         std::string name;
     };
 
+    // The target found and checked, the commit and the clean-up (filewriter.cpp).
     FileError start(const std::filesystem::path &path);
     FileError followLinks(std::filesystem::path &path);
     FileError openFolder(const std::filesystem::path &folder);
     FileError checkTarget();
+    FileError failed(FileErrorKind kind, int error);
+    void removeCreated();
+    void closeAll();
+    // The temporary file and the commit by rename (filewritertemp.cpp).
     FileError openTemp();
     bool openTempIn(int folder, const std::string &folderPath, mode_t mode);
-    FileError keepOwnerModeAndAttributes();
-    FileError commitByRename();
-    FileError commitInPlace();
-    bool createBackup(Backup &backup);
-    FileError completeBackup(Backup &backup);
-    void discard(Backup &backup);
-    FileError restoreFrom(Backup &backup, off_t size);
-    int linkUnnamed(const std::string &name);
     int createNamed(int folder, std::string &name, int flags, mode_t mode);
-    FileError copy(int from, int to, off_t size);
-    FileError failed(FileErrorKind kind, int error);
+    FileError commitByRename();
+    int linkUnnamed(const std::string &name);
+    void removeNamedTemp();
     int stageFolder() const { return stageFolder_ >= 0 ? stageFolder_ : folder_; }
     const std::string &stageFolderPath() const
     {
         return stageFolder_ >= 0 ? stageFolderPath_ : folderPath_;
     }
-    void removeNamedTemp();
-    void removeCreated();
-    void closeAll();
+    // The owner, attributes and mode the new copy keeps (filewriterattributes.cpp).
+    FileError keepOwnerModeAndAttributes();
+    // The commit in place (filewriterinplace.cpp), keeping a copy of the previous
+    // text meanwhile (filewriterbackup.cpp).
+    FileError prepareInPlace();
+    FileError commitInPlace();
+    FileError lockTarget();
+    FileError copy(int from, int to, off_t size);
+    bool createBackup(Backup &backup);
+    FileError completeBackup(Backup &backup);
+    void discard(Backup &backup);
+    FileError restoreFrom(Backup &backup, off_t size);
 
     SystemCalls &calls_;
+    std::chrono::milliseconds lockTimeout_;
     FileError error_;
     std::string folderPath_;
     int folder_ = -1;
@@ -105,6 +128,9 @@ private:
     struct ::stat followed_ = {}; // the file the kernel found through the links
     struct ::stat old_ = {};
     off_t written_ = 0;
+    bool prepared_ = false;
+    Backup backup_; // of a file written in place, made by prepare()
+    off_t oldSize_ = 0;
 };
 
 // Replaces the file with bytes through a FileWriter: on failure the file is as it was.

@@ -60,6 +60,14 @@ int SystemCalls::close(int fd)
     return ::close(fd);
 }
 
+int SystemCalls::lockFile(int fd)
+{
+    struct ::flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET; // from the start to the end, however long the file grows
+    return ::fcntl(fd, F_OFD_SETLK, &lock);
+}
+
 ssize_t SystemCalls::listAttributes(int fd, char *names, std::size_t size)
 {
     return ::flistxattr(fd, names, size);

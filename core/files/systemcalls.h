@@ -24,6 +24,10 @@ public:
     virtual int renameAt(int oldFolder, const char *oldPath, int newFolder, const char *newPath);
     virtual int unlinkAt(int folder, const char *path);
     virtual int close(int fd);
+    // An advisory write lock on the whole file, held by this open file (an OFD lock,
+    // so two writers in one process exclude each other too) until it is closed. Never
+    // waits: -1 with EAGAIN or EACCES while another holds it.
+    virtual int lockFile(int fd);
     virtual ssize_t listAttributes(int fd, char *names, std::size_t size);
     virtual ssize_t getAttribute(int fd, const char *name, void *value, std::size_t size);
     virtual int setAttribute(int fd, const char *name, const void *value, std::size_t size);

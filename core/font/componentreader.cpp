@@ -8,6 +8,7 @@
 
 #include "core/font/componentclasses.h"
 #include "core/text/asciicase.h"
+#include "core/text/englishtexts.h"
 
 namespace quiffle {
 
@@ -48,7 +49,7 @@ struct ValueError
 
 ValueError invalidValue()
 {
-    return ValueError{"Invalid property value"};
+    return ValueError{texts::invalidPropertyValue};
 }
 
 class Reader
@@ -78,13 +79,13 @@ private:
         if (start.inherited) {
             const auto found = owned_.find(lowered(start.name));
             if (found == owned_.end())
-                throw ValueError{"Ancestor for '" + start.name + "' not found"};
+                throw ValueError{texts::withParts(texts::ancestorNotFound, {start.name})};
             stack_.push_back({found->second, start.name, startFont_});
             return;
         }
         const ClassInfo *cls = registeredClass(start.className);
         if (!cls)
-            throw ValueError{"Class " + start.className + " not found"};
+            throw ValueError{texts::withParts(texts::classNotFound, {start.className})};
         claimName(start.name, cls);
         stack_.push_back({cls, start.name, startFont_});
     }
@@ -108,7 +109,7 @@ private:
                 if (!p)
                     throw missing(segment);
                 if (p->kind != Kind::Object)
-                    throw ValueError{"Invalid property path"};
+                    throw ValueError{texts::invalidPropertyPath};
                 cls = p->object;
                 rest = rest.substr(dot + 1);
             }
@@ -121,13 +122,14 @@ private:
         } catch (const ValueError &e) {
             const std::string shown =
                 instance.name.empty() ? std::string(instance.cls->name) : instance.name;
-            throw ValueError{"Error reading " + shown + "." + assignment.path + ": " + e.reason};
+            throw ValueError{
+                texts::withParts(texts::errorReading, {shown + "." + assignment.path, e.reason})};
         }
     }
 
     static ValueError missing(std::string_view name)
     {
-        return ValueError{"Property " + std::string(name) + " does not exist"};
+        return ValueError{texts::withParts(texts::propertyMissing, {name})};
     }
 
     void claimName(const std::string &name, const ClassInfo *cls)
@@ -135,7 +137,7 @@ private:
         if (name.empty())
             return;
         if (!owned_.emplace(lowered(name), cls).second)
-            throw ValueError{"A component named " + name + " already exists"};
+            throw ValueError{texts::withParts(texts::componentExists, {name})};
     }
 
     void assign(Instance &instance, const Property &p, const PropertyValue &v)
@@ -251,7 +253,7 @@ private:
     void rename(Instance &instance, const std::string &name)
     {
         if (!name.empty() && !isValidIdentifier(name))
-            throw ValueError{"'" + name + "' is not a valid component name"};
+            throw ValueError{texts::withParts(texts::invalidComponentName, {name})};
         if (stack_.size() > 1 && !equalsIgnoringCase(name, instance.name)) {
             claimName(name, instance.cls);
             owned_.erase(lowered(instance.name));

@@ -3,6 +3,7 @@
 #include "core/font/objecttext.h"
 
 #include "core/font/objecttokens.h"
+#include "core/text/englishtexts.h"
 #include "core/text/utf16text.h"
 
 namespace quiffle {
@@ -197,7 +198,7 @@ private:
                 v->kind = ValueKind::Binary;
             notAString(sink);
         } else {
-            lex_.fail("Invalid property value");
+            lex_.fail(texts::invalidPropertyValue);
         }
         lex_.next();
     }
@@ -285,7 +286,7 @@ ObjectTextResult readObjectText(std::string_view text)
     try {
         return {Parser(text).run(), {}};
     } catch (const ParseError &e) {
-        return {{}, e.complaint + " on line " + std::to_string(e.line)};
+        return {{}, texts::withParts(texts::onLine, {e.complaint, std::to_string(e.line)})};
     }
 }
 

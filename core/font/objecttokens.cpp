@@ -7,6 +7,7 @@
 
 #include "core/font/font.h"
 #include "core/text/asciicase.h"
+#include "core/text/englishtexts.h"
 #include "core/text/utf16text.h"
 
 namespace quiffle {
@@ -69,7 +70,7 @@ void Tokenizer::checkLineLength()
     const std::size_t feed = text_.find('\n', pos_);
     checkedUpTo_ = feed == std::string_view::npos ? text_.size() : feed;
     if (checkedUpTo_ - lineStart_ > maxLineLength)
-        fail("Line too long");
+        fail(texts::lineTooLong);
 }
 
 void Tokenizer::next()
@@ -127,14 +128,14 @@ void Tokenizer::scanString()
             while (pos_ < text_.size() && isDigit(text_[pos_])) {
                 code = code * 10 + static_cast<std::uint32_t>(text_[pos_] - '0');
                 if (code > maxCharacterCode)
-                    fail("Invalid string constant");
+                    fail(texts::invalidStringConstant);
                 ++pos_;
             }
         } else if (text_[pos_] == '\'') {
             ++pos_;
             for (;;) {
                 if (pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == '\r')
-                    fail("Invalid string constant");
+                    fail(texts::invalidStringConstant);
                 if (text_[pos_] == '\'') {
                     ++pos_;
                     if (pos_ >= text_.size() || text_[pos_] != '\'')
@@ -183,24 +184,24 @@ void Tokenizer::check(Tok kind) const
         return;
     switch (kind) {
     case Tok::Symbol:
-        fail("Identifier expected");
+        fail(texts::identifierExpected);
     case Tok::String:
-        fail("String expected");
+        fail(texts::stringExpected);
     default:
-        fail("Number expected");
+        fail(texts::numberExpected);
     }
 }
 
 void Tokenizer::checkChar(char c) const
 {
     if (!isChar(c))
-        fail(std::string("'") + c + "' expected");
+        fail(texts::withParts(texts::quotedExpected, {std::string_view(&c, 1)}));
 }
 
 void Tokenizer::checkSymbol(std::string_view s) const
 {
     if (!symbolIs(s))
-        fail(std::string(s) + " expected");
+        fail(texts::withParts(texts::expected, {s}));
 }
 
 bool Tokenizer::symbolIs(std::string_view s) const
@@ -214,7 +215,7 @@ std::string_view Tokenizer::componentIdentifier()
     while (pos_ < text_.size() && text_[pos_] == '.') {
         ++pos_;
         if (pos_ >= text_.size() || !isLetter(text_[pos_]))
-            fail("Identifier expected");
+            fail(texts::identifierExpected);
         while (pos_ < text_.size() && (isLetter(text_[pos_]) || isDigit(text_[pos_])))
             ++pos_;
     }
@@ -258,7 +259,7 @@ void Tokenizer::skipBinary()
             ++pairs;
         }
         if (pairs == 0)
-            fail("Invalid binary value");
+            fail(texts::invalidBinaryValue);
     }
 }
 

@@ -82,9 +82,13 @@ template <std::size_t steps>
 // The block pass from `src` into `dst` (a copy of it, or `src` itself).
 void scrambleBlocks(const char *src, char *dst, std::size_t length, Generator &gen)
 {
-    auto bounds = std::make_unique<WordBounds>();
-    auto block = std::make_unique<std::uint32_t[]>(detail::drawsPerBlock + 1);
-    DrawAhead draws(block.get(), gen.seed());
+    // Left as they are: the scan writes each entry before it reads it, and a short
+    // string should not pay for clearing tables sized for long texts.
+    auto bounds = std::make_unique_for_overwrite<WordBounds>();
+    auto block = std::make_unique_for_overwrite<std::uint32_t[]>(detail::drawsPerBlock + 1);
+    // A text takes fewer draws than it has bytes; reserve() works out more if not.
+    DrawAhead draws(block.get(), gen.seed(),
+                    std::min(detail::drawsPerBlock, length + mostShortWordDraws));
     std::size_t from = 0;
     while (from < length) {
         const std::size_t scanned = findWords(src, from, length, *bounds);

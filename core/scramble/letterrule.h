@@ -9,7 +9,9 @@ namespace quiffle {
 
 enum class LetterRule { ascii, unicode };
 
-// "ascii" or "unicode", as the command line and the settings file write them.
+// "ascii" or "unicode", as quiffle-cli's --letters takes them and the answer key
+// writes them (its "letters" and "repeat with" lines). The settings file does not
+// hold these names: it keeps the rule as LettersOfAllAlphabets, 1 or 0.
 inline std::optional<LetterRule> letterRuleNamed(std::string_view name)
 {
     if (name == "ascii")

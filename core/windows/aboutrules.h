@@ -8,11 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/englishtexts.h"
 #include "core/windows/messages.h"
 
 namespace quiffle {
 
-inline constexpr std::string_view AboutSwappedTitle = "FALRB qfifule porgarm";
+inline constexpr std::string_view AboutSwappedTitle = texts::swappedTitle;
 inline constexpr std::string_view TriggerWord = "BRISK";
 inline constexpr std::size_t TypedLettersMax = 20;
 
@@ -44,8 +45,7 @@ std::string versionCaption(std::optional<std::array<int, 4>> numbers);
 
 inline constexpr std::string_view ContactAddress = "quiffle@example.com";
 inline constexpr std::string_view WebAddress = "https://quiffle.example.org/";
-inline constexpr std::string_view NoticeOfRights =
-    "Copyright \xC2\xA9 2026 FLARB. All rights reserved.";
+inline constexpr std::string_view NoticeOfRights = texts::noticeOfRights;
 
 // The quotation the hidden word brings up: five lines joined by CR LF.
 std::string_view quotation();

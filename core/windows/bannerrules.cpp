@@ -1,5 +1,6 @@
 #include "core/windows/bannerrules.h"
 
+#include "core/text/englishtexts.h"
 #include "core/windows/aboutrules.h"
 #include "core/windows/toplayout.h"
 
@@ -8,18 +9,13 @@ namespace quiffle {
 const std::array<BannerContent, BannerCount> &bannerContents()
 {
     static const std::array<BannerContent, BannerCount> contents{{
-        {"quiffle is free software, with the compliments of FLARB:", WebAddress,
-         "banner-flarb.png"},
-        {"Word games, crosswords and a fresh riddle every day at:", "https://dravo.example.net/",
-         "banner-dravo.png"},
-        {"Learn to type faster with free ten-minute lessons at:", "https://fennoch.example.com/",
-         "banner-fennoch.png"},
-        {"Like quiffle? Untangle any jumble with FLARB Anagrammer:",
-         "https://quiffle.example.org/anagrammer.html", "banner-anagrammer.png"},
-        {"Stuck on a clue? Friendly puzzlers are waiting for you @", "https://dravo.example.net/",
-         "banner-dravo.png"},
-        {"Typing practice for every keyboard, free of charge @", "https://fennoch.example.com/",
-         "banner-fennoch.png"},
+        {texts::bannerFreeSoftware, WebAddress, "banner-flarb.png"},
+        {texts::bannerWordGames, "https://dravo.example.net/", "banner-dravo.png"},
+        {texts::bannerTypingLessons, "https://fennoch.example.com/", "banner-fennoch.png"},
+        {texts::bannerAnagrammer, "https://quiffle.example.org/anagrammer.html",
+         "banner-anagrammer.png"},
+        {texts::bannerPuzzlers, "https://dravo.example.net/", "banner-dravo.png"},
+        {texts::bannerTypingPractice, "https://fennoch.example.com/", "banner-fennoch.png"},
     }};
     return contents;
 }

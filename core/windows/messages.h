@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/englishtexts.h"
+
 namespace quiffle {
 
-inline constexpr std::string_view ApplicationTitle = "FLARB quiffle program";
+inline constexpr std::string_view ApplicationTitle = texts::applicationTitle;
 
 // A failure's message as the error report shows it: "." appended when the last
 // character sorts after ".".

@@ -21,6 +21,7 @@
 using namespace clitest;
 using quiffle::testing::addressSanitizer;
 using quiffle::testing::rowName;
+using quiffle::testing::SmallTmpfs;
 namespace fs = std::filesystem;
 
 namespace {
@@ -403,4 +404,29 @@ TEST(KeptCopy, IsToldOfOnceOnTheNextRun)
                              copy + "'\n");
     const Result second = runCli({"--seed", "1"}, "words\n", setup);
     EXPECT_EQ(second.err, "");
+}
+
+// The text and its key change together: a key that cannot be written whole (here a
+// hard-linked key on a full disk, with no room for the copy of its old text that a
+// write in place keeps) leaves the output as it was too.
+TEST(OutputAndKey, AKeyThatCannotBeCommittedLeavesTheOutputAsItWas)
+{
+    TempDir dir;
+    SmallTmpfs disk(dir / "disk", "64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const std::string oldKey(30000, 'k');
+    writeFile(dir / "disk" / "key.csv", oldKey);
+    fs::create_hard_link(dir / "disk" / "key.csv", dir / "disk" / "link.csv");
+    writeFile(dir / "out.txt", oldContents);
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "scrambled ";
+    writeFile(dir / "in.txt", text);
+    const Result r =
+        runCli({"--seed=3", "in.txt", "-o", "out.txt", "--key=disk/key.csv"}, {}, in(dir));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("disk/key.csv"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(dir / "out.txt"), oldContents) << "the output changed without its key";
+    EXPECT_EQ(readFile(dir / "disk" / "key.csv"), oldKey);
 }

@@ -24,7 +24,7 @@ struct KeyRow
     QKeyCombination key;
 };
 
-void activate(QWidget *window)
+void showActive(QWidget *window)
 {
     window->show();
     window->activateWindow();
@@ -52,7 +52,7 @@ TEST(KeyboardStart, TheFocusStartsInTheSourcePane)
     // The window becomes active once the splash has gone, with its buttons enabled.
     form.TimerCloseSplash->stop();
     form.EnableMainControls(true);
-    activate(&form);
+    showActive(&form);
     EXPECT_EQ(QApplication::focusWidget(), form.MemoIn);
 }
 
@@ -62,7 +62,7 @@ class QuiffleKey : public MainWindowTest, public ::testing::WithParamInterface<K
 
 TEST_P(QuiffleKey, RunsTheMainActionFromAnywhereInTheWindow)
 {
-    activate(form.get());
+    showActive(form.get());
     typeSource(QStringLiteral("Reading scrambled words"));
     form->MemoOut->setFocus();
     press(GetParam().key);
@@ -72,7 +72,7 @@ TEST_P(QuiffleKey, RunsTheMainActionFromAnywhereInTheWindow)
 
 TEST_P(QuiffleKey, DoesNothingWhileTheButtonIsDisabled)
 {
-    activate(form.get());
+    showActive(form.get());
     typeSource(QStringLiteral("Reading scrambled words"));
     form->EnableMainControls(false); // as under the splash
     form->MemoIn->setFocus();
@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, QuiffleTellsItsKeysInItsTooltipBeforeAndAfterARun)
 class OptionsKeys : public ::testing::Test
 {
 protected:
-    void SetUp() override { activate(&dialog); }
+    void SetUp() override { showActive(&dialog); }
     ScriptedDialogs dialogs;
     OptionsDialog dialog{nullptr, dialogs, ScrambleOptions{}, std::nullopt, std::nullopt};
 };

@@ -145,7 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "takes no --output or --key"},
         UsageRow{"a_key_beside_it",
                  {"--worksheet=@a.pdf", "--key=@key.csv"},
-                 "takes no --output or --key"}),
+                 "takes no --output or --key"},
+        UsageRow{"variants_of_a_dataset",
+                 {"--worksheet=@a.pdf", "--variants=3"},
+                 "takes no dataset options"}),
     quiffle::testing::rowName);
 
 TEST(CliWorksheet, ThatCannotBeWrittenLeavesThePreviousFile)

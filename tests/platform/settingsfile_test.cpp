@@ -1,5 +1,7 @@
 // Where the settings file of a real Settings object lands: beside a portable copy,
 // in the user's configuration folder for an installed one.
+#include "platform/settingsfile.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -12,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/settingsfile.h"
 #include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
 

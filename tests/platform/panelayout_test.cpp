@@ -180,8 +180,9 @@ TEST_F(LongParagraph, AHugeOneKeepsTheMemoryOfItsLayoutOnlyWhileTheDocumentHolds
 {
     if (quiffle::testing::addressSanitizer)
         GTEST_SKIP() << "the sanitizer's allocator keeps memory its own way";
-    // Qt's layout of 4 M characters takes about 130 MB; the heap is filled with
-    // about 160 MB for the next one.
+    // Qt's layout of 4 M characters, and the prefill for the next one, each take
+    // more than the margins below (their shares per character: the README and
+    // PaneLayout::prefillBytesPerChar).
     const double before = bench::residentMegabytes();
     const QString text = letters(4'000'000);
     // The window takes the focus when it is shown; here it gives it up again.
