@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "core/dataset/datasetkey.h"
+#include "core/dataset/datasetrequest.h"
 #include "core/dataset/datasetrun.h"
-#include "core/dataset/datasetspec.h"
 #include "core/engine/derivedseed.h"
 #include "run.h"
 

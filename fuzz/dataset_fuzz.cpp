@@ -10,8 +10,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "core/dataset/datasetrequest.h"
 #include "core/dataset/datasetrun.h"
-#include "core/dataset/datasetspec.h"
 #include "fuzz/check.h"
 
 using namespace quiffle;
@@ -52,10 +52,10 @@ struct Made
     Output output;
 };
 
-Made runOnce(const DatasetSpec &spec, const DatasetRun &run, const std::string &text,
+Made runOnce(const DatasetRequest &request, const DatasetRun &run, const std::string &text,
              std::size_t step)
 {
-    auto format = makeRecordFormat(spec);
+    auto format = makeRecordFormat(request);
     FUZZ_CHECK(format.ok());
     Input input(text, step);
     Made made;
@@ -80,27 +80,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     run.batchBytes = provider.ConsumeIntegralInRange<std::size_t>(1, 300);
     const std::string text = provider.ConsumeRemainingBytesAsString();
 
-    DatasetSpec spec;
-    spec.format = kind == 0   ? DatasetFormat::jsonl
-                  : kind == 1 ? DatasetFormat::csv
-                              : DatasetFormat::tsv;
-    spec.fields = {"p", "a[].b", "t[][]"};
+    DatasetRequest request;
+    request.format = kind == 0   ? DatasetFormat::jsonl
+                     : kind == 1 ? DatasetFormat::csv
+                                 : DatasetFormat::tsv;
+    request.fields = {"p", "a[].b", "t[][]"};
     if (kind != 0)
-        spec.columns = {"1"};
-    spec.variantFields = run.variantFields;
+        request.columns = {"1"};
+    request.variantFields = run.variantFields;
 
-    const Made whole = runOnce(spec, run, text, text.size() + 1);
+    const Made whole = runOnce(request, run, text, text.size() + 1);
     FUZZ_CHECK(whole.result.stop != DatasetResult::Stop::usage);
     FUZZ_CHECK(kind != 0 || whole.result.stop == DatasetResult::Stop::none);
     if (whole.result.stop != DatasetResult::Stop::none)
         return 0;
     if (kind != 0 && run.variants == 1)
         FUZZ_CHECK(whole.output.text.size() == text.size());
-    const Made pieces = runOnce(spec, run, text, step);
+    const Made pieces = runOnce(request, run, text, step);
     FUZZ_CHECK(pieces.output.text == whole.output.text);
     FUZZ_CHECK(pieces.output.key == whole.output.key);
     run.jobs = 3;
-    const Made threads = runOnce(spec, run, text, step);
+    const Made threads = runOnce(request, run, text, step);
     FUZZ_CHECK(threads.output.text == whole.output.text);
     FUZZ_CHECK(threads.output.key == whole.output.key);
     return 0;

@@ -76,6 +76,17 @@ public:
         return next_[-1];
     }
 
+    // Moves past `count` draws that were made elsewhere and left the generator at
+    // `seed`: within the block when they fit, so a long word drawn from its own
+    // generator costs no block worked out again.
+    void advance(std::uint64_t count, std::uint32_t seed)
+    {
+        if (count < static_cast<std::uint64_t>(end_ - next_))
+            next_ += count;
+        else
+            restart(seed);
+    }
+
     // Drops the draws to come and works out a block from `seed` on.
     void restart(std::uint32_t seed, std::size_t count = drawsPerBlock)
     {

@@ -256,7 +256,7 @@ PyType_Slot slots[] = {
     {0, nullptr},
 };
 
-PyType_Spec spec = {"quiffle.Result", sizeof(ResultObject), 0, Py_TPFLAGS_DEFAULT, slots};
+PyType_Spec resultTypeShape = {"quiffle.Result", sizeof(ResultObject), 0, Py_TPFLAGS_DEFAULT, slots};
 
 } // namespace
 
@@ -278,7 +278,7 @@ py::object newResult(py::object text, std::uint32_t seed, std::uint64_t variant,
 
 void bindResult(py::module_ &module)
 {
-    resultType = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&spec));
+    resultType = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&resultTypeShape));
     if (resultType == nullptr)
         throw py::error_already_set();
     module.add_object("Result", py::handle(reinterpret_cast<PyObject *>(resultType)));

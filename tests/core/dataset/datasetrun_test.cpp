@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dataset/datasetkey.h"
-#include "core/dataset/datasetspec.h"
+#include "core/dataset/datasetrequest.h"
 #include "tests/support/rows.h"
 
 using namespace quiffle;
@@ -63,17 +63,17 @@ struct Setup
     std::size_t batchBytes = DatasetRun{}.batchBytes;
 };
 
-TextOutput run(const DatasetSpec &spec, const std::string &text, const Setup &setup,
+TextOutput run(const DatasetRequest &request, const std::string &text, const Setup &setup,
                DatasetResult *result = nullptr)
 {
     DatasetRun run;
     run.recipe.seed = 99;
-    run.variants = spec.variantFields ? 3 : 1;
-    run.variantFields = spec.variantFields;
+    run.variants = request.variantFields ? 3 : 1;
+    run.variantFields = request.variantFields;
     run.jobs = setup.jobs;
     run.key = true;
     run.batchBytes = setup.batchBytes;
-    auto format = makeRecordFormat(spec);
+    auto format = makeRecordFormat(request);
     EXPECT_TRUE(format.ok()) << format.message();
     TextInput input(text, setup.step);
     TextOutput output;
@@ -88,7 +88,7 @@ struct ArrivalCase
 {
     const char *name;
     const char *fixture;
-    DatasetSpec spec;
+    DatasetRequest request;
     Setup setup;
 };
 
@@ -102,16 +102,17 @@ TEST_P(Arrival, GivesTheBytesOfTheWholeInputAtOnce)
 {
     const ArrivalCase &c = GetParam();
     const std::string text = fixture(c.fixture);
-    const TextOutput whole = run(c.spec, text, {});
-    const TextOutput pieces = run(c.spec, text, c.setup);
+    const TextOutput whole = run(c.request, text, {});
+    const TextOutput pieces = run(c.request, text, c.setup);
     EXPECT_EQ(pieces.text, whole.text);
     EXPECT_EQ(pieces.key, whole.key);
     EXPECT_NE(whole.text, text);
 }
 
-const DatasetSpec jsonl{DatasetFormat::jsonl, {"prompt", "turns[][]"}, {}, true, "variant", "seed"};
-const DatasetSpec csv{DatasetFormat::csv, {}, {"prompt"}, true, "variant", "seed"};
-const DatasetSpec tsv{DatasetFormat::tsv, {}, {"prompt", "notes"}, false, "variant", "seed"};
+const DatasetRequest jsonl{
+    DatasetFormat::jsonl, {"prompt", "turns[][]"}, {}, true, "variant", "seed"};
+const DatasetRequest csv{DatasetFormat::csv, {}, {"prompt"}, true, "variant", "seed"};
+const DatasetRequest tsv{DatasetFormat::tsv, {}, {"prompt", "notes"}, false, "variant", "seed"};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Arrival,

@@ -8,7 +8,7 @@
 
 #include "core/dataset/csvrow.h"
 #include "core/dataset/datasetformat.h"
-#include "core/dataset/datasetspec.h"
+#include "core/dataset/datasetrequest.h"
 #include "core/dataset/fieldpath.h"
 #include "core/dataset/jsonlformat.h"
 #include "core/text/jsonstring.h"

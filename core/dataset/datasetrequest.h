@@ -12,7 +12,7 @@
 
 namespace quiffle::dataset {
 
-struct DatasetSpec
+struct DatasetRequest
 {
     DatasetFormat format = DatasetFormat::text;
     std::vector<std::string> fields;  // JSON Lines: paths of the strings (--field)
@@ -24,6 +24,6 @@ struct DatasetSpec
 };
 
 // The format's reader and writer; the message says what is wrong with a path.
-engine::Result<std::unique_ptr<RecordFormat>> makeRecordFormat(const DatasetSpec &spec);
+engine::Result<std::unique_ptr<RecordFormat>> makeRecordFormat(const DatasetRequest &request);
 
 } // namespace quiffle::dataset

@@ -1,4 +1,4 @@
-#include "core/dataset/datasetspec.h"
+#include "core/dataset/datasetrequest.h"
 
 #include "core/dataset/blocksformat.h"
 #include "core/dataset/csvformat.h"
@@ -6,12 +6,12 @@
 
 namespace quiffle::dataset {
 
-engine::Result<std::unique_ptr<RecordFormat>> makeRecordFormat(const DatasetSpec &spec)
+engine::Result<std::unique_ptr<RecordFormat>> makeRecordFormat(const DatasetRequest &request)
 {
     using Made = engine::Result<std::unique_ptr<RecordFormat>>;
-    if (spec.format == DatasetFormat::jsonl) {
-        JsonLinesSetup setup{{}, spec.variantFields, spec.variantField, spec.seedField};
-        for (const std::string &field : spec.fields) {
+    if (request.format == DatasetFormat::jsonl) {
+        JsonLinesSetup setup{{}, request.variantFields, request.variantField, request.seedField};
+        for (const std::string &field : request.fields) {
             std::optional<FieldPath> path = parseFieldPath(field);
             if (!path)
                 return Made::failed("invalid field path '" + field +
@@ -21,11 +21,11 @@ engine::Result<std::unique_ptr<RecordFormat>> makeRecordFormat(const DatasetSpec
         }
         return makeJsonLinesFormat(std::move(setup));
     }
-    if (spec.format == DatasetFormat::csv || spec.format == DatasetFormat::tsv) {
-        return makeCsvFormat({spec.format == DatasetFormat::tsv ? '\t' : ',', spec.columns,
-                              spec.variantFields, spec.variantField, spec.seedField});
+    if (request.format == DatasetFormat::csv || request.format == DatasetFormat::tsv) {
+        return makeCsvFormat({request.format == DatasetFormat::tsv ? '\t' : ',', request.columns,
+                              request.variantFields, request.variantField, request.seedField});
     }
-    if (spec.format == DatasetFormat::blocks)
+    if (request.format == DatasetFormat::blocks)
         return makeBlocksFormat();
     return Made::failed("plain text has no records");
 }
