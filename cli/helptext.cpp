@@ -95,6 +95,56 @@ the format):
   indexes, or the column), and line and column count inside that string; -v
   tells at the end the records, strings, words and words changed.
 
+Worksheets for the classroom:
+      --worksheet=FILE  instead of a scrambled copy, write a worksheet into FILE,
+                    a PDF (a name ending in .pdf) or an OpenDocument text
+                    (.odt): a title, a line for the pupil's name and the date,
+                    an instruction and the scrambled text, then, on pages of
+                    their own, the answer key: each changed word's number,
+                    scrambled form and original, and the original text with
+                    those words marked. Each page's footer gives the version,
+                    the worksheet's seed and the flags that make the version's
+                    text again with quiffle-cli. FILE is replaced only once it
+                    is written whole; -o and --key do not apply. The sheet is
+                    laid out by quiffle-worksheet, installed beside
+                    quiffle-cli, without a display.
+      --versions=N  N versions, A to Z (1 to 26, default 1), each with its key,
+                    so that neighbours cannot copy. Version v (0 for A) is
+                    scrambled from the seed derived from the worksheet's seed
+                    S as the seeds of records are: the high 32 bits of
+                    s(s(s(S) xor 0) xor v), s being SplitMix64's step
+                    (splitmix64/1). Version B is the same however many
+                    versions are made.
+      --title=TEXT  the sheet's title (default "Mixed-up words"); a title too
+                    long for one line is wrapped, never cut.
+      --instruction=TEXT  the line under it, telling the pupil what to do.
+      --layout=L    'normal' (the default), 'large' (large print: 18 points,
+                    lines 1.5 apart) or 'dyslexia' (a plain sans serif, letters
+                    35 % of a letter's width apart and words 3.5 times that,
+                    left-aligned, no italics).
+      --no-name-line  leave out the line for the name and the date.
+      --numbered-lines  number the text's lines as they stand on the page.
+      --word-bank   list the changed words' originals below the text, each
+                    once, in alphabetical order.
+
+Presets, the options of studies people repeat:
+      --preset=NAME  start from the options of a preset, built in or saved from
+                    the window's Options > Presets; the options of which words
+                    change and how that it does not name take their defaults,
+                    and those the line gives win over it. A name has no
+                    spaces. The built-in presets are named after their source:
+                    rayner2006-internal, rayner2006-final and
+                    rayner2006-initial (transpositions of 40 % of the words of
+                    five or more letters, after Rayner et al. 2006),
+                    perea2004-consonants, perea2004-vowels and
+                    perea2004-substituted (after Perea and Lupker 2004).
+      --list-presets  print every preset, one a line: its name, the options it
+                    sets and its source, separated by tabs; then exit.
+      --settings=FILE  read the saved presets from FILE instead of the window
+                    program's settings file (quiffle.ini beside quiffle, which
+                    is looked for beside quiffle-cli, or in
+                    $XDG_CONFIG_HOME/quiffle/ for an installed copy).
+
 Short options may be grouped (-vq) and take a value attached or as the next
 argument (-s42, -s 42); '--' ends the options.
 
@@ -141,6 +191,9 @@ Examples:
   quiffle-cli --variants=5 story.txt -o story-{n}.txt
                                              five copies, story-0 to story-4
   zcat book.txt.gz | quiffle-cli | less      scramble a stream
+  quiffle-cli --worksheet=sheet.pdf --versions=3 --layout=large story.txt
+                                             three large-print versions, each
+                                             with its answer key
 )";
 }
 
