@@ -15,7 +15,7 @@ namespace quiffle {
 
 namespace {
 
-QPushButton *button(const QString &caption)
+QPushButton *presetsButton(const QString &caption)
 {
     auto *b = new QPushButton(caption);
     b->setAutoDefault(false);
@@ -48,8 +48,8 @@ PresetsDialog::PresetsDialog(QWidget *parent, Dialogs &dialogs, const engine::Re
     column->addWidget(listLabel);
     column->addWidget(list, 1);
     auto *listButtons = new QHBoxLayout;
-    useButton = button(tr("&Use"));
-    deleteButton = button(tr("&Delete"));
+    useButton = presetsButton(tr("&Use"));
+    deleteButton = presetsButton(tr("&Delete"));
     listButtons->addWidget(useButton);
     listButtons->addWidget(deleteButton);
     listButtons->addStretch(1);
@@ -59,7 +59,7 @@ PresetsDialog::PresetsDialog(QWidget *parent, Dialogs &dialogs, const engine::Re
     name->setPlaceholderText(tr("a name without spaces"));
     auto *nameLabel = new QLabel(tr("Save the current options &as:"), this);
     nameLabel->setBuddy(name);
-    saveButton = button(tr("&Save"));
+    saveButton = presetsButton(tr("&Save"));
     saveRow->addWidget(nameLabel);
     saveRow->addWidget(name, 1);
     saveRow->addWidget(saveButton);
@@ -69,7 +69,7 @@ PresetsDialog::PresetsDialog(QWidget *parent, Dialogs &dialogs, const engine::Re
     shown->setWordWrap(true);
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     column->addWidget(shown);
-    closeButton = button(tr("Close"));
+    closeButton = presetsButton(tr("Close"));
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(closeButton);

@@ -68,7 +68,7 @@ private:
     std::function<void()> action_;
 };
 
-QPushButton *button(const QString &caption)
+QPushButton *worksheetButton(const QString &caption)
 {
     auto *b = new QPushButton(caption);
     b->setAutoDefault(false);
@@ -146,10 +146,10 @@ void WorksheetDialog::createControls()
     row->addWidget(preview, 1);
     column->addLayout(row, 1);
     auto *buttons = new QHBoxLayout;
-    printButton = button(tr("&Print..."));
-    exportPdfButton = button(tr("Export P&DF..."));
-    exportOdtButton = button(tr("Export &ODT..."));
-    closeButton = button(tr("Close"));
+    printButton = worksheetButton(tr("&Print..."));
+    exportPdfButton = worksheetButton(tr("Export P&DF..."));
+    exportOdtButton = worksheetButton(tr("Export &ODT..."));
+    closeButton = worksheetButton(tr("Close"));
     buttons->addWidget(printButton);
     buttons->addWidget(exportPdfButton);
     buttons->addWidget(exportOdtButton);

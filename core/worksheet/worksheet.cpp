@@ -102,9 +102,11 @@ std::vector<std::string> alphabetical(std::vector<std::string> words)
     keyed.reserve(words.size());
     for (std::string &word : words)
         keyed.emplace_back(icu::UnicodeString::fromUTF8(word), std::move(word));
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) {
+    // Words the collation holds equal keep the order of their bytes.
+    std::sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) {
         UErrorCode order = U_ZERO_ERROR;
-        return collator->compare(a.first, b.first, order) == UCOL_LESS;
+        const UCollationResult result = collator->compare(a.first, b.first, order);
+        return result == UCOL_LESS || (result == UCOL_EQUAL && a.second < b.second);
     });
     words.clear();
     for (auto &[unicode, word] : keyed)

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path story()
+fs::path lighthouseStory()
 {
     return fs::path(QUIFFLE_WORKSHEET_DATA_DIR) / "lighthouse.txt";
 }
@@ -56,7 +56,7 @@ TEST(CliWorksheet, EachVersionIsMadeAgainFromTheFlagsOfItsFooter)
     const fs::path pdf = dir / "sheet.pdf";
     const Result made =
         runCli({"--worksheet=" + pdf.string(), "--versions=3", "--layout=large", "--seed=2027",
-                "--min-length=5", "--share=40", "--mode=swap", story().string()});
+                "--min-length=5", "--share=40", "--mode=swap", lighthouseStory().string()});
     ASSERT_EQ(made.exitCode, 0) << made.err;
     EXPECT_EQ(made.err, "");
     const std::string text = quiffle::testing::pdfText(pdf);
@@ -66,7 +66,7 @@ TEST(CliWorksheet, EachVersionIsMadeAgainFromTheFlagsOfItsFooter)
     std::size_t from = 0;
     for (const auto &[letter, flags] : versions) {
         std::vector<std::string> args = argumentsOf(flags);
-        args.push_back(story().string());
+        args.push_back(lighthouseStory().string());
         const Result again = runCli(args);
         ASSERT_EQ(again.exitCode, 0) << again.err;
         const std::size_t key = text.find(std::string("Answer key, version ") + letter, from);
@@ -88,7 +88,7 @@ TEST(CliWorksheet, WithoutASeedTellsTheOneItTookAndWritesAnOpenDocument)
     TempDir dir;
     const fs::path odt = dir / "sheet.ODT";
     const Result made = runCli({"--worksheet=" + odt.string(), "-v", "--word-bank",
-                                "--title=Spelling test", story().string()});
+                                "--title=Spelling test", lighthouseStory().string()});
     ASSERT_EQ(made.exitCode, 0) << made.err;
     const std::regex told("quiffle-cli: seed ([0-9]+)\n");
     std::smatch seed;
@@ -118,7 +118,7 @@ TEST_P(CliWorksheetUsage, IsRefusedBeforeAnythingIsWritten)
     for (std::string &arg : args)
         if (arg.find('@') != std::string::npos)
             arg.replace(arg.find('@'), 1, dir.path().string() + "/");
-    args.push_back(story().string());
+    args.push_back(lighthouseStory().string());
     const Result r = runCli(args);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
@@ -160,8 +160,8 @@ TEST(CliWorksheet, ThatCannotBeWrittenLeavesThePreviousFile)
         runCli({"--worksheet=" + pdf.string(), (dir / "no-such-story.txt").string()});
     EXPECT_EQ(missingInput.exitCode, 1);
     EXPECT_NE(missingInput.err.find("no-such-story.txt"), std::string::npos);
-    const Result folderGone =
-        runCli({"--worksheet=" + (dir / "gone" / "sheet.pdf").string(), story().string()});
+    const Result folderGone = runCli(
+        {"--worksheet=" + (dir / "gone" / "sheet.pdf").string(), lighthouseStory().string()});
     EXPECT_EQ(folderGone.exitCode, 1);
     EXPECT_NE(folderGone.err.find("cannot write '" + (dir / "gone" / "sheet.pdf").string() + "'"),
               std::string::npos)
@@ -172,8 +172,8 @@ TEST(CliWorksheet, ThatCannotBeWrittenLeavesThePreviousFile)
     if (disk.mounted()) {
         writeFile(small / "sheet.pdf", "last week's sheet");
         quiffle::testing::fillUp(small);
-        const Result full = runCli(
-            {"--worksheet=" + (small / "sheet.pdf").string(), "--versions=26", story().string()});
+        const Result full = runCli({"--worksheet=" + (small / "sheet.pdf").string(),
+                                    "--versions=26", lighthouseStory().string()});
         EXPECT_EQ(full.exitCode, 1);
         EXPECT_NE(full.err.find("cannot write"), std::string::npos) << full.err;
         EXPECT_EQ(readFile(small / "sheet.pdf"), "last week's sheet");
