@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/engine/algorithms.h"
 #include "core/engine/recipefields.h"
 #include "files.h"
 
@@ -32,7 +33,7 @@ struct Named
 {
     const OptionName *own = nullptr;
     const engine::RecipeField *field = nullptr;
-    bool takesValue() const { return field || own->takesValue; }
+    bool takesValue() const { return field ? !field->isSwitch : own->takesValue; }
 };
 
 std::optional<Named> findShort(char c)
@@ -77,8 +78,9 @@ void applyField(CommandLine &line, const engine::RecipeField &field, std::string
 {
     if (field.isPath)
         fileName(value, field.flag);
-    if (!field.parse(value, line.recipe))
-        usage(field.invalid, value, field.expected);
+    if (!field.parse(field.isSwitch ? "yes" : value, line.recipe))
+        usage(field.invalid, value,
+              field.explain ? field.explain(value) : std::string(field.expected));
     gapGiven = gapGiven || field.flag == "gap";
 }
 
@@ -194,7 +196,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
 
 std::string VersionText()
 {
-    return "quiffle-cli " QUIFFLE_VERSION_TEXT "\n";
+    return "quiffle-cli " QUIFFLE_VERSION_TEXT "\n" + engine::algorithmsText();
 }
 
 } // namespace quiffle::cli

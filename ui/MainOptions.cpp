@@ -26,7 +26,7 @@ struct TFormMain::LastRun
     std::string source; // the part of the text the run got through
     std::uint32_t seed;
     engine::Recipe recipe;
-    std::shared_ptr<const WordList> list;
+    engine::Prepared prepared;
 };
 
 namespace {
@@ -88,7 +88,7 @@ std::unique_ptr<engine::ScrambleRun> TFormMain::openScrambleRun()
     // The list is read for every run: the file may have changed since it was chosen.
     engine::Result<std::unique_ptr<engine::ScrambleRun>> run = engine::ScrambleRun::open(recipe_);
     if (!run)
-        throw Failure(tr("The word list cannot be read.\n%1").arg(coreText(run.message())));
+        throw Failure(tr("A list of words cannot be read.\n%1").arg(coreText(run.message())));
     lastRunSeed_ = (*run)->startSeed();
     setQuiffleToolTip(tr("Seed of the last run: %1").arg(*lastRunSeed_));
     return std::move(*run);
@@ -101,7 +101,7 @@ void TFormMain::finishScrambleRun(const engine::ScrambleRun &run, const std::str
     last->source = snapshot.substr(0, done);
     last->seed = run.startSeed();
     last->recipe = run.recipe();
-    last->list = run.wordList();
+    last->prepared = run.prepared();
     lastRun_ = std::move(last);
 }
 
@@ -138,7 +138,7 @@ void TFormMain::SaveAnswerKey1Click()
     // banners and the next run as if this never drew.
     engine::Recipe recipe = last.recipe;
     recipe.seed = last.seed;
-    engine::ScrambleRun run(recipe, last.list);
+    engine::ScrambleRun run(recipe, last.prepared);
     engine::CsvKeySink sink;
     run.setKeySink(&sink);
     (void)run.scramble(last.source);

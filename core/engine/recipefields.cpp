@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/spans/keptspans.h"
+#include "core/text/commatext.h"
+
 namespace quiffle::engine {
 
 namespace {
@@ -149,9 +152,116 @@ std::string formatWordList(const Recipe &recipe)
     return recipe.options.wordList;
 }
 
+// Given again, the kinds add up; the settings file keeps the list whole ("" for none).
+bool parseKeep(std::string_view text, Recipe &recipe)
+{
+    const std::optional<unsigned> kinds = parseKeepKinds(text);
+    if (!kinds)
+        return false;
+    recipe.options.keepKinds |= *kinds;
+    return true;
+}
+
+std::string formatKeep(const Recipe &recipe)
+{
+    return keepKindsText(recipe.options.keepKinds);
+}
+
+bool parseKeepSetting(std::string_view text, Recipe &recipe)
+{
+    const std::optional<unsigned> kinds = text.empty() ? 0u : parseKeepKinds(text);
+    if (!kinds)
+        return false;
+    recipe.options.keepKinds = *kinds;
+    return true;
+}
+
+std::string formatKeepSetting(const Recipe &recipe)
+{
+    return recipe.options.keepKinds == 0 ? std::string() : formatKeep(recipe);
+}
+
+bool parsePattern(std::string_view text, Recipe &recipe)
+{
+    if (!keepPatternError(text).empty())
+        return false;
+    recipe.options.keepPatterns.emplace_back(text);
+    return true;
+}
+
+std::string explainPattern(std::string_view text)
+{
+    return " (" + keepPatternError(text) + ")";
+}
+
+// The settings file keeps the patterns as one comma text.
+std::string formatPatterns(const Recipe &recipe)
+{
+    return toCommaText(recipe.options.keepPatterns);
+}
+
+bool parsePatternsSetting(std::string_view text, Recipe &recipe)
+{
+    Recipe read = recipe;
+    read.options.keepPatterns.clear();
+    for (const std::string &pattern : fromCommaText(text))
+        if (!parsePattern(pattern, read))
+            return false;
+    recipe = read;
+    return true;
+}
+
+std::vector<std::string> patternValues(const Recipe &recipe)
+{
+    return recipe.options.keepPatterns;
+}
+
+bool parseKeepWords(std::string_view text, Recipe &recipe)
+{
+    if (text.empty())
+        return false;
+    recipe.options.keepWords = std::string(text);
+    return true;
+}
+
+bool parseKeepWordsSetting(std::string_view text, Recipe &recipe)
+{
+    recipe.options.keepWords = std::string(text);
+    return true;
+}
+
+std::string formatKeepWords(const Recipe &recipe)
+{
+    return recipe.options.keepWords;
+}
+
+bool parseCapitalised(std::string_view text, Recipe &recipe)
+{
+    if (text != "yes" && text != "no")
+        return false;
+    recipe.options.keepCapitalised = text == "yes";
+    return true;
+}
+
+std::string formatCapitalised(const Recipe &recipe)
+{
+    return recipe.options.keepCapitalised ? "yes" : "no";
+}
+
+bool parseCapitalisedSetting(std::string_view text, Recipe &recipe)
+{
+    recipe.options.keepCapitalised = text == "1";
+    return true;
+}
+
+std::string formatCapitalisedSetting(const Recipe &recipe)
+{
+    return recipe.options.keepCapitalised ? "1" : "0";
+}
+
 using Options = ScrambleOptions;
 
-constexpr std::array<RecipeField, 8> fields{{
+constexpr std::array<RecipeField, 12> fields{{
     {"seed", 's', scrambleSeedKey,
      R"(  -s, --seed=N      start the random generator at N, a whole number from 0 to
                     4294967295. The same seed and the same input give the
@@ -227,6 +337,55 @@ constexpr std::array<RecipeField, 8> fields{{
 )",
      "", "", 0, 0, parseWordList, formatWordList, parseWordListSetting, nullptr,
      [](const Recipe &r) { return !r.options.wordList.empty(); }, true, true},
+    {"keep", '\0', scrambleKeepKey,
+     R"(      --keep=LIST   keep as written every word that overlaps a span of these
+                    kinds, a list joined by commas ('all': every kind);
+                    given again, the lists add up. A kept word takes no
+                    draw of the generator. The kinds:
+                    urls: an address that starts with a scheme and :// or
+                      with www. (https://example.com/a?b=1), up to a space,
+                      a quote, < or >;
+                    emails: name@example.org;
+                    handles: @name or @name@example.social, after no
+                      letter, digit, '.' or '@';
+                    hashtags: # and letters, digits or _, with a letter,
+                      after no letter, digit, '&' or '#';
+                    code: text between runs of as many backticks on one
+                      line (`x`, ``x``), and fenced blocks: from a line
+                      that starts with ``` or ~~~ to the line that closes
+                      it, or to the end;
+                    placeholders: {name}, {{ name }}, ${NAME}, printf's
+                      %s, %1$d, %-5.2f and %(name)s, %1, and tags such as
+                      <b>, </b>, <a href="x">, <mask> or <|name|>.
+)",
+     "invalid kinds to keep",
+     " (a list of urls, emails, handles, hashtags, code and placeholders, or all)", 0, 0, parseKeep,
+     formatKeep, parseKeepSetting, formatKeepSetting,
+     [](const Recipe &r) { return r.options.keepKinds != 0; }, false, true, false, true},
+    {"keep-pattern", '\0', scrambleKeepPatternsKey,
+     R"(      --keep-pattern=REGEX  keep as written every word that overlaps a
+                    match of REGEX, in RE2's syntax, matched within each line
+                    (without its line break); it may be given more than once.
+                    RE2 takes time linear in the text for any pattern, so no
+                    pattern can hang the run.
+)",
+     "invalid pattern", "", 0, 0, parsePattern, formatPatterns, parsePatternsSetting, nullptr,
+     [](const Recipe &r) { return !r.options.keepPatterns.empty(); }, false, true, false, true,
+     patternValues, explainPattern},
+    {"keep-words", '\0', scrambleKeepWordsKey,
+     R"(      --keep-words=FILE  a word of FILE (compared without case) never
+                    changes: a stop-list of function words or names, read
+                    as --word-list reads its FILE.
+)",
+     "", "", 0, 0, parseKeepWords, formatKeepWords, parseKeepWordsSetting, nullptr,
+     [](const Recipe &r) { return !r.options.keepWords.empty(); }, true, true},
+    {"keep-capitalised", '\0', scrambleKeepCapitalisedKey,
+     R"(      --keep-capitalised  a word that starts with a capital letter never
+                    changes.
+)",
+     "", "", 0, 0, parseCapitalised, formatCapitalised, parseCapitalisedSetting,
+     formatCapitalisedSetting, [](const Recipe &r) { return r.options.keepCapitalised; }, false,
+     true, true},
 }};
 
 } // namespace
@@ -266,10 +425,17 @@ bool readSetting(const RecipeField &field, std::string_view text, Recipe &recipe
     return true;
 }
 
+std::vector<std::string> fieldValues(const RecipeField &field, const Recipe &recipe)
+{
+    if (field.values)
+        return field.values(recipe);
+    return {field.format(recipe)};
+}
+
 std::string invalidValueMessage(const RecipeField &field, std::string_view value)
 {
     return std::string(field.invalid) + " '" + std::string(value) + "'" +
-           std::string(field.expected);
+           (field.explain ? field.explain(value) : std::string(field.expected));
 }
 
 std::string repeatFlags(const Recipe &recipe, std::uint32_t seed)
@@ -280,10 +446,13 @@ std::string repeatFlags(const Recipe &recipe, std::uint32_t seed)
     for (const RecipeField &field : fields) {
         if (!field.repeated(run))
             continue;
-        if (!line.empty())
-            line += ' ';
-        const std::string value = field.format(run);
-        line += "--" + std::string(field.flag) + "=" + (field.isPath ? shellWord(value) : value);
+        if (field.isSwitch) {
+            line += (line.empty() ? "--" : " --") + std::string(field.flag);
+            continue;
+        }
+        for (const std::string &value : fieldValues(field, run))
+            line +=
+                (line.empty() ? "--" : " --") + std::string(field.flag) + "=" + shellWord(value);
     }
     return line;
 }

@@ -8,6 +8,7 @@
 #include <unicode/unistr.h>
 
 #include "core/text/englishtexts.h"
+#include "core/text/printable.h"
 #include "core/text/utf8.h"
 
 namespace quiffle {
@@ -35,13 +36,14 @@ bool readWhole(const std::string &path, std::string &text, std::string &why)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        why = texts::withParts(texts::cannotOpenNamed, {path, std::strerror(errno)});
+        why =
+            texts::withParts(texts::cannotOpenNamed, {escapeControls(path), std::strerror(errno)});
         return false;
     }
     std::ostringstream all;
     all << in.rdbuf();
     if (in.bad()) {
-        why = texts::withParts(texts::cannotReadNamed, {path});
+        why = texts::withParts(texts::cannotReadNamed, {escapeControls(path)});
         return false;
     }
     text = std::move(all).str();
@@ -209,10 +211,11 @@ std::string readWordList(const std::string &path, WordList &list)
         if (encoding == "ISO8859-1" || encoding == "ISO-8859-1")
             latin1 = true;
         else if (encoding != "UTF-8")
-            return texts::withParts(texts::wordListEncoding, {path, encoding});
+            return texts::withParts(texts::wordListEncoding,
+                                    {escapeControls(path), escapeControls(encoding)});
     }
     if (!latin1 && !isValidUtf8(text))
-        return texts::withParts(texts::wordListNotUtf8, {path});
+        return texts::withParts(texts::wordListNotUtf8, {escapeControls(path)});
     addWords(text, hunspell, latin1, list);
     return {};
 }

@@ -111,9 +111,11 @@ TEST_P(WindowAndCli, GiveTheSameOutputAndKey)
         runCli(paneBytes(form->MemoIn), flags, program.file(QStringLiteral("cli.csv")));
     EXPECT_EQ(paneBytes(form->MemoOut), cli.out);
     const std::string windowKey = contents(keyPath);
-    EXPECT_TRUE(windowKey.starts_with("# program: quiffle " QUIFFLE_VERSION_TEXT "\r\n"));
+    EXPECT_TRUE(windowKey.starts_with("# program,quiffle " QUIFFLE_VERSION_TEXT "\r\n"));
     EXPECT_EQ(afterProgramLine(windowKey), afterProgramLine(cli.key));
-    EXPECT_NE(windowKey.find("\r\nline,column,original,scrambled\r\n"), std::string::npos);
+    EXPECT_NE(windowKey.find("\r\nline,column,original,scrambled,distance,displaced,max_shift,"
+                             "open_bigrams\r\n"),
+              std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(

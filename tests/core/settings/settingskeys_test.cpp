@@ -22,7 +22,8 @@ TEST(SettingKeys, TableNamesEveryKeyOnceWithItsDefault)
                          "InFileName", "OutFileName", "LastSourceFolder", "LastProcessedFolder",
                          "ReOpenList", "SourceFont", "ProcessedFont", "LettersOfAllAlphabets",
                          "ScrambleSeed", "ScrambleMinimumLength", "ScrambleShare", "ScrambleMode",
-                         "ScrambleGap", "ScrambleOnly", "ScrambleWordList"}));
+                         "ScrambleGap", "ScrambleOnly", "ScrambleWordList", "ScrambleKeep",
+                         "ScrambleKeepPatterns", "ScrambleKeepWords", "ScrambleKeepCapitalised"}));
     EXPECT_EQ(settingsSection, "Main");
     const std::string exe = "/opt/flarb/quiffle";
     EXPECT_EQ(defaultSettingValue(reopenListKey, exe), "[]");
