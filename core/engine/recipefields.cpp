@@ -194,14 +194,22 @@ std::string explainPattern(std::string_view text)
     return " (" + keepPatternError(text) + ")";
 }
 
-// The settings file keeps the patterns as one comma text.
 std::string formatPatterns(const Recipe &recipe)
 {
     return toCommaText(recipe.options.keepPatterns);
 }
 
+// The settings file keeps the patterns as one comma text in brackets, as the reopen
+// list is kept: its reader trims a value and takes off quotes around it.
+std::string formatPatternsSetting(const Recipe &recipe)
+{
+    return recipe.options.keepPatterns.empty() ? std::string() : "[" + formatPatterns(recipe) + "]";
+}
+
 bool parsePatternsSetting(std::string_view text, Recipe &recipe)
 {
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']')
+        text = text.substr(1, text.size() - 2);
     Recipe read = recipe;
     read.options.keepPatterns.clear();
     for (const std::string &pattern : fromCommaText(text))
@@ -369,7 +377,8 @@ constexpr std::array<RecipeField, 12> fields{{
                     RE2 takes time linear in the text for any pattern, so no
                     pattern can hang the run.
 )",
-     "invalid pattern", "", 0, 0, parsePattern, formatPatterns, parsePatternsSetting, nullptr,
+     "invalid pattern", "", 0, 0, parsePattern, formatPatterns, parsePatternsSetting,
+     formatPatternsSetting,
      [](const Recipe &r) { return !r.options.keepPatterns.empty(); }, false, true, false, true,
      patternValues, explainPattern},
     {"keep-words", '\0', scrambleKeepWordsKey,

@@ -7,7 +7,9 @@
 
 #include "core/engine/csvkey.h"
 #include "core/engine/recipefields.h"
+#include "core/settings/profilefile.h"
 #include "tests/support/rows.h"
+#include "tests/support/testfiles.h"
 
 using namespace quiffle;
 using namespace quiffle::engine;
@@ -256,6 +258,26 @@ TEST(RecipeFields, RepeatedKeepFlagsAddUp)
     EXPECT_EQ(recipe.options.keepKinds, static_cast<unsigned>(KeepKind::hashtags));
     EXPECT_TRUE(readSetting(*recipeFieldByFlag("keep-pattern"), "", recipe));
     EXPECT_TRUE(recipe.options.keepPatterns.empty());
+}
+
+// The settings file trims its values and takes off the quotes around one: the
+// patterns come back from it as they were written.
+TEST(RecipeFields, PatternsComeBackFromTheSettingsFileAsTheyWere)
+{
+    quiffle::testing::TempFolder temp;
+    ProfileFile file(temp / "q.ini");
+    const std::string exe = (temp / "quiffle").string();
+    const RecipeField &field = *recipeFieldByFlag("keep-pattern");
+    for (const std::vector<std::string> &patterns :
+         {std::vector<std::string>{" spaced out "},
+          std::vector<std::string>{"\"quoted\"", " spaced ", "'single'", "a,b", "[x]"}}) {
+        Recipe recipe;
+        recipe.options.keepPatterns = patterns;
+        ASSERT_TRUE(writeSetting(file, field.setting, settingValue(field, recipe)).ok());
+        Recipe back;
+        EXPECT_TRUE(readSetting(field, readSetting(file, field.setting, exe), back));
+        EXPECT_EQ(back.options.keepPatterns, patterns);
+    }
 }
 
 // The Options dialog's ranges and the help come from the same rows.
