@@ -14,6 +14,7 @@
 #include "platform/accesskeys.h"
 #include "platform/coretexts.h"
 #include "platform/failure.h"
+#include "platform/qtstrings.h"
 #include "platform/settingsfile.h"
 #include "ui/busystatus.h"
 
@@ -111,11 +112,11 @@ void TFormMain::refuseKeyOverDocument(const QString &path) const
 {
     const std::string target = path.toStdString();
     if (!SourceFileName().isEmpty() && samePathTarget(target, SourceFileName().toStdString()))
-        throw Failure(
-            tr("The answer key cannot be saved as %1: that is the source file.").arg(path));
+        throw Failure(tr("The answer key cannot be saved as %1: that is the source file.")
+                          .arg(shownPath(path)));
     if (!ProcessedFileName().isEmpty() && samePathTarget(target, ProcessedFileName().toStdString()))
-        throw Failure(
-            tr("The answer key cannot be saved as %1: that is the processed file.").arg(path));
+        throw Failure(tr("The answer key cannot be saved as %1: that is the processed file.")
+                          .arg(shownPath(path)));
 }
 
 void TFormMain::SaveAnswerKey1Click()
@@ -152,7 +153,7 @@ void TFormMain::SaveAnswerKey1Click()
     if (error.ok())
         error = writer.commit();
     if (!error.ok())
-        throw Failure(withReason(tr("Unable to write to %1").arg(*path), error.reason));
+        throw Failure(withReason(tr("Unable to write to %1").arg(shownPath(*path)), error.reason));
 }
 
 } // namespace quiffle
