@@ -25,7 +25,8 @@ public:
     {
         if (options_)
             return call(*options_);
-        return call(*rule_);
+        // Each constructor sets one of the two.
+        return call(*rule_); // NOLINT(bugprone-unchecked-optional-access)
     }
 
 private:

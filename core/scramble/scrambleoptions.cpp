@@ -114,6 +114,7 @@ const std::vector<KeepKind> &keepKindsInOrder()
 {
     static const std::vector<KeepKind> kinds = [] {
         std::vector<KeepKind> all;
+        all.reserve(keepNames.size());
         for (const auto &[value, name] : keepNames)
             all.push_back(value);
         return all;

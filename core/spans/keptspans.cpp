@@ -171,7 +171,8 @@ KeepRules::KeepRules(const ScrambleOptions &options) : code_(options.keeps(KeepK
     }
     for (const std::string &pattern : options.keepPatterns) {
         if (const std::string why = keepPatternError(pattern); !why.empty())
-            throw std::invalid_argument("invalid pattern '" + pattern + "': " + why);
+            throw std::invalid_argument(
+                std::string("invalid pattern '").append(pattern).append("': ").append(why));
         compiled->own.push_back(std::make_unique<const RE2>(pattern, patternOptions()));
         compiled->patterns.push_back({compiled->own.back().get(), nullptr, false});
     }
