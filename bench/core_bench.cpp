@@ -1,4 +1,4 @@
-// Throughput of the scrambling pass on real English text and on one huge word.
+// Throughput of the scrambling pass on real English text and on huge words.
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -110,6 +110,30 @@ void scrambleHugeWord(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * word.size()));
 }
 BENCHMARK(scrambleHugeWord)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A word of one letter repeated 16 million times (8 million of Cyrillic a under the
+// rule of every alphabet): no order of its letters changes it.
+void scrambleWordOfOneLetter(benchmark::State &state)
+{
+    const bool allAlphabets = state.range(0) != 0;
+    std::string text = allAlphabets ? "\xD0\x94" : "b";
+    for (std::size_t i = 0; i < 8'000'000; ++i)
+        text += allAlphabets ? "\xD0\xB0" : "aa";
+    text += allAlphabets ? "\xD1\x8F" : "c";
+    for (auto _ : state) {
+        quiffle::Generator gen(1);
+        std::string out = allAlphabets ? quiffle::scrambleUnicodeText(text, gen)
+                                       : quiffle::ScrambleText(text, gen);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(scrambleWordOfOneLetter)
+    ->ArgName("allAlphabets")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

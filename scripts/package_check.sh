@@ -61,6 +61,9 @@ tests/e2e/run_e2e.sh "$program" --scenario settings
 echo "== installed quiffle-cli"
 /usr/bin/quiffle-cli --version
 echo "Hello wonderful world" | /usr/bin/quiffle-cli --seed 1
+echo "== installed quiffle-stimuli"
+/usr/bin/quiffle-stimuli --version
+printf 'casino\nanimal\n' | /usr/bin/quiffle-stimuli --seed 1 --conditions=base,TL,SL
 
 echo "== remove"
 "${apt[@]}" purge quiffle >/dev/null

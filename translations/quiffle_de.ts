@@ -236,6 +236,18 @@ shuffled.</source>
         <translation>Dem symbolischen Link kann nicht gefolgt werden: %1</translation>
     </message>
     <message>
+        <source>The file is larger than 1 MiB, so it is left as it is; settings changed now are kept until the program ends</source>
+        <translation>Die Datei ist größer als 1 MiB und bleibt daher, wie sie ist; jetzt geänderte Einstellungen gelten bis zum Ende des Programms</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is larger than 256 MiB, the most a word list may hold</source>
+        <translation>„%1“ kann nicht gelesen werden: Sie ist größer als 256 MiB, das Höchstmaß einer Wortliste</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
         <source>FLARB Quiffle Program<byte value="xd"/>
 <byte value="xd"/>
 A small application to randomly mix <byte value="xd"/>
@@ -1135,6 +1147,22 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     <message>
         <source>The answer key cannot be saved as %1: that is the processed file.</source>
         <translation>Der Lösungsschlüssel kann nicht als %1 gespeichert werden: Das ist die bearbeitete Datei.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here.<byte value="xd"/>Do you want to replace it with the text in the pane?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert, seit sie hier geöffnet oder gespeichert wurde.<byte value="xd"/>Möchten Sie sie durch den Text im Textfeld ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the processed text of another source.<byte value="xd"/>Do you want to replace it? Choose No to save the processed text under another name.</source>
+        <translation>Die Datei %1 enthält den bearbeiteten Text einer anderen Quelle.<byte value="xd"/>Möchten Sie sie ersetzen? Wählen Sie Nein, um den bearbeiteten Text unter einem anderen Namen zu speichern.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program, and the text in the pane has changes that are not saved.<byte value="xd"/>Do you want to reload the file and lose those changes?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert, und der Text im Textfeld hat ungespeicherte Änderungen.<byte value="xd"/>Möchten Sie die Datei neu laden und diese Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert.<byte value="xd"/>Möchten Sie sie neu laden?</translation>
     </message>
     <message>
         <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>

@@ -236,6 +236,18 @@ shuffled.</source>
         <translation>no se puede seguir el enlace simbólico: %1</translation>
     </message>
     <message>
+        <source>The file is larger than 1 MiB, so it is left as it is; settings changed now are kept until the program ends</source>
+        <translation>El archivo ocupa más de 1 MiB, así que se deja como está; los ajustes que se cambien ahora se conservan hasta que termine el programa</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is larger than 256 MiB, the most a word list may hold</source>
+        <translation>no se puede leer «%1»: ocupa más de 256 MiB, el máximo de una lista de palabras</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>no se puede leer «%1»: %2</translation>
+    </message>
+    <message>
         <source>FLARB Quiffle Program<byte value="xd"/>
 <byte value="xd"/>
 A small application to randomly mix <byte value="xd"/>
@@ -1135,6 +1147,22 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     <message>
         <source>The answer key cannot be saved as %1: that is the processed file.</source>
         <translation>La clave de respuestas no se puede guardar como %1: es el archivo procesado.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here.<byte value="xd"/>Do you want to replace it with the text in the pane?</source>
+        <translation>Otro programa ha cambiado el archivo %1 desde que se abrió o se guardó aquí.<byte value="xd"/>¿Desea reemplazarlo con el texto del panel?</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the processed text of another source.<byte value="xd"/>Do you want to replace it? Choose No to save the processed text under another name.</source>
+        <translation>El archivo %1 contiene el texto procesado de otra fuente.<byte value="xd"/>¿Desea reemplazarlo? Elija No para guardar el texto procesado con otro nombre.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program, and the text in the pane has changes that are not saved.<byte value="xd"/>Do you want to reload the file and lose those changes?</source>
+        <translation>Otro programa ha cambiado el archivo %1, y el texto del panel tiene cambios sin guardar.<byte value="xd"/>¿Desea volver a cargar el archivo y perder esos cambios?</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
+        <translation>Otro programa ha cambiado el archivo %1.<byte value="xd"/>¿Desea volver a cargarlo?</translation>
     </message>
     <message>
         <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>

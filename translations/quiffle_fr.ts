@@ -236,6 +236,18 @@ shuffled.</source>
         <translation>impossible de suivre le lien symbolique&#xa0;: %1</translation>
     </message>
     <message>
+        <source>The file is larger than 1 MiB, so it is left as it is; settings changed now are kept until the program ends</source>
+        <translation>Le fichier dépasse 1 Mio, il est donc laissé tel quel&#xa0;; les réglages modifiés maintenant sont conservés jusqu’à la fin du programme</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is larger than 256 MiB, the most a word list may hold</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: il dépasse 256 Mio, la taille maximale d’une liste de mots</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>FLARB Quiffle Program<byte value="xd"/>
 <byte value="xd"/>
 A small application to randomly mix <byte value="xd"/>
@@ -1135,6 +1147,22 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
     <message>
         <source>The answer key cannot be saved as %1: that is the processed file.</source>
         <translation>Le corrigé ne peut pas être enregistré sous %1 : c&apos;est le fichier traité.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here.<byte value="xd"/>Do you want to replace it with the text in the pane?</source>
+        <translation>Le fichier %1 a été modifié par un autre programme depuis qu’il a été ouvert ou enregistré ici.<byte value="xd"/>Voulez-vous le remplacer par le texte du volet&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the processed text of another source.<byte value="xd"/>Do you want to replace it? Choose No to save the processed text under another name.</source>
+        <translation>Le fichier %1 contient le texte traité d’une autre source.<byte value="xd"/>Voulez-vous le remplacer&#xa0;? Choisissez Non pour enregistrer le texte traité sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program, and the text in the pane has changes that are not saved.<byte value="xd"/>Do you want to reload the file and lose those changes?</source>
+        <translation>Le fichier %1 a été modifié par un autre programme, et le texte du volet comporte des modifications non enregistrées.<byte value="xd"/>Voulez-vous recharger le fichier et perdre ces modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
+        <translation>Le fichier %1 a été modifié par un autre programme.<byte value="xd"/>Voulez-vous le recharger&#xa0;?</translation>
     </message>
     <message>
         <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>

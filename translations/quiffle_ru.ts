@@ -236,6 +236,18 @@ shuffled.</source>
         <translation>не удаётся перейти по символьной ссылке: %1</translation>
     </message>
     <message>
+        <source>The file is larger than 1 MiB, so it is left as it is; settings changed now are kept until the program ends</source>
+        <translation>Файл больше 1 МиБ, поэтому он остаётся как есть; изменённые сейчас настройки сохраняются до завершения программы</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is larger than 256 MiB, the most a word list may hold</source>
+        <translation>не удаётся прочитать «%1»: он больше 256 МиБ — наибольшего размера списка слов</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>не удаётся прочитать «%1»: %2</translation>
+    </message>
+    <message>
         <source>FLARB Quiffle Program<byte value="xd"/>
 <byte value="xd"/>
 A small application to randomly mix <byte value="xd"/>
@@ -1135,6 +1147,22 @@ quiffle-cli делает то же самое в терминале или сц�
     <message>
         <source>The answer key cannot be saved as %1: that is the processed file.</source>
         <translation>Ключ ответов нельзя сохранить как %1: это обработанный файл.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here.<byte value="xd"/>Do you want to replace it with the text in the pane?</source>
+        <translation>Файл %1 изменён другой программой после того, как был открыт или сохранён здесь.<byte value="xd"/>Заменить его текстом из панели?</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the processed text of another source.<byte value="xd"/>Do you want to replace it? Choose No to save the processed text under another name.</source>
+        <translation>Файл %1 содержит обработанный текст другого источника.<byte value="xd"/>Заменить его? Выберите «Нет», чтобы сохранить обработанный текст под другим именем.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program, and the text in the pane has changes that are not saved.<byte value="xd"/>Do you want to reload the file and lose those changes?</source>
+        <translation>Файл %1 изменён другой программой, а в тексте панели есть несохранённые изменения.<byte value="xd"/>Загрузить файл заново и потерять эти изменения?</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
+        <translation>Файл %1 изменён другой программой.<byte value="xd"/>Загрузить его заново?</translation>
     </message>
     <message>
         <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>

@@ -347,7 +347,8 @@ private:
     // Each takes the settings failures it meets and goes on; the command that ran it
     // reports them at its end.
     void setCurrentFile(PaneDocument &doc, const QString &path, FileForm form,
-                        const QString &changedByPane, PendingFailure &failures);
+                        const QString &changedByPane, const std::optional<FileStamp> &stamp,
+                        PendingFailure &failures);
     bool saveDocument(PaneDocument &doc, const QString &path, PendingFailure &failures);
     bool saveDocumentAs(PaneDocument &doc, PendingFailure &failures);
     bool confirmSaved(PaneDocument &doc, PendingFailure &failures);
@@ -356,6 +357,16 @@ private:
     bool confirmUtf8(const QString &unencodable);
     void warnMixedLineBreaks(const std::vector<LineBreak> &forms);
     bool confirmPaneChanges(const QString &changed);
+    // Before a save replaces a file, and when the window is activated
+    // (ui/MainSaveChecks.cpp): the file changed on disk since it was read or saved,
+    // or it holds a copy of another source.
+    bool confirmReplacingChangedFile(PaneDocument &doc, const QString &path);
+    void saveProcessedOverAnotherCopy();
+    void proposeSaveName(const PaneDocument &doc);
+    void checkFilesOnDisk();
+    void offerReload(PaneDocument &doc);
+    void reloadDocument(PaneDocument &doc);
+    bool checkingFiles_ = false;
     struct SettingWrite
     {
         const SettingKey *key;

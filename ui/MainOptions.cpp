@@ -11,12 +11,14 @@
 #include "core/engine/scramblerun.h"
 #include "core/files/fileidentity.h"
 #include "core/files/filewriter.h"
+#include "core/settings/settingslocation.h"
 #include "platform/accesskeys.h"
 #include "platform/coretexts.h"
 #include "platform/failure.h"
 #include "platform/qtstrings.h"
 #include "platform/settingsfile.h"
 #include "ui/busystatus.h"
+#include "ui/wordlistloading.h"
 
 namespace quiffle {
 
@@ -86,8 +88,9 @@ void TFormMain::ScrambleOptions1Click()
 
 std::unique_ptr<engine::ScrambleRun> TFormMain::openScrambleRun()
 {
-    // The list is read for every run: the file may have changed since it was chosen.
-    engine::Result<std::unique_ptr<engine::ScrambleRun>> run = engine::ScrambleRun::open(recipe_);
+    // The list is read for every run (the file may have changed since it was chosen),
+    // off the window's thread: a big list must not freeze the window.
+    engine::Result<std::unique_ptr<engine::ScrambleRun>> run = openScrambleRunAside(recipe_);
     if (!run)
         throw Failure(tr("A list of words cannot be read.\n%1").arg(coreText(run.message())));
     lastRunSeed_ = (*run)->startSeed();
@@ -125,7 +128,10 @@ void TFormMain::SaveAnswerKey1Click()
         return;
     FileDialogRequest request;
     request.title = tr("Save Answer Key");
-    request.folder = ProcessedFolder();
+    // Beside the source the processed text was made from: "<source>-key.csv".
+    const std::string source = processedDocument().origin().sourcePath();
+    request.folder = source.empty() ? ProcessedFolder() : QString::fromStdString(folderOf(source));
+    request.fileName = QString::fromStdString(answerKeyFileName(source));
     request.filters = {tr("CSV Files (*.csv)"), tr("All Files (*)")};
     request.defaultSuffix = QStringLiteral("csv");
     request.confirmOverwrite = true;

@@ -341,7 +341,10 @@ constexpr std::array<RecipeField, 12> fields{{
                     case) is drawn again, up to ten tries, after which the
                     word stays as it was. FILE holds one word a line, or is a
                     Hunspell dictionary (a name ending in .dic), whose
-                    affix flags are ignored: only its stems count.
+                    affix flags are ignored: only its stems count. FILE must
+                    be a regular file of at most 256 MiB (not a folder, a
+                    pipe or a device); one that cannot be read ends the run
+                    with status 1 before anything is written.
 )",
      "", "", 0, 0, parseWordList, formatWordList, parseWordListSetting, nullptr,
      [](const Recipe &r) { return !r.options.wordList.empty(); }, true, true},
@@ -378,9 +381,8 @@ constexpr std::array<RecipeField, 12> fields{{
                     pattern can hang the run.
 )",
      "invalid pattern", "", 0, 0, parsePattern, formatPatterns, parsePatternsSetting,
-     formatPatternsSetting,
-     [](const Recipe &r) { return !r.options.keepPatterns.empty(); }, false, true, false, true,
-     patternValues, explainPattern},
+     formatPatternsSetting, [](const Recipe &r) { return !r.options.keepPatterns.empty(); }, false,
+     true, false, true, patternValues, explainPattern},
     {"keep-words", '\0', scrambleKeepWordsKey,
      R"(      --keep-words=FILE  a word of FILE (compared without case) never
                     changes: a stop-list of function words or names, read

@@ -86,6 +86,11 @@ void ClusterShuffle::scramble(char *word, const std::uint32_t *ends, std::size_t
     for (std::size_t i = 1; uniform_ != 0 && i <= m; ++i)
         if (ends[i] - ends[i - 1] != uniform_)
             uniform_ = 0;
+    if (m >= detail::fewestLookedAtForAlike && uniform_ != 0 &&
+        detail::lettersAlike(original_.data(), innerLength, uniform_)) {
+        detail::skipAlikeAttempts(m, *gen_);
+        return;
+    }
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
         drawOrder(m);
         if (placeInner(word, ends, m))
@@ -233,10 +238,28 @@ void ClusterShuffle::scrambleLong(char *word, std::size_t length, std::size_t co
     }
     if (uniform_ != 0)
         samples_ = {};
+    if (uniform_ != 0 && detail::lettersAlike(original_.data(), innerLength, uniform_))
+        detail::skipAlikeAttempts(m, *gen_);
+    else
+        placeLongAttempts(word + innerStart, m, inner);
+    // The copies of a word of millions of letters are given back, so memory shrinks
+    // after it as the stream's buffer does.
+    if (original_.size() > keptCopyBytes) {
+        original_ = {};
+        samples_ = {};
+        longPool_ = {};
+    }
+}
+
+// The attempts of scrambleLong() for m inner letters, written at `out`.
+template <class Letters>
+void ClusterShuffle::placeLongAttempts(char *out, std::size_t m, const Letters &inner)
+{
+    const std::size_t innerLength = original_.size();
     // The draws of drawOrder() for any m: the tree takes the same letters.
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
         longPool_.fill(m);
-        char *out = word + innerStart;
+        char *to = out;
         // Drawn a batch at a time, then copied: the pool's walks stay in the cache
         // instead of taking turns with reads all over the word.
         for (std::size_t k = 0, left = m; k < m;) {
@@ -251,29 +274,22 @@ void ClusterShuffle::scrambleLong(char *word, std::size_t length, std::size_t co
                 const std::size_t at = letterAt(index, inner);
                 const char *letter = original_.data() + at;
                 if (uniform_ == 2) { // sizes the compiler knows move in one load and store
-                    std::memcpy(out, letter, 2);
-                    out += 2;
+                    std::memcpy(to, letter, 2);
+                    to += 2;
                 } else if (uniform_ == 3) {
-                    std::memcpy(out, letter, 3);
-                    out += 3;
+                    std::memcpy(to, letter, 3);
+                    to += 3;
                 } else {
                     const std::size_t size =
                         uniform_ != 0 ? uniform_ : inner.size(original_.data(), at);
-                    std::memcpy(out, letter, size);
-                    out += size;
+                    std::memcpy(to, letter, size);
+                    to += size;
                 }
             }
             k += batch;
         }
-        if (std::memcmp(word + innerStart, original_.data(), innerLength) != 0)
+        if (std::memcmp(out, original_.data(), innerLength) != 0)
             break;
-    }
-    // The copies of a word of millions of letters are given back, so memory shrinks
-    // after it as the stream's buffer does.
-    if (original_.size() > keptCopyBytes) {
-        original_ = {};
-        samples_ = {};
-        longPool_ = {};
     }
 }
 

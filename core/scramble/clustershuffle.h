@@ -53,6 +53,7 @@ private:
     bool placeInner(char *word, const std::uint32_t *ends, std::size_t m);
     template <class Letters>
     void scrambleLong(char *word, std::size_t length, std::size_t count, const Letters &letters);
+    template <class Letters> void placeLongAttempts(char *out, std::size_t m, const Letters &inner);
     template <class Letters> std::size_t letterAt(std::size_t index, const Letters &inner) const;
 
     Generator *gen_;

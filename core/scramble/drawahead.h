@@ -18,6 +18,9 @@ constexpr std::size_t drawsPerBlock = 4096;
 // Writes `seed` and the drawsPerBlock seeds that follow it to block[0..drawsPerBlock].
 void fillDraws(std::uint32_t *block, std::uint32_t seed);
 
+// The seed `count` draws after `seed`, found in log time.
+std::uint32_t seedAfterDraws(std::uint32_t seed, std::uint64_t count);
+
 // A cursor over a block of drawsPerBlock + 1 seeds the caller owns. Kept in a
 // local variable, it lives in registers: stores into the text cannot alias it.
 class DrawAhead

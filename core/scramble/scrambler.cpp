@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/scramble/drawahead.h"
 #include "core/scramble/letterpool.h"
 #include "core/scramble/random.h"
 #include "core/scramble/wordshuffle.h"
@@ -75,8 +76,17 @@ void scrambleWordAt(char *word, std::size_t length, std::size_t room, Generator 
         detail::shuffleLong(inner, m, gen);
 }
 
+void skipAlikeAttempts(std::size_t m, Generator &gen)
+{
+    gen.setSeed(seedAfterDraws(gen.seed(), std::uint64_t{mostAttempts} * (m - 1)));
+}
+
 void shuffleLong(char *inner, std::size_t m, Generator &gen)
 {
+    if (lettersAlike(inner, m, 1)) {
+        skipAlikeAttempts(m, gen);
+        return;
+    }
     std::vector<char> original(inner, inner + m);
     LetterPool pool;
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {

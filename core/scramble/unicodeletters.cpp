@@ -1,10 +1,12 @@
 #include "core/scramble/unicodeletters.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/utext.h>
 
 #include "core/text/utf8.h"
@@ -30,14 +32,32 @@ CodeClass classify(char32_t c)
     return joins && cluster == U_GCB_OTHER ? CodeClass::plainLetter : CodeClass::otherLetter;
 }
 
+Script classifyScript(char32_t c)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
+    if (U_FAILURE(status) || script == USCRIPT_COMMON || script == USCRIPT_INHERITED)
+        return commonScript;
+    if (script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA ||
+        script == USCRIPT_KATAKANA_OR_HIRAGANA)
+        return USCRIPT_HAN;
+    // ICU names some 200 scripts; any beyond the 255th would share the last code.
+    return static_cast<Script>(std::min<int>(script, 255));
+}
+
+CodeInfo classifyCode(char32_t c)
+{
+    return {classify(c), classifyScript(c)};
+}
+
 // Asked for nearly every character of a text: the basic plane's answers are worked
 // out from ICU once, on first use.
-const std::array<CodeClass, 0x10000> &basicPlane()
+const std::array<CodeInfo, 0x10000> &basicPlane()
 {
     static const auto table = [] {
-        auto t = std::make_unique<std::array<CodeClass, 0x10000>>();
+        auto t = std::make_unique<std::array<CodeInfo, 0x10000>>();
         for (char32_t c = 0; c < 0x10000; ++c)
-            (*t)[c] = classify(c);
+            (*t)[c] = classifyCode(c);
         return t;
     }();
     return *table;
@@ -46,7 +66,7 @@ const std::array<CodeClass, 0x10000> &basicPlane()
 // isLetterCategory() from the table where the class alone tells.
 bool startsWithLetter(char32_t c)
 {
-    const CodeClass k = c < 0x10000 ? basicPlane()[c] : classify(c);
+    const CodeClass k = c < 0x10000 ? basicPlane()[c].kind : classify(c);
     if (k == CodeClass::plainLetter || k == CodeClass::otherLetter)
         return true;
     return k != CodeClass::nonLetter && isLetterCategory(c);
@@ -65,10 +85,20 @@ UText *openRun(UText *text, const char *data, std::size_t length)
 
 CodeClass codeClass(char32_t c)
 {
-    return c < 0x10000 ? basicPlane()[c] : classify(c);
+    return c < 0x10000 ? basicPlane()[c].kind : classify(c);
 }
 
-const CodeClass *basicPlaneClasses()
+Script scriptOf(char32_t c)
+{
+    return c < 0x10000 ? basicPlane()[c].script : classifyScript(c);
+}
+
+CodeInfo codeInfo(char32_t c)
+{
+    return c < 0x10000 ? basicPlane()[c] : classifyCode(c);
+}
+
+const CodeInfo *basicPlaneCodes()
 {
     return basicPlane().data();
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -25,9 +26,6 @@ enum class CodeClass : std::uint8_t {
 
 CodeClass codeClass(char32_t c);
 
-// codeClass() of the basic plane, U+0000 to U+FFFF, as a table.
-const CodeClass *basicPlaneClasses();
-
 // A letter under the rule: General Category L (Lu, Ll, Lt, Lm or Lo) without a
 // numeric value, so Han numerals (一九四九) and the like stay where they are.
 bool isLetterCategory(char32_t c);
@@ -43,6 +41,26 @@ constexpr bool isLeadingVowel(char32_t c)
     return (c >= 0x0E40 && c <= 0x0E44) || (c >= 0x0EC0 && c <= 0x0EC4);
 }
 
+// Japanese small kana (ぁ ッ ャ ㇰ...), the prolonged sound mark ー and the iteration
+// marks ゝ ゞ ヽ ヾ 々: each is said with, or repeats, the kana before it, so it stays
+// with the cluster before, as a Thai following vowel does.
+constexpr bool followsKana(char32_t c)
+{
+    constexpr char32_t smallHiragana[] = {0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063,
+                                          0x3083, 0x3085, 0x3087, 0x308E, 0x3095, 0x3096};
+    constexpr char32_t smallKatakana[] = {0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3,
+                                          0x30E3, 0x30E5, 0x30E7, 0x30EE, 0x30F5, 0x30F6};
+    for (std::size_t i = 0; i < std::size(smallHiragana); ++i)
+        if (c == smallHiragana[i] || c == smallKatakana[i])
+            return true;
+    return (c >= 0x31F0 && c <= 0x31FF) ||              // small katakana for Ainu
+           (c >= 0xFF67 && c <= 0xFF70) ||              // halfwidth small kana and ｰ
+           c == 0x30FC || c == 0x309D || c == 0x309E || // ー ゝ ゞ
+           c == 0x30FD || c == 0x30FE || c == 0x3005 || // ヽ ヾ 々
+           c == 0x1B132 || c == 0x1B155 ||              // small ko
+           (c >= 0x1B150 && c <= 0x1B152) || (c >= 0x1B164 && c <= 0x1B167); // small wi...
+}
+
 // Khmer's COENG and Myanmar's stacking VIRAMA end a cluster, but the consonant
 // after them is written below the one before: the cluster after goes with them.
 constexpr bool isStackingSign(char32_t c)
@@ -56,6 +74,31 @@ constexpr bool isFollowingVowel(char32_t c)
 {
     return c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 || c == 0x0EB0 || c == 0x0EB2 ||
            c == 0x0EB3;
+}
+
+// The script a letter is written in, where a word is cut when it changes: ICU's
+// script code, with Hiragana and Katakana counted as Han, since a Japanese word
+// mixes the three. Common and Inherited letters (ー, modifier letters) count as
+// commonScript and go with the letters around them.
+using Script = std::uint8_t;
+constexpr Script commonScript = 0;
+Script scriptOf(char32_t c);
+
+// codeClass() and scriptOf() of a code point, found together.
+struct CodeInfo
+{
+    CodeClass kind;
+    Script script;
+};
+CodeInfo codeInfo(char32_t c);
+
+// codeInfo() of the basic plane, U+0000 to U+FFFF, as a table.
+const CodeInfo *basicPlaneCodes();
+
+// A letter of `letter`'s script cannot join a word of `word`'s.
+constexpr bool changesScript(Script word, Script letter)
+{
+    return word != letter && word != commonScript && letter != commonScript;
 }
 
 // The length of the UTF-8 character at data[pos] before `end` (its code point in c);

@@ -1,12 +1,11 @@
 #include "core/scramble/wordlist.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <new>
 
 #include <unicode/unistr.h>
 
+#include "core/files/filereader.h"
 #include "core/text/englishtexts.h"
 #include "core/text/printable.h"
 #include "core/text/utf8.h"
@@ -34,33 +33,34 @@ std::string latin1ToUtf8(std::string_view s)
 
 bool readWhole(const std::string &path, std::string &text, std::string &why)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why =
-            texts::withParts(texts::cannotOpenNamed, {escapeControls(path), std::strerror(errno)});
+    FilePrefix file = readFileUpTo(path, maxWordListBytes, false);
+    if (!file.error.ok()) {
+        why = texts::withParts(texts::cannotOpenNamed, {escapeControls(path), file.error.reason});
         return false;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    if (in.bad()) {
-        why = texts::withParts(texts::cannotReadNamed, {escapeControls(path)});
+    if (!file.whole) {
+        why = texts::withParts(texts::wordListTooLarge, {escapeControls(path)});
         return false;
     }
-    text = std::move(all).str();
+    text = std::move(file.bytes);
     return true;
 }
 
-// The SET line of a Hunspell affix file; UTF-8 when there is none to read.
+// The SET line of a Hunspell affix file; UTF-8 when there is none to read. The line
+// comes first in real files: the start of a big one is enough.
 std::string affixEncoding(const std::string &dicPath)
 {
-    std::ifstream in(dicPath.substr(0, dicPath.size() - 4) + ".aff", std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
+    const FilePrefix affix = readFileUpTo(dicPath.substr(0, dicPath.size() - 4) + ".aff", 1 << 20);
+    std::string_view text = affix.bytes;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.starts_with("SET ")) {
-            std::string name = line.substr(4);
+            std::string_view name = line.substr(4);
             while (!name.empty() && (name.back() == '\r' || name.back() == ' '))
-                name.pop_back();
-            return name;
+                name.remove_suffix(1);
+            return std::string(name);
         }
     }
     return "UTF-8";
@@ -156,6 +156,22 @@ bool WordList::contains(std::string_view word) const
     return slot != nullptr && slot->length != 0;
 }
 
+std::vector<std::string_view> WordList::words() const
+{
+    std::vector<const Slot *> used;
+    used.reserve(count_);
+    for (const Slot &slot : slots_)
+        if (slot.length != 0)
+            used.push_back(&slot);
+    std::sort(used.begin(), used.end(),
+              [](const Slot *a, const Slot *b) { return a->offset < b->offset; });
+    std::vector<std::string_view> result;
+    result.reserve(used.size());
+    for (const Slot *slot : used)
+        result.push_back(std::string_view(arena_).substr(slot->offset, slot->length));
+    return result;
+}
+
 void addWords(std::string_view text, bool hunspell, bool latin1, WordList &list)
 {
     bool first = true;
@@ -198,7 +214,9 @@ void addWords(std::string_view text, bool hunspell, bool latin1, WordList &list)
     }
 }
 
-std::string readWordList(const std::string &path, WordList &list)
+namespace {
+
+std::string readListText(const std::string &path, WordList &list)
 {
     std::string text;
     std::string why;
@@ -218,6 +236,18 @@ std::string readWordList(const std::string &path, WordList &list)
         return texts::withParts(texts::wordListNotUtf8, {escapeControls(path)});
     addWords(text, hunspell, latin1, list);
     return {};
+}
+
+} // namespace
+
+std::string readWordList(const std::string &path, WordList &list)
+{
+    try {
+        return readListText(path, list);
+    } catch (const std::bad_alloc &) {
+        return texts::withParts(texts::cannotReadBecause,
+                                {escapeControls(path), texts::notEnoughMemory});
+    }
 }
 
 } // namespace quiffle

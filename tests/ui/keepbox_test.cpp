@@ -2,6 +2,8 @@
 // screen reader, a pattern RE2 cannot read told and OK held back, the list of words
 // taken only once read, and the choices kept in the settings file through the
 // recipe's table.
+#include "ui/keepbox.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +18,6 @@
 #include "tests/support/rows.h"
 #include "tests/ui/documentfixture.h"
 #include "ui/OptionsDialog.h"
-#include "ui/keepbox.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;
@@ -133,10 +134,12 @@ TEST_F(KeepBoxView, ControlsAreNamedForAScreenReader)
         labels << label->text(QAccessible::Name);
     EXPECT_TRUE(labels.contains(QStringLiteral("Patterns (RE2), one a line:")))
         << labels.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.keep->wordsPath)->text(QAccessible::Name),
-              QStringLiteral("File of words to keep"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.keep->clearWords)->text(QAccessible::Name),
-              QStringLiteral("Clear the words to keep"));
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(dialog.keep->wordsPath)->text(QAccessible::Name),
+        QStringLiteral("File of words to keep"));
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(dialog.keep->clearWords)->text(QAccessible::Name),
+        QStringLiteral("Clear the words to keep"));
 }
 
 // Tab goes through every choice of the box, the patterns' field too, to the buttons.
