@@ -377,8 +377,9 @@ constexpr std::array<RecipeField, 12> fields{{
      R"(      --keep-pattern=REGEX  keep as written every word that overlaps a
                     match of REGEX, in RE2's syntax, matched within each line
                     (without its line break); it may be given more than once.
-                    RE2 takes time linear in the text for any pattern, so no
-                    pattern can hang the run.
+                    RE2 takes time linear in the text for any pattern, and a
+                    line is searched 512 bytes at a time, so no pattern can
+                    hang the run; a match longer than 256 bytes may be cut.
 )",
      "invalid pattern", "", 0, 0, parsePattern, formatPatterns, parsePatternsSetting,
      formatPatternsSetting, [](const Recipe &r) { return !r.options.keepPatterns.empty(); }, false,

@@ -31,10 +31,10 @@ struct KindPattern
     bool (*mayHold)(std::string_view line);
 };
 
+// One search for each mark: find_first_of() would search the marks for each byte.
 template <char... Marks> bool holdsOneOf(std::string_view line)
 {
-    static constexpr char marks[] = {Marks..., '\0'};
-    return line.find_first_of(marks) != std::string_view::npos;
+    return ((line.find(Marks) != std::string_view::npos) || ...);
 }
 
 // An address has "://" or "www." in it.
@@ -181,33 +181,65 @@ KeepRules::KeepRules(const ScrambleOptions &options) : code_(options.keeps(KeepK
 
 KeepRules::~KeepRules() = default;
 
+namespace {
+
+// The user's patterns are searched in windows of twice this many bytes of a line,
+// each taking the matches that start in its first half. A search of RE2 is linear,
+// but one that must read to the end of a line before it settles on a short match
+// ("a(?:.*b)?" over a line of a's), once for every match, would take time quadratic
+// in the line's length; a window bounds what each search reads. Every match of up to
+// this many bytes is seen; a longer one may be cut or missed. The kinds' patterns
+// settle each match within its own run of characters and search the line whole.
+constexpr std::size_t patternWindow = 256;
+
+// Adds the matches of `re` that start before `startsBefore`, searching from `from`
+// and reading no further than `limit`; returns where a next search would start.
+std::size_t addMatches(const RE2 &re, bool grouped, std::string_view line, std::size_t offset,
+                       std::size_t from, std::size_t startsBefore, std::size_t limit,
+                       std::vector<Span> &out)
+{
+    const re2::StringPiece text(line.data(), line.size());
+    re2::StringPiece found[2];
+    std::size_t at = from;
+    while (at < startsBefore && at <= limit &&
+           re.Match(text, at, limit, RE2::UNANCHORED, found, grouped ? 2 : 1)) {
+        const auto start = static_cast<std::size_t>(found[0].data() - line.data());
+        if (start >= startsBefore)
+            break;
+        const re2::StringPiece &kept = grouped ? found[1] : found[0];
+        if (!kept.empty()) {
+            const auto keptStart = static_cast<std::size_t>(kept.data() - line.data());
+            out.push_back({offset + keptStart, offset + keptStart + kept.size()});
+        }
+        const std::size_t end = start + found[0].size();
+        // An empty match moves on by a character, so the search ends.
+        if (!found[0].empty())
+            at = end;
+        else
+            at =
+                end +
+                (end < line.size() ? utf8LengthFromLead(static_cast<unsigned char>(line[end])) : 1);
+    }
+    return at;
+}
+
+} // namespace
+
 void KeepRules::lineSpans(std::string_view line, std::size_t offset, std::vector<Span> &out) const
 {
     if (code_)
         codeSpans(line, offset, out);
-    const re2::StringPiece text(line.data(), line.size());
-    re2::StringPiece found[2];
     for (const Compiled::Pattern &p : compiled_->patterns) {
-        if (p.mayHold && !p.mayHold(line))
+        if (p.mayHold) {
+            if (p.mayHold(line))
+                addMatches(*p.re, p.grouped, line, offset, 0, line.size() + 1, line.size(), out);
             continue;
-        const int groups = p.grouped ? 2 : 1;
-        for (std::size_t at = 0;
-             at <= line.size() &&
-             p.re->Match(text, at, line.size(), RE2::UNANCHORED, found, groups);) {
-            const re2::StringPiece &kept = p.grouped ? found[1] : found[0];
-            if (!kept.empty()) {
-                const auto start = static_cast<std::size_t>(kept.data() - line.data());
-                out.push_back({offset + start, offset + start + kept.size()});
-            }
-            const auto end =
-                static_cast<std::size_t>(found[0].data() - line.data()) + found[0].size();
-            // An empty match moves on by a character, so the search ends.
-            if (!found[0].empty())
-                at = end;
-            else
-                at = end + (end < line.size()
-                                ? utf8LengthFromLead(static_cast<unsigned char>(line[end]))
-                                : 1);
+        }
+        std::size_t next = 0;
+        for (std::size_t base = 0; base < line.size(); base += patternWindow) {
+            const std::size_t limit = std::min(line.size(), base + 2 * patternWindow);
+            next = addMatches(*p.re, false, line, offset, std::max(base, next),
+                              base + patternWindow, limit, out);
         }
     }
 }
@@ -280,6 +312,8 @@ void SpanFinder::find(const char *data, std::size_t length)
 
 bool SpanFinder::overlaps(std::size_t start, std::size_t end) const
 {
+    if (spans_.empty())
+        return false;
     const auto after = std::upper_bound(spans_.begin(), spans_.end(), start,
                                         [](std::size_t at, const Span &s) { return at < s.end; });
     return after != spans_.end() && after->start < end;

@@ -137,6 +137,23 @@ INSTANTIATE_TEST_SUITE_P(
         SpanCase{"a_line_break_ends_every_match", keepingPattern("a\\s+b"), "a\nb a  b", {"a  b"}}),
     quiffle::testing::rowName);
 
+// A pattern's search reads a window of its line at a time: a match of up to 256
+// bytes is seen wherever it stands, one that a search could settle only at the end
+// of the line is taken in its window.
+TEST(KeptPatterns, AreSearchedAWindowAtATime)
+{
+    const std::string shortTag = "x <" + std::string(250, 'y') + "> x";
+    EXPECT_EQ(spansOf(keepingPattern("<[^ ]*>"), shortTag),
+              (std::vector<std::string>{shortTag.substr(2, 252)}));
+    const std::string longTag = "x <" + std::string(600, 'y') + "> x";
+    EXPECT_EQ(spansOf(keepingPattern("<[^ ]*>"), longTag), std::vector<std::string>{});
+    // Each a is a match of its own, settled within its window.
+    const std::string as(5000, 'a');
+    EXPECT_EQ(spansOf(keepingPattern("a(?:.*b)?"), as), std::vector<std::string>{as});
+    const std::string far = "ab" + std::string(300, 'a') + "b";
+    EXPECT_EQ(spansOf(keepingPattern("a(?:.*b)?"), far), std::vector<std::string>{far});
+}
+
 // The line ends the finder is given pieces at: after the last LF or CR.
 TEST(AfterLastLineBreak, IsWhereTheLastLineEnds)
 {
