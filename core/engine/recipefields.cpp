@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/spans/keptspans.h"
-#include "core/text/commatext.h"
+#include "core/engine/keepfields.h"
 
 namespace quiffle::engine {
 
@@ -152,121 +151,6 @@ std::string formatWordList(const Recipe &recipe)
     return recipe.options.wordList;
 }
 
-// Given again, the kinds add up; the settings file keeps the list whole ("" for none).
-bool parseKeep(std::string_view text, Recipe &recipe)
-{
-    const std::optional<unsigned> kinds = parseKeepKinds(text);
-    if (!kinds)
-        return false;
-    recipe.options.keepKinds |= *kinds;
-    return true;
-}
-
-std::string formatKeep(const Recipe &recipe)
-{
-    return keepKindsText(recipe.options.keepKinds);
-}
-
-bool parseKeepSetting(std::string_view text, Recipe &recipe)
-{
-    const std::optional<unsigned> kinds = text.empty() ? 0u : parseKeepKinds(text);
-    if (!kinds)
-        return false;
-    recipe.options.keepKinds = *kinds;
-    return true;
-}
-
-std::string formatKeepSetting(const Recipe &recipe)
-{
-    return recipe.options.keepKinds == 0 ? std::string() : formatKeep(recipe);
-}
-
-bool parsePattern(std::string_view text, Recipe &recipe)
-{
-    if (!keepPatternError(text).empty())
-        return false;
-    recipe.options.keepPatterns.emplace_back(text);
-    return true;
-}
-
-std::string explainPattern(std::string_view text)
-{
-    return " (" + keepPatternError(text) + ")";
-}
-
-std::string formatPatterns(const Recipe &recipe)
-{
-    return toCommaText(recipe.options.keepPatterns);
-}
-
-// The settings file keeps the patterns as one comma text in brackets, as the reopen
-// list is kept: its reader trims a value and takes off quotes around it.
-std::string formatPatternsSetting(const Recipe &recipe)
-{
-    return recipe.options.keepPatterns.empty() ? std::string() : "[" + formatPatterns(recipe) + "]";
-}
-
-bool parsePatternsSetting(std::string_view text, Recipe &recipe)
-{
-    if (text.size() >= 2 && text.front() == '[' && text.back() == ']')
-        text = text.substr(1, text.size() - 2);
-    Recipe read = recipe;
-    read.options.keepPatterns.clear();
-    for (const std::string &pattern : fromCommaText(text))
-        if (!parsePattern(pattern, read))
-            return false;
-    recipe = read;
-    return true;
-}
-
-std::vector<std::string> patternValues(const Recipe &recipe)
-{
-    return recipe.options.keepPatterns;
-}
-
-bool parseKeepWords(std::string_view text, Recipe &recipe)
-{
-    if (text.empty())
-        return false;
-    recipe.options.keepWords = std::string(text);
-    return true;
-}
-
-bool parseKeepWordsSetting(std::string_view text, Recipe &recipe)
-{
-    recipe.options.keepWords = std::string(text);
-    return true;
-}
-
-std::string formatKeepWords(const Recipe &recipe)
-{
-    return recipe.options.keepWords;
-}
-
-bool parseCapitalised(std::string_view text, Recipe &recipe)
-{
-    if (text != "yes" && text != "no")
-        return false;
-    recipe.options.keepCapitalised = text == "yes";
-    return true;
-}
-
-std::string formatCapitalised(const Recipe &recipe)
-{
-    return recipe.options.keepCapitalised ? "yes" : "no";
-}
-
-bool parseCapitalisedSetting(std::string_view text, Recipe &recipe)
-{
-    recipe.options.keepCapitalised = text == "1";
-    return true;
-}
-
-std::string formatCapitalisedSetting(const Recipe &recipe)
-{
-    return recipe.options.keepCapitalised ? "1" : "0";
-}
-
 using Options = ScrambleOptions;
 
 constexpr std::array<RecipeField, 12> fields{{
@@ -370,9 +254,10 @@ constexpr std::array<RecipeField, 12> fields{{
                       <b>, </b>, <a href="x">, <mask> or <|name|>.
 )",
      "invalid kinds to keep",
-     " (a list of urls, emails, handles, hashtags, code and placeholders, or all)", 0, 0, parseKeep,
-     formatKeep, parseKeepSetting, formatKeepSetting,
-     [](const Recipe &r) { return r.options.keepKinds != 0; }, false, true, false, true},
+     " (a list of urls, emails, handles, hashtags, code and placeholders, or all)", 0, 0,
+     keepfields::parseKeep, keepfields::formatKeep, keepfields::parseKeepSetting,
+     keepfields::formatKeepSetting, [](const Recipe &r) { return r.options.keepKinds != 0; }, false,
+     true, false, true},
     {"keep-pattern", '\0', scrambleKeepPatternsKey,
      R"(      --keep-pattern=REGEX  keep as written every word that overlaps a
                     match of REGEX, in RE2's syntax, matched within each line
@@ -381,23 +266,25 @@ constexpr std::array<RecipeField, 12> fields{{
                     line is searched 512 bytes at a time, so no pattern can
                     hang the run; a match longer than 256 bytes may be cut.
 )",
-     "invalid pattern", "", 0, 0, parsePattern, formatPatterns, parsePatternsSetting,
-     formatPatternsSetting, [](const Recipe &r) { return !r.options.keepPatterns.empty(); }, false,
-     true, false, true, patternValues, explainPattern},
+     "invalid pattern", "", 0, 0, keepfields::parsePattern, keepfields::formatPatterns,
+     keepfields::parsePatternsSetting, keepfields::formatPatternsSetting,
+     [](const Recipe &r) { return !r.options.keepPatterns.empty(); }, false, true, false, true,
+     keepfields::patternValues, keepfields::explainPattern},
     {"keep-words", '\0', scrambleKeepWordsKey,
      R"(      --keep-words=FILE  a word of FILE (compared without case) never
                     changes: a stop-list of function words or names, read
                     as --word-list reads its FILE.
 )",
-     "", "", 0, 0, parseKeepWords, formatKeepWords, parseKeepWordsSetting, nullptr,
+     "", "", 0, 0, keepfields::parseKeepWords, keepfields::formatKeepWords,
+     keepfields::parseKeepWordsSetting, nullptr,
      [](const Recipe &r) { return !r.options.keepWords.empty(); }, true, true},
     {"keep-capitalised", '\0', scrambleKeepCapitalisedKey,
      R"(      --keep-capitalised  a word that starts with a capital letter never
                     changes.
 )",
-     "", "", 0, 0, parseCapitalised, formatCapitalised, parseCapitalisedSetting,
-     formatCapitalisedSetting, [](const Recipe &r) { return r.options.keepCapitalised; }, false,
-     true, true},
+     "", "", 0, 0, keepfields::parseCapitalised, keepfields::formatCapitalised,
+     keepfields::parseCapitalisedSetting, keepfields::formatCapitalisedSetting,
+     [](const Recipe &r) { return r.options.keepCapitalised; }, false, true, true},
 }};
 
 } // namespace
