@@ -129,7 +129,7 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
         }
     }
     if (plain && ascii)
-        plain = joinScript(script, codes_['a'].script);
+        plain = joinScript(script, codes_[U'a'].script);
     run_.scanned = q;
     run_.plain = plain;
     run_.letters = letters;
