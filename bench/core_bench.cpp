@@ -42,6 +42,27 @@ void scrambleEnglishPlain(benchmark::State &state)
 }
 BENCHMARK(scrambleEnglishPlain)->Unit(benchmark::kMillisecond);
 
+// Words of 3 to 40 letters, most of them longer than 18: long words are drawn
+// from a generator of their own, and the block pass goes on from where it stops.
+void scrambleLongWords(benchmark::State &state)
+{
+    std::string text;
+    quiffle::Generator lengths(3);
+    while (text.size() < 10'000'000) {
+        const std::size_t length = 3 + lengths.draw(38);
+        for (std::size_t i = 0; i < length; ++i)
+            text += static_cast<char>('a' + lengths.draw(26));
+        text += lengths.draw(8) == 0 ? ",\n" : " ";
+    }
+    for (auto _ : state) {
+        quiffle::Generator gen(1);
+        std::string out = quiffle::ScrambleText(text, gen);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(scrambleLongWords)->Unit(benchmark::kMillisecond);
+
 // Each block level on its own, as a processor without the higher ones runs it.
 void scrambleEnglishAtLevel(benchmark::State &state)
 {
@@ -63,6 +84,7 @@ BENCHMARK(scrambleEnglishAtLevel)
     ->ArgName("level")
     ->Arg(static_cast<int>(quiffle::detail::BlockLevel::baseline))
     ->Arg(static_cast<int>(quiffle::detail::BlockLevel::byteShuffle))
+    ->Arg(static_cast<int>(quiffle::detail::BlockLevel::countBits))
     ->Unit(benchmark::kMillisecond);
 
 void scrambleEnglishInPlace(benchmark::State &state)

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/engine/csvkey.h"
+#include "core/engine/presets.h"
 #include "core/engine/recipefields.h"
 #include "core/engine/scramblerun.h"
 #include "core/files/fileidentity.h"
@@ -18,6 +19,8 @@
 #include "platform/qtstrings.h"
 #include "platform/settingsfile.h"
 #include "ui/busystatus.h"
+#include "ui/panels.h"
+#include "ui/presetsdialog.h"
 #include "ui/wordlistloading.h"
 
 namespace quiffle {
@@ -46,6 +49,9 @@ void TFormMain::createScrambleOptionItems()
 {
     ScrambleOptions1 =
         addItem(Options1, tr("Scramble Options..."), &TFormMain::ScrambleOptions1Click);
+    Presets1 = addItem(Options1, tr("Presets..."), &TFormMain::Presets1Click);
+    Presets1->setStatusTip(tr("The options of the studies people repeat, and your own"));
+    runPresetsDialog = [](PresetsDialog &dialog) { dialog.exec(); };
     SaveAnswerKey1 = new QAction(File1);
     setPlainCaption(SaveAnswerKey1, tr("Save Answer Key..."));
     connect(SaveAnswerKey1, &QAction::triggered, this,
@@ -78,12 +84,36 @@ void TFormMain::ScrambleOptions1Click()
         return;
     recipe_.options = dialog.options();
     recipe_.seed = dialog.seed();
+    writeScrambleOptions();
+}
+
+void TFormMain::writeScrambleOptions()
+{
     std::vector<SettingWrite> writes;
     for (const engine::RecipeField &field : engine::recipeFields())
         if (editedByTheDialog(field))
             writes.push_back(
                 {&field.setting, QString::fromStdString(engine::settingValue(field, recipe_))});
     writeSettings(writes);
+}
+
+void TFormMain::Presets1Click()
+{
+    PresetsDialog dialog(this, dialogs_, recipe_, Settings->readPresets(),
+                         [this](const std::vector<engine::Preset> &presets) {
+                             return Settings->writePresets(presets);
+                         });
+    runPresetsDialog(dialog);
+    if (!dialog.chosen())
+        return;
+    const engine::Result<engine::Recipe> recipe = engine::applyPreset(*dialog.chosen(), recipe_);
+    if (!recipe)
+        throw Failure(coreText(recipe.message()));
+    recipe_ = *recipe;
+    writeScrambleOptions();
+    StatusText->setText(tr("Preset %1: %2")
+                            .arg(QString::fromStdString(dialog.chosen()->name),
+                                 QString::fromStdString(engine::presetFlags(recipe_))));
 }
 
 std::unique_ptr<engine::ScrambleRun> TFormMain::openScrambleRun()
@@ -107,6 +137,42 @@ void TFormMain::finishScrambleRun(const engine::ScrambleRun &run, const std::str
     last->recipe = run.recipe();
     last->prepared = run.prepared();
     lastRun_ = std::move(last);
+}
+
+namespace {
+
+// The places of a run's changed words, for the processed pane's marks.
+class PlaceSink : public KeySink
+{
+public:
+    void changedWord(const ChangedWord &word) override
+    {
+        std::uint64_t characters = 0;
+        for (const char c : word.scrambled)
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        places.push_back({word.line, word.column, characters});
+    }
+    std::vector<WordPlace> places;
+};
+
+} // namespace
+
+ChangedWordMarks::Finder TFormMain::changedWordsFinder() const
+{
+    const std::shared_ptr<LastRun> last = lastRun_;
+    if (!last)
+        return nullptr;
+    return [last] {
+        engine::Recipe recipe = last->recipe;
+        recipe.seed = last->seed;
+        engine::ScrambleRun run(recipe, last->prepared);
+        PlaceSink sink;
+        run.setKeySink(&sink);
+        ChangedWordMarks::Found found;
+        found.text = run.scramble(last->source);
+        found.places = std::move(sink.places);
+        return found;
+    };
 }
 
 // A key saved over the source's or the processed text's file would destroy that text:

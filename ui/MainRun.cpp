@@ -58,6 +58,7 @@ void TFormMain::ButtonQuiffleClick()
         const BusyStatus busy(StatusText, tr("Showing the processed text..."), result.size());
         finishScrambleRun(*run, snapshot, result.size());
         setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
+        changedWordMarks->runShown(changedWordsFinder());
     }
     // The scrambled copy is saved in the source's encoding and line-break form.
     processed_.document.holdCopyOf(source_.document);

@@ -9,13 +9,8 @@
 
 namespace quiffle::engine {
 
-namespace {
-
-// One comment line: its name, then its value as a CSV field of its own. A control
-// character would end the line or hide in it: it is written as \xNN. A value a
-// spreadsheet would take for a formula gets a ' before it, as spreadsheets ask; a
-// value that starts with ' gets one too, so one is always taken off when read.
-void appendCommentLine(std::string &out, std::string_view name, std::string_view value)
+// A control character would end the line or hide in it.
+void appendKeyComment(std::string &out, std::string_view name, std::string_view value)
 {
     std::string field = escapeControls(value);
     if (!field.empty() && std::string_view("=+-@'").find(field[0]) != std::string_view::npos)
@@ -27,33 +22,44 @@ void appendCommentLine(std::string &out, std::string_view name, std::string_view
     out += "\r\n";
 }
 
-} // namespace
-
-std::string answerKeyHeader(std::string_view program, const Recipe &recipe, std::uint32_t seed)
+std::string answerKeyComments(std::string_view program, const Recipe &recipe, std::uint32_t seed,
+                              std::string_view moreFlags)
 {
     std::string text;
-    appendCommentLine(text, "program", program);
-    appendCommentLine(text, "mode algorithm", modeAlgorithm(recipe.options.mode));
-    appendCommentLine(text, "letters algorithm", lettersAlgorithm(recipe.letters));
+    appendKeyComment(text, "program", program);
+    appendKeyComment(text, "mode algorithm", modeAlgorithm(recipe.options.mode));
+    appendKeyComment(text, "letters algorithm", lettersAlgorithm(recipe.letters));
     if (recipe.options.keepsSpans())
-        appendCommentLine(text, "kept spans algorithm", keptSpansAlgorithm);
-    appendCommentLine(text, "seed derivation", derivedSeedAlgorithm);
+        appendKeyComment(text, "kept spans algorithm", keptSpansAlgorithm);
+    appendKeyComment(text, "seed derivation", derivedSeedAlgorithm);
     if (recipe.letters == LetterRule::unicode) {
-        appendCommentLine(text, "icu", icuVersionText());
-        appendCommentLine(text, "unicode", unicodeVersionText());
+        appendKeyComment(text, "icu", icuVersionText());
+        appendKeyComment(text, "unicode", unicodeVersionText());
     }
     Recipe run = recipe;
     run.seed = seed;
     for (const RecipeField &field : recipeFields()) {
         const std::vector<std::string> values = fieldValues(field, run);
         if (values.empty())
-            appendCommentLine(text, field.flag, "");
+            appendKeyComment(text, field.flag, "");
         for (const std::string &value : values)
-            appendCommentLine(text, field.flag, value);
+            appendKeyComment(text, field.flag, value);
     }
-    appendCommentLine(text, "repeat with", "quiffle-cli " + repeatFlags(recipe, seed));
-    text += "line,column,original,scrambled,distance,displaced,max_shift,open_bigrams\r\n";
+    std::string repeat = "quiffle-cli " + repeatFlags(recipe, seed);
+    if (!moreFlags.empty())
+        repeat.append(" ").append(moreFlags);
+    appendKeyComment(text, "repeat with", repeat);
     return text;
+}
+
+std::string_view answerKeyColumns()
+{
+    return "line,column,original,scrambled,distance,displaced,max_shift,open_bigrams\r\n";
+}
+
+std::string answerKeyHeader(std::string_view program, const Recipe &recipe, std::uint32_t seed)
+{
+    return answerKeyComments(program, recipe, seed) + std::string(answerKeyColumns());
 }
 
 void CsvKeySink::changedWord(const ChangedWord &word)

@@ -366,3 +366,12 @@ std::string fieldsHelp(bool changesWords)
 }
 
 } // namespace quiffle::engine
+
+namespace quiffle::engine {
+
+std::string shellQuoted(std::string_view text)
+{
+    return shellWord(text);
+}
+
+} // namespace quiffle::engine

@@ -78,10 +78,6 @@ ScrambleRun::ScrambleRun(const Recipe &recipe, Prepared prepared)
     : recipe_(recipe), prepared_(std::move(prepared)),
       startSeed_(recipe.seed.value_or(sharedGenerator().seed())), gen_(startSeed_)
 {
-    // A list left out would change the output without a word: a fault of the caller.
-    if ((!recipe_.options.wordList.empty() && !prepared_.wordList) ||
-        (!recipe_.options.keepWords.empty() && !prepared_.keepWords))
-        throw std::invalid_argument("the recipe names a list that was not read: prepare() it");
     if (recipe_.options.keepsSpans() && !prepared_.keepRules)
         prepared_.keepRules = std::make_shared<const KeepRules>(recipe_.options);
 }

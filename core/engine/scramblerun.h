@@ -53,8 +53,8 @@ class StreamPass;
 class ScrambleRun
 {
 public:
-    // `prepared` is what prepare() made of the recipe: a list the recipe names must be
-    // in it (std::invalid_argument otherwise); kept spans it lacks are compiled here.
+    // `prepared` is what prepare() made of the recipe: a list it lacks is none (a run
+    // that only tells its seed needs none), and kept spans it lacks are compiled here.
     explicit ScrambleRun(const Recipe &recipe, Prepared prepared = {});
     ~ScrambleRun();
     ScrambleRun(const ScrambleRun &) = delete;

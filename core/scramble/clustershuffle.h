@@ -50,7 +50,9 @@ public:
 
 private:
     void drawOrder(std::size_t m);
+    template <class Packed> void drawPacked(std::size_t m);
     bool placeInner(char *word, const std::uint32_t *ends, std::size_t m);
+    template <std::size_t size> bool placeUniform(char *out, std::size_t m);
     template <class Letters>
     void scrambleLong(char *word, std::size_t length, std::size_t count, const Letters &letters);
     template <class Letters> void placeLongAttempts(char *out, std::size_t m, const Letters &inner);

@@ -35,12 +35,12 @@ constexpr Step laneJump = jump(lanes);
 
 } // namespace
 
-void fillDraws(std::uint32_t *block, std::uint32_t seed)
+void fillDraws(std::uint32_t *block, std::uint32_t seed, std::size_t count)
 {
     block[0] = seed;
-    for (std::size_t i = 1; i <= lanes; ++i)
+    for (std::size_t i = 1; i <= lanes && i <= count; ++i)
         block[i] = block[i - 1] * multiplier + increment;
-    for (std::size_t i = lanes + 1; i <= drawsPerBlock; ++i)
+    for (std::size_t i = lanes + 1; i <= count; ++i)
         block[i] = block[i - lanes] * laneJump.multiplier + laneJump.increment;
 }
 

@@ -116,6 +116,45 @@ struct Segment
     char32_t first;  // its first code point
 };
 
+// ICU's code of Han, which Hiragana and Katakana count as here.
+constexpr Script hanScript = 17;
+
+// A plain letter that ICU's word rules look up in no dictionary (Han's iteration
+// marks are plain letters, but ICU reads them with the Han around them).
+constexpr bool startsClusterInWord(CodeInfo info)
+{
+    return info.kind == CodeClass::plainLetter && info.script != hanScript;
+}
+
+// An extender that ICU's word rules pass over (Word_Break Extend or ZWJ), so that a
+// run of startsClusterInWord() letters and these is one word; marks of the scripts
+// ICU finds words of with a dictionary are not. A `mark` joins the letter before
+// whatever follows; a `linker` is a virama that this ICU also joins the consonant
+// after to (क्ष is one cluster under newer Unicode versions).
+enum class InWord : std::uint8_t { no, mark, linker };
+InWord inWordMark(char32_t c);
+
+// Where a code point stands in ICU's clusters when no linker joins consonants: a
+// `base` starts one (a letter of no other rule: not Hangul, not Prepend), a `mark`
+// joins the cluster before (Extend or SpacingMark; ZWJ is neither).
+enum class ClusterRole : std::uint8_t { other, base, mark };
+ClusterRole clusterRole(char32_t c);
+
+// The segments RunBreaker gives for a run of startsClusterInWord() letters and
+// InWord::mark marks, found without ICU: each letter starts a cluster, and only
+// the first starts a word.
+class LetterRunSegments
+{
+public:
+    void open(const char *data, std::size_t length);
+    bool next(Segment &segment);
+
+private:
+    const char *data_ = nullptr;
+    std::size_t length_ = 0;
+    std::size_t at_ = 0;
+};
+
 // Splits the UTF-8 run data[0, length) into extended grapheme clusters and marks the
 // word boundaries between them; the run holds valid UTF-8 only.
 class RunBreaker
@@ -130,6 +169,12 @@ public:
     // listed whole: open() the run, then next() until it returns false. The run must
     // stay as it is meanwhile.
     void open(const char *data, std::size_t length);
+    // A run that is one word (of startsClusterInWord() letters and inWordMark()
+    // marks): only its clusters are asked of ICU.
+    void openOneWord(const char *data, std::size_t length);
+    // A run of clusterRole() bases and marks only: its words are asked of ICU, its
+    // clusters found from the roles.
+    void openWordsOnly(const char *data, std::size_t length);
     bool next(Segment &segment);
     // The clusters of a run of non-letters, without word boundaries.
     void clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends);

@@ -93,6 +93,9 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
         return RunEnd::complete;
     std::size_t q = run_.scanned;
     bool plain = run_.plain;
+    bool oneWord = run_.oneWord;
+    bool linked = run_.linked;
+    bool roles = run_.roles;
     std::size_t letters = run_.letters;
     unicode::Script script = run_.script;
     bool ascii = false; // letters of ASCII, Latin, seen: checked against the others' once
@@ -120,6 +123,15 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
             if (n == 0 || info.kind == CodeClass::nonLetter)
                 break;
             plain = plain && info.kind == CodeClass::plainLetter && joinScript(script, info.script);
+            // Plain letters are cluster bases: only a run that is not plain is looked at.
+            if (!plain)
+                roles = roles && unicode::clusterRole(c) != unicode::ClusterRole::other;
+            if (oneWord && !unicode::startsClusterInWord(info)) {
+                const unicode::InWord mark =
+                    info.kind == CodeClass::extender ? unicode::inWordMark(c) : unicode::InWord::no;
+                oneWord = mark != unicode::InWord::no;
+                linked = linked || mark == unicode::InWord::linker;
+            }
             q += static_cast<std::size_t>(n);
         }
         if (plain) {
@@ -129,9 +141,12 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
         }
     }
     if (plain && ascii)
-        plain = joinScript(script, codes_[U'a'].script);
+        plain = joinScript(script, codes_[static_cast<unsigned char>('a')].script);
     run_.scanned = q;
     run_.plain = plain;
+    run_.oneWord = oneWord;
+    run_.linked = linked;
+    run_.roles = roles;
     run_.letters = letters;
     run_.script = script;
     run_.complete = result == RunEnd::complete;
@@ -229,6 +244,32 @@ std::size_t UnicodeWalk::queueRun(std::size_t start, std::size_t end, bool open)
 std::size_t UnicodeWalk::queuePiece(std::size_t from, std::size_t start, std::size_t limit,
                                     std::size_t cutBefore)
 {
+    // A run that is one word starts a cluster and a word whatever lies before it,
+    // so it is read without its context.
+    if (run_.oneWord && !run_.linked) {
+        unicode::LetterRunSegments segments;
+        segments.open(data_ + start, limit - start);
+        return queueSegments(segments, start, start, limit, cutBefore);
+    }
+    unicode::RunBreaker &runBreaker = breaker();
+    if (run_.oneWord) {
+        runBreaker.openOneWord(data_ + start, limit - start);
+        return queueSegments(runBreaker, start, start, limit, cutBefore);
+    }
+    // Without context before it, a run of bases and marks starts a cluster at each
+    // base.
+    if (run_.roles && from == start) {
+        runBreaker.openWordsOnly(data_ + start, limit - start);
+        return queueSegments(runBreaker, start, start, limit, cutBefore);
+    }
+    runBreaker.open(data_ + from, limit - from);
+    return queueSegments(runBreaker, from, start, limit, cutBefore);
+}
+
+template <class Segments>
+std::size_t UnicodeWalk::queueSegments(Segments &segments, std::size_t from, std::size_t start,
+                                       std::size_t limit, std::size_t cutBefore)
+{
     queue_.clear();
     queued_ = 0;
     marksOrigin_ = start;
@@ -236,11 +277,9 @@ std::size_t UnicodeWalk::queuePiece(std::size_t from, std::size_t start, std::si
     const bool open = cutBefore < limit;
     std::size_t cut = open ? start : limit;
     std::size_t keptUnits = 0;
-    unicode::RunBreaker &runBreaker = breaker();
-    runBreaker.open(data_ + from, limit - from);
     std::size_t at = from;
     OpenWord word;
-    for (unicode::Segment segment{}; runBreaker.next(segment); at = from + segment.end) {
+    for (unicode::Segment segment{}; segments.next(segment); at = from + segment.end) {
         if (at < start) // the context's clusters are not the run's
             continue;
         if (open && at > cutBefore)

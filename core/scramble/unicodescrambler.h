@@ -77,6 +77,12 @@ private:
         std::size_t scanned = 0; // read up to here; the run's end once known
         std::size_t letters = 0; // of a plain run
         bool plain = true;
+        // unicode::startsClusterInWord() letters and unicode::inWordMark() marks only:
+        // one word, its clusters found without ICU unless it holds a linker.
+        bool oneWord = true;
+        bool linked = false;
+        // unicode::clusterRole() bases and marks only: ICU is asked for its words.
+        bool roles = true;
         unicode::Script script = unicode::commonScript; // of a plain run's letters
         bool cut = false; // starts where an earlier piece of it ended: no context before it
         bool known = false;
@@ -99,6 +105,9 @@ private:
     std::size_t queueRun(std::size_t start, std::size_t end, bool open);
     std::size_t queuePiece(std::size_t from, std::size_t start, std::size_t limit,
                            std::size_t cutBefore);
+    template <class Segments>
+    std::size_t queueSegments(Segments &segments, std::size_t from, std::size_t start,
+                              std::size_t limit, std::size_t cutBefore);
     void queueNonLetters(std::size_t start);
     void queueLetter(OpenWord &word, char32_t first, std::size_t at, std::size_t end);
     void markClusterEnd(std::size_t end, bool set);

@@ -99,8 +99,8 @@ template <class Packed, class Draws>
 }
 
 // A word of more than 16 inner letters, shuffled where it stands with the
-// generator's own draws.
-void shuffleLong(char *inner, std::size_t m, Generator &gen);
+// generator's own draws; returns how many draws it made (m - 1 an attempt).
+std::uint64_t shuffleLong(char *inner, std::size_t m, Generator &gen);
 
 // Up to 16 inner letters, ten attempts cost less than looking whether the letters
 // are all alike: only longer words are looked at.

@@ -46,7 +46,10 @@ inline constexpr SettingKey scrambleKeepPatternsKey{"ScrambleKeepPatterns", ""};
 inline constexpr SettingKey scrambleKeepWordsKey{"ScrambleKeepWords", ""};
 inline constexpr SettingKey scrambleKeepCapitalisedKey{"ScrambleKeepCapitalised", "0"};
 
-inline constexpr std::array<SettingKey, 19> allSettingKeys{
+// "1" when View > Highlight Changed Words marks the last run's changed words.
+inline constexpr SettingKey highlightChangedWordsKey{"HighlightChangedWords", "0"};
+
+inline constexpr std::array<SettingKey, 20> allSettingKeys{
     inFileNameKey,
     outFileNameKey,
     lastSourceFolderKey,
@@ -66,6 +69,7 @@ inline constexpr std::array<SettingKey, 19> allSettingKeys{
     scrambleKeepPatternsKey,
     scrambleKeepWordsKey,
     scrambleKeepCapitalisedKey,
+    highlightChangedWordsKey,
 };
 
 std::string defaultSettingValue(const SettingKey &key, std::string_view executablePath);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/csvkey.h"
+#include "core/engine/presets.h"
 #include "core/engine/scramblerun.h"
 #include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
@@ -266,6 +267,27 @@ TEST(KeepWords, ThatCannotBeReadAreNamed)
     EXPECT_EQ(run.message().rfind("words to keep: cannot open '/nonexistent/names\\x0A.txt'", 0),
               0u)
         << run.message();
+}
+
+} // namespace
+
+namespace {
+
+// A preset saved with kept spans gives them back: the kinds, each pattern (quoted
+// for a shell), the words to keep and the switch without a value.
+TEST(KeepPreset, GivesTheKeptSpansBack)
+{
+    Recipe recipe;
+    recipe.options.keepKinds =
+        static_cast<unsigned>(KeepKind::urls) | static_cast<unsigned>(KeepKind::placeholders);
+    recipe.options.keepPatterns = {"it's \\w+", "a,b"};
+    recipe.options.keepWords = "/tmp/my names.txt";
+    recipe.options.keepCapitalised = true;
+    const std::string flags = presetFlags(recipe);
+    EXPECT_NE(flags.find(" --keep-capitalised"), std::string::npos) << flags;
+    const Result<Recipe> back = applyPreset(Preset{"mine", flags, "", false}, Recipe{});
+    ASSERT_TRUE(back.ok()) << back.message();
+    EXPECT_EQ(back->options, recipe.options) << flags;
 }
 
 } // namespace
