@@ -1,7 +1,8 @@
-// The scramble run in the real window against the plain pass over the same text,
-// under both letter rules; beside it what the run's parts cost per step: a bare
-// loop that runs the event loop every step, the exact hand-over and the sliced
-// hand-over with nothing arriving, and the step-wise pass with nobody watching.
+// The scramble run in the real window against the plain pass (the literal rule) and
+// the program's own whole-text pass over the same text, under both letter rules;
+// beside it what the run's parts cost per step: a bare loop that runs the event
+// loop every step, the exact hand-over and the sliced hand-over with nothing
+// arriving, and the step-wise pass with nobody watching.
 // The text is 1 MB unless a size in MB is given. Run it under a real X server
 // (xvfb-run) to include painting; it prints its figures.
 #include <algorithm>
@@ -136,6 +137,9 @@ int main(int argc, char **argv)
     const std::string plain = quiffle::reference::literalText(snapshot);
     const double plainPass = seconds(timer);
     timer.restart();
+    const std::string own = quiffle::ScrambleText(snapshot);
+    const double ownPass = seconds(timer);
+    timer.restart();
     const std::string plainUnicode = quiffle::scrambleUnicodeText(snapshot);
     const double plainUnicodePass = seconds(timer);
 
@@ -187,11 +191,14 @@ int main(int argc, char **argv)
     std::printf("step-wise pass  %.3f s (%.4f us per step), nobody watching\n", stepwise,
                 perStep(stepwise, steps));
     std::printf("plain pass      %.3f s (%zu bytes out)\n", plainPass, plain.size());
+    std::printf("own pass        %.3f s (%zu bytes out), the whole-text pass nobody watches\n",
+                ownPass, own.size());
     std::printf("run's parts     snapshot %.3f s, pass with hand-over %.3f s, fill pane %.3f s\n",
                 snapshotPart, passPart, fillPart);
     std::printf("run in window   %.3f s (%.4f us per step), loop ran %llu times\n", run,
                 perStep(run, steps), static_cast<unsigned long long>(asciiLoopRuns));
     std::printf("run / plain     %.2f\n", run / plainPass);
+    std::printf("run / own pass  %.2f\n", run / ownPass);
     std::printf("every alphabet  plain %.3f s (%zu bytes out), run in window %.3f s "
                 "(%.4f us per step), loop ran %llu times\n",
                 plainUnicodePass, plainUnicode.size(), unicodeRun,
