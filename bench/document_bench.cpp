@@ -29,6 +29,7 @@
 #include "core/text/textfile.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/panelayout.h"
 #include "platform/panetext.h"
 #include "platform/services.h"
 #include "platform/textfiles.h"
@@ -74,11 +75,12 @@ template <class Step> double timed(const char *what, Step &&step)
 
 // The parts of an open, each timed on its own in a pane outside the window, the
 // way the open went while it held the whole text as a QString: the file's bytes
-// kept until the text was converted, the text kept while the pane filled; then the
-// fill from UTF-8 as the open makes it now.
+// kept until the text was converted, the text kept while the pane filled with a
+// paragraph to each line; then the fill from UTF-8 as the open makes it now.
 void openInParts(const QString &input)
 {
     QPlainTextEdit pane;
+    quiffle::usePaneLayout(&pane);
     std::string bytes;
     timed("  read", [&] { bytes = quiffle::readWholeFile(input.toStdString()).bytes; });
     quiffle::DecodedText decoded;

@@ -81,7 +81,7 @@ int main(int argc, char **argv)
 
     const std::size_t megabytes = argc > 1 ? std::stoul(argv[1]) : 1;
     const std::string text = quiffle::bench::licenceText(megabytes * 1'000'000);
-    quiffle::setPaneText(form.MemoIn, quiffle::paneTextFromBytes(text));
+    quiffle::setPaneBytes(form.MemoIn, text); // as a file is opened
     const std::string snapshot = quiffle::paneBytes(form.MemoIn);
     std::size_t steps = 0;
     QElapsedTimer timer;

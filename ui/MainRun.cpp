@@ -32,7 +32,8 @@ void TFormMain::ButtonQuiffleClick()
     SetProcessing(true);
     StopRequested = false;
     setPaneText(MemoOut, QString());
-    const std::string snapshot = paneBytes(MemoIn);
+    std::string snapshot = paneBytes(MemoIn);
+    const std::size_t sourceSize = snapshot.size();
 
     // The pass reports millions of steps; the window looks once a slice. Only then
     // is the progress worked out and set, and the slice's loop run paints it: the
@@ -54,16 +55,19 @@ void TFormMain::ButtonQuiffleClick()
     // Where the pass ended, finished or stopped, is always what stays shown.
     if (reached >= 0)
         showProgress(reached);
+    const std::string *source = nullptr;
     {
         const BusyStatus busy(StatusText, tr("Showing the processed text..."), result.size());
-        finishScrambleRun(*run, snapshot, result.size());
-        setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
+        source = &finishScrambleRun(*run, std::move(snapshot), result.size());
+        setPaneBytes(MemoOut, shownRunResult(result, sourceSize));
     }
     // The scrambled copy is saved in the source's encoding and line-break form.
     processed_.document.holdCopyOf(source_.document);
     SetProcessing(false);
-    if (result.size() == snapshot.size())
-        tellWhatTheRunLeft(snapshot, result);
+    // The source stays with this run's record even when the notice starts another.
+    const std::shared_ptr<LastRun> record = lastRun_;
+    if (result.size() == sourceSize)
+        tellWhatTheRunLeft(*source, result);
     StatusText->announceNow();
 }
 
