@@ -7,7 +7,8 @@
 // 0.3 is taken) and times each step a user takes with it, painting included. The
 // scramble is also given per step, against the plain pass (the literal rule) and
 // against the program's own pass over the same text (the whole-text pass nobody
-// watches), with the resident memory with both panes open per byte of the file.
+// watches), with the time until the processed pane holds all of a big result and
+// the resident memory with both panes open per byte of the file.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -29,6 +30,7 @@
 #include "core/text/textfile.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/panefill.h"
 #include "platform/panelayout.h"
 #include "platform/panetext.h"
 #include "platform/services.h"
@@ -227,10 +229,19 @@ int main(int argc, char **argv)
         if (ownBytes != snapshot.size())
             std::fprintf(stderr, "the own pass changed the text's length\n");
     }
+    QElapsedTimer sinceRun;
+    sinceRun.start();
     const double run = timed("scramble", [&] { form.ButtonQuiffleClick(); });
+    // A big result's first screen shows at once, the rest follows between turns of
+    // the event loop.
+    while (quiffle::paneFilling(form.MemoOut))
+        QCoreApplication::processEvents();
+    const double whole = static_cast<double>(sinceRun.nsecsElapsed()) / 1e9;
     std::printf("  %zu steps, %.4f us per step; plain pass %.3f s; run / plain %.2f\n", steps,
                 run * 1e6 / static_cast<double>(steps), plainPass, run / plainPass);
-    std::printf("  own pass %.3f s; run / own pass %.2f\n", ownPass, run / ownPass);
+    std::printf("  own pass %.3f s; run / own pass %.2f; whole text in the pane after %.3f s "
+                "(%.2f)\n",
+                ownPass, run / ownPass, whole, whole / ownPass);
     const double resident = quiffle::bench::residentMegabytes();
     std::printf("  resident %.0f MB with both panes open (%.0f MB idle): %.2f bytes per byte, "
                 "%.2f over the idle window\n",

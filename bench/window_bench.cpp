@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "platform/eventhandover.h"
 #include "platform/fonts.h"
+#include "platform/panefill.h"
 #include "platform/panetext.h"
 #include "platform/services.h"
 #include "tests/support/literalscrambler.h"
@@ -44,8 +45,9 @@ double perStep(double s, std::size_t steps)
     return s * 1e6 / static_cast<double>(steps);
 }
 
-// The run in the window, with how often the event loop woke during it.
-double timedRun(quiffle::TFormMain &form, std::uint64_t &loopRuns)
+// The run in the window, with how often the event loop woke during it, and when
+// the processed pane held all of the result (a big one follows its first screen).
+double timedRun(quiffle::TFormMain &form, std::uint64_t &loopRuns, double &whole)
 {
     loopRuns = 0;
     const QMetaObject::Connection counting =
@@ -56,6 +58,9 @@ double timedRun(quiffle::TFormMain &form, std::uint64_t &loopRuns)
     form.ButtonQuiffleClick();
     const double s = seconds(timer);
     QObject::disconnect(counting);
+    while (quiffle::paneFilling(form.MemoOut))
+        QCoreApplication::processEvents();
+    whole = seconds(timer);
     return s;
 }
 
@@ -163,10 +168,12 @@ int main(int argc, char **argv)
     quiffle::setPaneText(form.MemoOut, QString());
 
     std::uint64_t asciiLoopRuns = 0;
-    const double run = timedRun(form, asciiLoopRuns);
+    double runWhole = 0;
+    const double run = timedRun(form, asciiLoopRuns, runWhole);
     form.lettersOfAllAlphabets->setChecked(true);
     std::uint64_t unicodeLoopRuns = 0;
-    const double unicodeRun = timedRun(form, unicodeLoopRuns);
+    double unicodeWhole = 0;
+    const double unicodeRun = timedRun(form, unicodeLoopRuns, unicodeWhole);
     form.lettersOfAllAlphabets->setChecked(false);
 
     std::printf("platform        %s, %s\n", qPrintable(QGuiApplication::platformName()),
@@ -198,12 +205,13 @@ int main(int argc, char **argv)
     std::printf("run in window   %.3f s (%.4f us per step), loop ran %llu times\n", run,
                 perStep(run, steps), static_cast<unsigned long long>(asciiLoopRuns));
     std::printf("run / plain     %.2f\n", run / plainPass);
-    std::printf("run / own pass  %.2f\n", run / ownPass);
+    std::printf("run / own pass  %.2f; the whole text in the pane after %.3f s (%.2f)\n",
+                run / ownPass, runWhole, runWhole / ownPass);
     std::printf("every alphabet  plain %.3f s (%zu bytes out), run in window %.3f s "
-                "(%.4f us per step), loop ran %llu times\n",
+                "(%.4f us per step), loop ran %llu times, whole in the pane after %.3f s\n",
                 plainUnicodePass, plainUnicode.size(), unicodeRun,
-                perStep(unicodeRun, unicodeSteps),
-                static_cast<unsigned long long>(unicodeLoopRuns));
+                perStep(unicodeRun, unicodeSteps), static_cast<unsigned long long>(unicodeLoopRuns),
+                unicodeWhole);
     std::printf("run / plain     %.2f (every alphabet)\n", unicodeRun / plainUnicodePass);
     return 0;
 }

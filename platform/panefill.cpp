@@ -1,13 +1,17 @@
 #include "panefill.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 
+#include <QEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "platform/layoutmemory.h"
 #include "platform/panelayout.h"
@@ -116,9 +120,11 @@ void BreakPacker::decide(char16_t &separator, qsizetype nextLine)
 // layout and is laid out as a long paragraph.
 constexpr qsizetype packedParagraphChars = PaneLayout::longBlockChars - 256;
 
-PaneFiller::PaneFiller(QPlainTextEdit *pane, std::size_t bytes, bool holdsSeparator)
+PaneFiller::PaneFiller(QPlainTextEdit *pane, std::size_t bytes, bool holdsSeparator,
+                       History history)
     : pane_(pane), layout_(dynamic_cast<PaneLayout *>(pane->document()->documentLayout())),
       big_(bytes >= packedTextBytes), packed_(layout_ && big_ && !holdsSeparator),
+      history_(history),
       // One decoder for all pieces: it carries a character cut at a piece's end
       // over to the next, and keeps a byte-order mark at the start as a character.
       decoder_(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom),
@@ -127,7 +133,8 @@ PaneFiller::PaneFiller(QPlainTextEdit *pane, std::size_t bytes, bool holdsSepara
     setPaneText(pane, QString());
     QTextDocument *document = pane->document();
     undo_ = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
+    if (history_ == History::undoOff)
+        document->setUndoRedoEnabled(false);
     end_ = QTextCursor(document);
     // The pane's cursor stays at the start while the text goes in after it: what
     // the pane lays out and shows follows its cursor.
@@ -181,7 +188,10 @@ void PaneFiller::flush()
             layout_->countedLines(batchStart_, end_.block(), lines);
         }
     }
-    pane_->document()->setModified(false);
+    QTextDocument *document = pane_->document();
+    if (history_ == History::droppedAtFlush)
+        document->clearUndoRedoStacks();
+    document->setModified(false);
 }
 
 void PaneFiller::finish()
@@ -212,7 +222,170 @@ void PaneFiller::abandon()
     }
     if (packed_)
         layout_->endPackedFill();
-    pane_->document()->setUndoRedoEnabled(undo_);
+    if (history_ == History::undoOff)
+        pane_->document()->setUndoRedoEnabled(undo_);
+}
+
+} // namespace quiffle
+
+namespace quiffle {
+
+namespace {
+
+// A fill that goes on between turns of the event loop: a child of its pane.
+class SlicedFill : public QObject
+{
+public:
+    SlicedFill(QPlainTextEdit *pane, std::shared_ptr<const std::string> text,
+               std::string_view shown);
+
+    bool ended() const { return ended_; }
+    // Adds the rest at once.
+    void finishNow() { addSlice(true); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Adds pieces until the slice is used up (or, `all`, until the text is in).
+    void addSlice(bool all);
+    // The text is in (whole: the fill is finished) or was replaced.
+    void end(bool whole);
+
+    QPointer<QPlainTextEdit> pane_;
+    std::shared_ptr<const std::string> text_;
+    std::string_view rest_;
+    PaneFiller filler_;
+    QTimer next_;
+    bool adding_ = false;
+    bool ended_ = false;
+};
+
+// Pieces a slice adds, each costing a few milliseconds.
+constexpr std::size_t pieceBytes = std::size_t{1} << 20;
+// What a big text shows at once: the first screen and more. A later slice gives
+// the event loop its turn within the time the panes' layout slices take.
+constexpr std::size_t firstBytes = std::size_t{64} << 10;
+constexpr std::chrono::milliseconds sliceTime{PaneLayout::sliceMilliseconds};
+
+SlicedFill::SlicedFill(QPlainTextEdit *pane, std::shared_ptr<const std::string> text,
+                       std::string_view shown)
+    : QObject(pane), pane_(pane), text_(std::move(text)), rest_(shown),
+      filler_(pane, shown.size(), holdsLineSeparator(shown), PaneFiller::History::droppedAtFlush)
+{
+    next_.setSingleShot(true);
+    next_.setInterval(0);
+    connect(&next_, &QTimer::timeout, this, [this] { addSlice(false); });
+    // Whatever else changes the text replaces it: the rest is not wanted then.
+    connect(pane->document(), &QTextDocument::contentsChange, this, [this] {
+        if (!adding_ && !ended_)
+            end(false);
+    });
+    // A user who turns to the pane gets all of it.
+    pane->installEventFilter(this);
+    pane->viewport()->installEventFilter(this);
+    // A text that is not big goes in at once.
+    const std::string_view first =
+        rest_.substr(0, shown.size() < packedTextBytes ? shown.size() : firstBytes);
+    adding_ = true;
+    filler_.add(first);
+    filler_.flush();
+    adding_ = false;
+    rest_.remove_prefix(first.size());
+    filler_.showStart();
+    if (rest_.empty())
+        end(true);
+    else
+        next_.start();
+}
+
+void SlicedFill::addSlice(bool all)
+{
+    if (ended_)
+        return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + sliceTime;
+    adding_ = true;
+    bool first = true;
+    while (!rest_.empty() && (all || first || Clock::now() < deadline)) {
+        const std::string_view piece = rest_.substr(0, pieceBytes);
+        filler_.add(piece);
+        rest_.remove_prefix(piece.size());
+        first = false;
+    }
+    filler_.flush();
+    adding_ = false;
+    if (rest_.empty())
+        end(true);
+    else
+        next_.start();
+}
+
+void SlicedFill::end(bool whole)
+{
+    ended_ = true;
+    next_.stop();
+    if (pane_) {
+        pane_->removeEventFilter(this);
+        pane_->viewport()->removeEventFilter(this);
+    }
+    rest_ = {};
+    adding_ = true;
+    if (whole)
+        filler_.finish();
+    else
+        filler_.abandon();
+    adding_ = false;
+    text_.reset();
+    deleteLater();
+}
+
+bool SlicedFill::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::FocusIn:
+        finishNow();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+SlicedFill *pendingFill(const QPlainTextEdit *pane)
+{
+    for (QObject *child : pane->children())
+        if (auto *fill = dynamic_cast<SlicedFill *>(child); fill && !fill->ended())
+            return fill;
+    return nullptr;
+}
+
+} // namespace
+
+void fillPaneInSlices(QPlainTextEdit *pane, std::shared_ptr<const std::string> text,
+                      std::string_view shown)
+{
+    // An earlier fill ends as the new one empties the pane.
+    new SlicedFill(pane, std::move(text), shown);
+}
+
+void finishPaneFill(const QPlainTextEdit *pane)
+{
+    if (SlicedFill *fill = pendingFill(pane))
+        fill->finishNow();
+}
+
+bool paneFilling(const QPlainTextEdit *pane)
+{
+    return pendingFill(pane) != nullptr;
 }
 
 } // namespace quiffle

@@ -1,5 +1,6 @@
 // How a text goes into a pane's document: from UTF-8 a piece at a time, a big
-// text with its lines packed into paragraphs.
+// text with its lines packed into paragraphs, and, for a big text the program
+// has just made, the rest after the first screen between turns of the event loop.
 //
 // Qt's text document keeps a record of some 120 bytes for each paragraph, and
 // making one costs microseconds: a text of two million lines took seconds to show
@@ -10,6 +11,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -77,9 +80,15 @@ private:
 class PaneFiller
 {
 public:
+    // How the fill stays out of the undo history: with undo off until it ends, for
+    // a fill nothing can interrupt, or with the history dropped at each flush, for
+    // one that other code may end halfway (and that may turn undo off and on).
+    enum class History { undoOff, droppedAtFlush };
+
     // `bytes` and `holdsSeparator` describe the whole text: a big one without line
     // separators of its own is packed when the pane is laid out by PaneLayout.
-    PaneFiller(QPlainTextEdit *pane, std::size_t bytes, bool holdsSeparator);
+    PaneFiller(QPlainTextEdit *pane, std::size_t bytes, bool holdsSeparator,
+               History history = History::undoOff);
     PaneFiller(const PaneFiller &) = delete;
     PaneFiller &operator=(const PaneFiller &) = delete;
 
@@ -101,6 +110,7 @@ private:
     PaneLayout *layout_;
     bool big_;
     bool packed_;
+    History history_;
     bool undo_ = true;
     QStringDecoder decoder_;
     BreakPacker packer_;
@@ -108,5 +118,19 @@ private:
     bool batch_ = false;
     QTextBlock batchStart_;
 };
+
+// Fills the pane with `shown` (a part of *text) as PaneFiller does: a big text has
+// its first screen in the pane at once and the rest a slice at a time between
+// turns of the event loop. Until the rest is in, the pane's text is read whole
+// (paneText, paneBytes), and the user's first key, click, drop or focus on the pane
+// waits for it; a text put into the pane otherwise drops it.
+void fillPaneInSlices(QPlainTextEdit *pane, std::shared_ptr<const std::string> text,
+                      std::string_view shown);
+
+// Puts the rest of a text that fillPaneInSlices is adding into the pane now.
+void finishPaneFill(const QPlainTextEdit *pane);
+
+// Whether the pane is still being filled so.
+bool paneFilling(const QPlainTextEdit *pane);
 
 } // namespace quiffle

@@ -134,6 +134,7 @@ void appendWithCrLf(ByteSink &sink, QStringView text, bool lineSeparatorsBreak)
 
 QString paneText(const QPlainTextEdit *pane)
 {
+    finishPaneFill(pane);
     // Blocks are separated by the paragraph separator in the raw text; toPlainText()
     // would also turn no-break spaces into spaces.
     QString text = pane->document()->toRawText();
@@ -145,6 +146,7 @@ QString paneText(const QPlainTextEdit *pane)
 
 std::string paneBytes(const QPlainTextEdit *pane)
 {
+    finishPaneFill(pane);
     const QTextDocument *document = pane->document();
     const bool separatorsBreak = linesPacked(pane);
     // Each break takes at most one byte more than its character, and lines count

@@ -12,6 +12,7 @@
 #include "core/windows/progress.h"
 #include "platform/eventhandover.h"
 #include "platform/failure.h"
+#include "platform/panefill.h"
 #include "platform/panetext.h"
 #include "platform/settingsfile.h"
 #include "ui/busystatus.h"
@@ -51,23 +52,26 @@ void TFormMain::ButtonQuiffleClick()
         }
     };
     const auto shouldStop = [this] { return StopRequested; };
-    const std::string result = run->scrambleText(snapshot, onProgress, shouldStop);
+    // Shared with the processed pane, which shows a big text's first screen at once
+    // and takes the rest between turns of the event loop.
+    const auto result =
+        std::make_shared<const std::string>(run->scrambleText(snapshot, onProgress, shouldStop));
     // Where the pass ended, finished or stopped, is always what stays shown.
     if (reached >= 0)
         showProgress(reached);
     const std::string *source = nullptr;
     {
-        const BusyStatus busy(StatusText, tr("Showing the processed text..."), result.size());
-        source = &finishScrambleRun(*run, std::move(snapshot), result.size());
-        setPaneBytes(MemoOut, shownRunResult(result, sourceSize));
+        const BusyStatus busy(StatusText, tr("Showing the processed text..."), result->size());
+        source = &finishScrambleRun(*run, std::move(snapshot), result->size());
+        fillPaneInSlices(MemoOut, result, shownRunResult(*result, sourceSize));
     }
     // The scrambled copy is saved in the source's encoding and line-break form.
     processed_.document.holdCopyOf(source_.document);
     SetProcessing(false);
     // The source stays with this run's record even when the notice starts another.
     const std::shared_ptr<LastRun> record = lastRun_;
-    if (result.size() == sourceSize)
-        tellWhatTheRunLeft(*source, result);
+    if (result->size() == sourceSize)
+        tellWhatTheRunLeft(*source, *result);
     StatusText->announceNow();
 }
 

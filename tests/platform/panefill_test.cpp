@@ -1,9 +1,11 @@
 // A text into a pane: its line breaks made the document's own, a big text's lines
-// packed into paragraphs and read back exactly.
+// packed into paragraphs and read back exactly, and a big result filled after its
+// first screen between turns of the event loop.
 #include "platform/panefill.h"
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -303,3 +306,84 @@ INSTANTIATE_TEST_SUITE_P(
                                          QString(20000, QLatin1Char('z'));
                               }}),
     rowName);
+
+// A big result goes into the pane after its first screen, a slice at a time.
+class SlicedFillTest : public PackedPane
+{
+protected:
+    void fill(const std::string &text)
+    {
+        const auto shared = std::make_shared<const std::string>(text);
+        fillPaneInSlices(&pane, shared, *shared);
+    }
+    void letItFinish()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (paneFilling(&pane) && clock.elapsed() < 60'000)
+            QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(SlicedFillTest, ShowsTheStartAtOnceAndTheRestBetweenTurnsOfTheLoop)
+{
+    const std::string text = bigText(8 * packedTextBytes);
+    int changes = 0;
+    QObject::connect(&pane, &QPlainTextEdit::textChanged, [&] { ++changes; });
+    fill(text);
+    ASSERT_TRUE(paneFilling(&pane));
+    EXPECT_GT(document().characterCount(), 1000) << "the first screen is there";
+    EXPECT_LT(std::size_t(document().characterCount()), text.size() / 2);
+    bool turned = false;
+    QTimer::singleShot(0, &pane, [&] { turned = paneFilling(&pane); });
+    letItFinish();
+    EXPECT_TRUE(turned) << "the event loop ran while the text came in";
+    EXPECT_TRUE(paneBytes(&pane) == withCrLfBreaks(text));
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(document().isModified());
+    EXPECT_FALSE(document().isUndoAvailable());
+    EXPECT_TRUE(document().isUndoRedoEnabled());
+    EXPECT_EQ(pane.textCursor().position(), 0);
+}
+
+TEST_F(SlicedFillTest, SmallTextGoesInAtOnce)
+{
+    fill("a small\r\ntext");
+    EXPECT_FALSE(paneFilling(&pane));
+    EXPECT_EQ(pane.toPlainText(), QStringLiteral("a small\ntext"));
+}
+
+TEST_F(SlicedFillTest, ReadingThePaneGetsAllOfIt)
+{
+    const std::string text = bigText(8 * packedTextBytes);
+    fill(text);
+    EXPECT_TRUE(paneText(&pane) == textFromUtf8(withLfBreaks(text)));
+    EXPECT_FALSE(paneFilling(&pane));
+}
+
+TEST_F(SlicedFillTest, TheUsersFirstKeyWaitsForAllOfIt)
+{
+    const std::string text = bigText(8 * packedTextBytes);
+    fill(text);
+    QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&pane, Qt::Key_X);
+    EXPECT_FALSE(paneFilling(&pane));
+    EXPECT_TRUE(paneBytes(&pane) == withCrLfBreaks(text) + "x");
+    EXPECT_TRUE(document().isUndoAvailable()) << "the typing is an edit";
+}
+
+TEST_F(SlicedFillTest, TextPutIntoThePaneMeanwhileEndsTheFill)
+{
+    fill(bigText(8 * packedTextBytes));
+    setPaneText(&pane, QStringLiteral("another text"));
+    letItFinish();
+    EXPECT_EQ(paneText(&pane), QStringLiteral("another text"));
+    EXPECT_TRUE(document().isUndoRedoEnabled());
+
+    fill(bigText(8 * packedTextBytes));
+    const std::string second = bigText(3 * packedTextBytes);
+    fill(second);
+    letItFinish();
+
+    EXPECT_TRUE(paneBytes(&pane) == withCrLfBreaks(second)) << "a new fill replaces the one before";
+}
