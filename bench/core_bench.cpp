@@ -1,4 +1,4 @@
-// Throughput of the scrambling pass on real English text and on one huge word.
+// Throughput of the scrambling pass on real English text and on huge words.
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -42,6 +42,27 @@ void scrambleEnglishPlain(benchmark::State &state)
 }
 BENCHMARK(scrambleEnglishPlain)->Unit(benchmark::kMillisecond);
 
+// Words of 3 to 40 letters, most of them longer than 18: long words are drawn
+// from a generator of their own, and the block pass goes on from where it stops.
+void scrambleLongWords(benchmark::State &state)
+{
+    std::string text;
+    quiffle::Generator lengths(3);
+    while (text.size() < 10'000'000) {
+        const std::size_t length = 3 + lengths.draw(38);
+        for (std::size_t i = 0; i < length; ++i)
+            text += static_cast<char>('a' + lengths.draw(26));
+        text += lengths.draw(8) == 0 ? ",\n" : " ";
+    }
+    for (auto _ : state) {
+        quiffle::Generator gen(1);
+        std::string out = quiffle::ScrambleText(text, gen);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(scrambleLongWords)->Unit(benchmark::kMillisecond);
+
 // Each block level on its own, as a processor without the higher ones runs it.
 void scrambleEnglishAtLevel(benchmark::State &state)
 {
@@ -63,6 +84,7 @@ BENCHMARK(scrambleEnglishAtLevel)
     ->ArgName("level")
     ->Arg(static_cast<int>(quiffle::detail::BlockLevel::baseline))
     ->Arg(static_cast<int>(quiffle::detail::BlockLevel::byteShuffle))
+    ->Arg(static_cast<int>(quiffle::detail::BlockLevel::countBits))
     ->Unit(benchmark::kMillisecond);
 
 void scrambleEnglishInPlace(benchmark::State &state)
@@ -110,6 +132,30 @@ void scrambleHugeWord(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * word.size()));
 }
 BENCHMARK(scrambleHugeWord)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A word of one letter repeated 16 million times (8 million of Cyrillic a under the
+// rule of every alphabet): no order of its letters changes it.
+void scrambleWordOfOneLetter(benchmark::State &state)
+{
+    const bool allAlphabets = state.range(0) != 0;
+    std::string text = allAlphabets ? "\xD0\x94" : "b";
+    for (std::size_t i = 0; i < 8'000'000; ++i)
+        text += allAlphabets ? "\xD0\xB0" : "aa";
+    text += allAlphabets ? "\xD1\x8F" : "c";
+    for (auto _ : state) {
+        quiffle::Generator gen(1);
+        std::string out = allAlphabets ? quiffle::scrambleUnicodeText(text, gen)
+                                       : quiffle::ScrambleText(text, gen);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(scrambleWordOfOneLetter)
+    ->ArgName("allAlphabets")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

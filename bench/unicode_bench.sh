@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Whole-process throughput of quiffle-cli under --letters=unicode (and, beside it,
-# the default ASCII rule) on about 40 MB each of Russian, German, Chinese and Thai,
-# and of Thai with every space and line break taken out (one run of letters), each
-# read from the file and through a pipe (cat FILE |).
+# the default ASCII rule) on about 40 MB each of English, Russian, German, Chinese,
+# Thai, Hindi and Arabic, and of Thai with every space and line break taken out (one
+# run of letters), each read from the file and through a pipe (cat FILE |).
 #
 #   bench/unicode_bench.sh [BUILD_DIR] [WORK_DIR]
 #
 # The prose comes from Debian packages: the translated manual pages of manpages-ru,
-# manpages-de and manpages-zh (their roff requests left out), and the Thai message
-# catalogues under /usr/share/locale/th (glib, gtk, apt, dpkg...). Each is repeated
-# to 40 MB. Needs python3 and GNU time. TIME=cpu measures by processor time.
+# manpages-de and manpages-zh (their roff requests left out), the message catalogues
+# under /usr/share/locale/{th,hi,ar} (glib, gtk, apt, dpkg...) and the licence texts
+# of /usr/share/common-licenses. Each is repeated to 40 MB. LANGUAGES="thai hindi"
+# measures only those. Needs python3 and GNU time. TIME=cpu measures by processor time.
 set -euo pipefail
 
 build=${1:-build}
@@ -26,11 +27,11 @@ manPages() { # language folder
     find "/usr/share/man/$1" -name '*.gz' -print0 | sort -z | xargs -0 zcat | grep -av '^\.' || true
 }
 
-thaiMessages() {
-    python3 - <<'PY'
+messages() { # locale folder
+    python3 - "$1" <<'PY'
 import glob, struct, sys
 out = sys.stdout.buffer
-for path in sorted(glob.glob('/usr/share/locale/th/LC_MESSAGES/*.mo')):
+for path in sorted(glob.glob('/usr/share/locale/%s/LC_MESSAGES/*.mo' % sys.argv[1])):
     data = open(path, 'rb').read()
     magic = struct.unpack('<I', data[:4])[0]
     end = '<' if magic == 0x950412de else '>'
@@ -42,7 +43,7 @@ PY
 }
 
 thaiRun() { # the Thai letters and marks alone: one line without spaces
-    thaiMessages | python3 -c "
+    messages th | python3 -c "
 import sys
 text = sys.stdin.buffer.read().decode('utf-8', 'replace')
 sys.stdout.write(''.join(c for c in text if '\u0e01' <= c <= '\u0e4e' and not '\u0e50' <= c <= '\u0e59'))"
@@ -57,9 +58,14 @@ repeatTo() { # file
     rm "$seed"
 }
 
-declare -A source=([russian]="manPages ru" [german]="manPages de" [chinese]="manPages zh_CN"
-                   [thai]="thaiMessages" [thairun]="thaiRun")
-languages="russian german chinese thai thairun"
+licences() {
+    cat /usr/share/common-licenses/*
+}
+
+declare -A source=([english]="licences" [russian]="manPages ru" [german]="manPages de"
+                   [chinese]="manPages zh_CN" [thai]="messages th" [thairun]="thaiRun"
+                   [hindi]="messages hi" [arabic]="messages ar")
+languages=${LANGUAGES:-english russian german chinese thai thairun hindi arabic}
 for language in $languages; do
     file=$work/$language.txt
     if [[ ! -s $file ]]; then

@@ -1,6 +1,7 @@
 // The --help text; cli/quiffle-cli.1 says the same as a manual page.
 #include "commandline.h"
 #include "core/engine/recipefields.h"
+#include "datasetoptions.h"
 
 namespace quiffle::cli {
 
@@ -23,10 +24,13 @@ With --letters=unicode a letter is a letter of any alphabet, read as UTF-8: a
 character of Unicode's category Letter together with the accents and joiners
 that follow it (an extended grapheme cluster), which moves as one; a Thai or
 Lao vowel moves with its consonant, a Khmer or Burmese stacked consonant with
-the one above it. A character with a numeric value (Han numerals such as
+the one above it, and a Japanese small kana, the long vowel mark and the
+iteration marks with the kana before them. A character with a numeric value (Han numerals such as
 一九四九, Roman numerals) is not a letter. A word is a
-run of such letters, cut where ICU finds a word boundary; Thai, Lao, Khmer,
-Burmese, Chinese and Japanese are cut into words with ICU's dictionaries.
+run of such letters of one script (Han, Hiragana and Katakana count as one),
+cut where the script changes and where ICU finds a word boundary; Thai, Lao,
+Khmer, Burmese, Chinese and Japanese are cut into words with ICU's
+dictionaries.
 Digits, punctuation, the apostrophe, spaces, emoji, symbols and every byte
 that is not well-formed UTF-8 stay where they are. ASCII text comes out the
 same under both rules for the same seed.
@@ -72,6 +76,75 @@ Which words change, and how (the defaults are the rule above):
                     and OUT is still written whole. The key is never the
                     input or the output: such a --key is refused.
 
+Datasets and variants (a name ending in .jsonl, .ndjson, .csv or .tsv chooses
+the format):
+)" + datasetOptionsHelp() +
+           R"(
+  Only the strings named change; every other byte of a record stays. A JSON
+  string is decoded first (an escape or a surrogate pair is one character) and
+  written back with only the escapes JSON needs. A record that cannot be read
+  stops the run (status 1, with its line) unless --skip-bad is given.
+  The seed of record r, variant v (from 0; a CSV header and blank lines are no
+  records) is derived from the run's seed S by SplitMix64 (splitmix64/1): the
+  high 32 bits of s(s(s(S) xor r) xor v), s(z) being z + 0x9E3779B97F4A7C15,
+  then z ^= z >> 30, z *= 0xBF58476D1CE4E5B9, z ^= z >> 27,
+  z *= 0x94D049BB133111EB, z ^= z >> 31 (modulo 2^64); a run without
+  --variants takes v = 0. Each string starts afresh from its record's seed, so
+  --format=text --seed=THAT SEED on the string's text gives its variant. The
+  key's rows then start with record, variant and field (the path with its
+  indexes, or the column), and line and column count inside that string; -v
+  tells at the end the records, strings, words and words changed.
+
+Worksheets for the classroom:
+      --worksheet=FILE  instead of a scrambled copy, write a worksheet into FILE,
+                    a PDF (a name ending in .pdf) or an OpenDocument text
+                    (.odt): a title, a line for the pupil's name and the date,
+                    an instruction and the scrambled text, then, on pages of
+                    their own, the answer key: each changed word's number,
+                    scrambled form and original, and the original text with
+                    those words marked. Each page's footer gives the version,
+                    the worksheet's seed and the flags that make the version's
+                    text again with quiffle-cli. FILE is replaced only once it
+                    is written whole; -o and --key do not apply. The sheet is
+                    laid out by quiffle-worksheet, installed beside
+                    quiffle-cli, without a display.
+      --versions=N  N versions, A to Z (1 to 26, default 1), each with its key,
+                    so that neighbours cannot copy. Version v (0 for A) is
+                    scrambled from the seed derived from the worksheet's seed
+                    S as the seeds of records are: the high 32 bits of
+                    s(s(s(S) xor 0) xor v), s being SplitMix64's step
+                    (splitmix64/1). Version B is the same however many
+                    versions are made.
+      --title=TEXT  the sheet's title (default "Mixed-up words"); a title too
+                    long for one line is wrapped, never cut.
+      --instruction=TEXT  the line under it, telling the pupil what to do.
+      --layout=L    'normal' (the default), 'large' (large print: 18 points,
+                    lines 1.5 apart) or 'dyslexia' (a plain sans serif, letters
+                    35 % of a letter's width apart and words 3.5 times that,
+                    left-aligned, no italics).
+      --no-name-line  leave out the line for the name and the date.
+      --numbered-lines  number the text's lines as they stand on the page.
+      --word-bank   list the changed words' originals below the text, each
+                    once, in alphabetical order.
+
+Presets, the options of studies people repeat:
+      --preset=NAME  start from the options of a preset, built in or saved from
+                    the window's Options > Presets; the options of which words
+                    change and how that it does not name take their defaults,
+                    and those the line gives win over it. A name has no
+                    spaces. The built-in presets are named after their source:
+                    rayner2006-internal, rayner2006-final and
+                    rayner2006-initial (transpositions of 40 % of the words of
+                    five or more letters, after Rayner et al. 2006),
+                    perea2004-consonants, perea2004-vowels and
+                    perea2004-substituted (after Perea and Lupker 2004).
+      --list-presets  print every preset, one a line: its name, the options it
+                    sets and its source, separated by tabs; then exit.
+      --settings=FILE  read the saved presets from FILE instead of the window
+                    program's settings file (quiffle.ini beside quiffle, which
+                    is looked for beside quiffle-cli, or in
+                    $XDG_CONFIG_HOME/quiffle/ for an installed copy).
+
 Short options may be grouped (-vq) and take a value attached or as the next
 argument (-s42, -s 42); '--' ends the options.
 
@@ -112,7 +185,15 @@ Examples:
   quiffle-cli -s 7 --min-length=5 --share=40 --mode=swap-end --key=key.csv \
       story.txt -o stimuli.txt               40 % of the longer words, the
                                              last two letters traded
+  quiffle-cli -s 7 --field=prompt --variants=20 --key=key.csv \
+      prompts.jsonl -o variants.jsonl        20 variants of every prompt
+  quiffle-cli --column=text data.csv         scramble a CSV file's column
+  quiffle-cli --variants=5 story.txt -o story-{n}.txt
+                                             five copies, story-0 to story-4
   zcat book.txt.gz | quiffle-cli | less      scramble a stream
+  quiffle-cli --worksheet=sheet.pdf --versions=3 --layout=large story.txt
+                                             three large-print versions, each
+                                             with its answer key
 )";
 }
 

@@ -6,6 +6,7 @@
 #include "commandline.h"
 #include "files.h"
 #include "run.h"
+#include "worksheethandover.h"
 
 int main(int argc, char **argv)
 {
@@ -13,7 +14,17 @@ int main(int argc, char **argv)
     openClosedStandardDescriptors();
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : argc), argv + argc);
     try {
-        return run(parseCommandLine(args));
+        CommandLine line = parseCommandLine(args);
+        if (line.help || line.version)
+            return run(line);
+        if (line.listPresets) {
+            std::cout << quiffle::engine::presetLines(savedPresets(line));
+            return std::cout.flush() ? exitSuccess : exitIoFailure;
+        }
+        applyPreset(line);
+        if (line.worksheet)
+            return handOverWorksheet(argv);
+        return run(line);
     } catch (const UsageError &error) {
         std::cerr << "quiffle-cli: " << error.message << "; try 'quiffle-cli --help'\n";
         return exitUsage;

@@ -13,6 +13,7 @@
 #include "core/engine/runnotice.h"
 #include "core/engine/scramblerun.h"
 #include "core/files/keptcopies.h"
+#include "datasetmode.h"
 #include "files.h"
 #include "progressbar.h"
 
@@ -36,6 +37,8 @@ std::size_t bufferBytes()
         throw UsageError{"invalid QUIFFLE_CLI_BUFFER_BYTES " + quoteName(text)};
     return *bytes;
 }
+
+} // namespace
 
 // The run's stream from the input to the output, the key's rows written with the
 // piece they belong to, so the key takes no more memory than the text.
@@ -101,6 +104,8 @@ void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, engine::Sc
         std::cerr << "quiffle-cli: " << engine::noticeText(*notice, run.recipe()) << '\n';
 }
 
+namespace {
+
 // Opened once, before any output is: a word list that cannot be read stops the run.
 // Without a seed of its own the run starts from the time of day.
 std::unique_ptr<engine::ScrambleRun> openRun(const CommandLine &line)
@@ -156,6 +161,8 @@ int run(const CommandLine &line)
         const bool keyToStandardOutput = line.key && *line.key == "-";
         if (keyToStandardOutput && (!line.output || *line.output == "-"))
             throw UsageError{"the key can go to standard output only when --output names a file"};
+        if (const std::optional<int> status = runDatasetMode(line))
+            return *status;
         const std::unique_ptr<engine::ScrambleRun> run = openRun(line);
         InputFile input(line.input);
         OutputFile output(line.output);

@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkScrambled(text, whole);
     const std::uint32_t seedAfterWhole = randomSeed();
 
-    for (detail::BlockLevel level :
-         {detail::BlockLevel::baseline, detail::BlockLevel::byteShuffle}) {
+    for (detail::BlockLevel level : {detail::BlockLevel::baseline, detail::BlockLevel::byteShuffle,
+                                     detail::BlockLevel::countBits}) {
         if (!detail::blockLevelRuns(level))
             continue;
         setRandomSeed(seed);

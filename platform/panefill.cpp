@@ -258,6 +258,7 @@ private:
     PaneFiller filler_;
     QTimer next_;
     bool adding_ = false;
+    bool ending_ = false;
     bool ended_ = false;
 };
 
@@ -278,7 +279,7 @@ SlicedFill::SlicedFill(QPlainTextEdit *pane, std::shared_ptr<const std::string> 
     connect(&next_, &QTimer::timeout, this, [this] { addSlice(false); });
     // Whatever else changes the text replaces it: the rest is not wanted then.
     connect(pane->document(), &QTextDocument::contentsChange, this, [this] {
-        if (!adding_ && !ended_)
+        if (!adding_ && !ending_)
             end(false);
     });
     // A user who turns to the pane gets all of it.
@@ -301,7 +302,7 @@ SlicedFill::SlicedFill(QPlainTextEdit *pane, std::shared_ptr<const std::string> 
 
 void SlicedFill::addSlice(bool all)
 {
-    if (ended_)
+    if (ending_)
         return;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + sliceTime;
@@ -323,19 +324,21 @@ void SlicedFill::addSlice(bool all)
 
 void SlicedFill::end(bool whole)
 {
-    ended_ = true;
+    ending_ = true;
     next_.stop();
     if (pane_) {
         pane_->removeEventFilter(this);
         pane_->viewport()->removeEventFilter(this);
     }
     rest_ = {};
+    // The last of the text still goes in as the fill's own.
     adding_ = true;
     if (whole)
         filler_.finish();
     else
         filler_.abandon();
     adding_ = false;
+    ended_ = true;
     text_.reset();
     deleteLater();
 }

@@ -141,6 +141,11 @@ PrinterDevice QtPrinter::device() const
             paint.width(), paint.height()};
 }
 
+QPainter *QtPrinter::pagePainter()
+{
+    return &job().painter;
+}
+
 void QtPrinter::setFont(const QFont &font, const QColor &color)
 {
     // A pane's font is usually sized in screen pixels. Given to the printer as it

@@ -12,6 +12,7 @@
 
 #include "core/windows/printpage.h"
 
+class QPainter;
 class QPrinter;
 
 namespace quiffle {
@@ -61,6 +62,9 @@ public:
     // Read once the document has begun.
     virtual PrinterDevice device() const = 0;
     virtual PrintCanvas &canvas() = 0;
+    // The document's painter, for pages drawn whole (a worksheet's); its device is
+    // the page. Null where the printer draws lines only.
+    virtual QPainter *pagePainter() { return nullptr; }
 };
 
 // The desktop's printers through Qt and CUPS, or a PDF file. A job is drawn into
@@ -82,6 +86,7 @@ public:
     bool endDocUnless(const std::function<bool()> &abortRequested) override;
     PrinterDevice device() const override;
     PrintCanvas &canvas() override { return *this; }
+    QPainter *pagePainter() override;
 
 private:
     void setFont(const QFont &font, const QColor &color) override;

@@ -50,6 +50,17 @@ Result<> SettingsFile::writeReopenList(const RecentFiles &entries)
     return check(quiffle::writeReopenList(file_, entries));
 }
 
+std::vector<engine::Preset> SettingsFile::readPresets() const
+{
+    return engine::readSavedPresets(file_);
+}
+
+Result<> SettingsFile::writePresets(const std::vector<engine::Preset> &presets)
+{
+    ensureSettingsFolder(path_);
+    return check(engine::writeSavedPresets(file_, presets));
+}
+
 Result<> SettingsFile::check(const FileError &error) const
 {
     if (error.ok())

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
 
+#include "core/engine/presets.h"
 #include "core/settings/profilefile.h"
 #include "core/settings/recentfiles.h"
 #include "core/settings/settingskeys.h"
@@ -30,6 +32,9 @@ public:
     // The stored list, no longer than capacity.
     RecentFiles readReopenList(std::size_t capacity) const;
     Result<> writeReopenList(const RecentFiles &entries);
+    // The user's presets, in a section of their own.
+    std::vector<engine::Preset> readPresets() const;
+    Result<> writePresets(const std::vector<engine::Preset> &presets);
 
 private:
     Result<> check(const FileError &error) const;

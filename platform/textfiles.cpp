@@ -23,6 +23,11 @@ std::filesystem::path fsPath(const QString &path)
 
 } // namespace
 
+std::optional<FileStamp> stampOfTextFile(const QString &path)
+{
+    return stampOfFile(QFile::encodeName(path).toStdString());
+}
+
 bool isExistingFile(const QString &path)
 {
     const QFileInfo info(path);
@@ -35,6 +40,7 @@ Result<TextFileContent> readTextFile(const QString &path)
     if (QFileInfo(path).size() > MaxPaneBytes)
         return Result<TextFileContent>::failed(
             QCoreApplication::translate("TextFiles", "Text exceeds memo capacity"));
+    std::optional<FileStamp> stamp = stampOfTextFile(path);
     DecodedText decoded;
     {
         // The file's bytes go as soon as they are decoded: a big file is held once
@@ -47,8 +53,9 @@ Result<TextFileContent> readTextFile(const QString &path)
         decoded = decodeTextFile(read.bytes);
     }
     QString changed = charactersPaneBreaks(decoded.text);
-    return TextFileContent{utf8Pieces(std::move(decoded.text)), decoded.encoding, decoded.lineBreak,
-                           std::move(decoded.lineBreakForms), std::move(changed)};
+    return TextFileContent{
+        utf8Pieces(std::move(decoded.text)), decoded.encoding,   decoded.lineBreak,
+        std::move(decoded.lineBreakForms),   std::move(changed), stamp};
 }
 
 EncodedFile encodeTextFile(const QString &text, TextEncoding encoding, LineBreak lineBreak)

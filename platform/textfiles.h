@@ -1,11 +1,13 @@
 // Reading and writing the documents' text files, with the failures the user sees.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QString>
 
+#include "core/files/filestamp.h"
 #include "core/text/textfile.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
@@ -19,7 +21,13 @@ struct TextFileContent
     LineBreak lineBreak = LineBreak::CrLf;
     std::vector<LineBreak> lineBreakForms; // more than one: a save changes some of them
     QString changedByPane;                 // characters a pane cannot hold (CharactersPaneBreaks)
+    // The file as it stood just before it was read: a change during the read shows
+    // as a change since.
+    std::optional<FileStamp> stamp;
 };
+
+// The file at path as it stands now (stampOfFile).
+std::optional<FileStamp> stampOfTextFile(const QString &path);
 
 // Whether path names an existing file (a folder does not count).
 bool isExistingFile(const QString &path);

@@ -10,7 +10,7 @@ set -euo pipefail
 program=(
   cmake g++ make pkg-config binutils
   qt6-base-dev qt6-base-dev-tools libgl-dev libglib2.0-dev libcups2-dev libicu-dev
-  libcsv-dev libxlsxwriter-dev
+  libsimdjson-dev libcsv-dev libxlsxwriter-dev
   qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fonts-comic-neue
 )
@@ -24,6 +24,7 @@ everything=(
   desktop-file-utils appstream dpkg-dev file
   manpages-ru manpages-de manpages-fr manpages-zh
   hunspell-en-us python3-openpyxl
+  pybind11-dev python3-pybind11 python3-pytest python3-hypothesis python3-dask python3-distributed
 )
 case "${1:-everything}" in
   program) packages=("${program[@]}") ;;

@@ -42,5 +42,5 @@ for folder, dirs, _ in os.walk(build):
 PY
 # Generated sources (moc, resources) are not ours; the batch files only include ours.
 run-clang-tidy-22 -quiet -p "$commands" -j "$(nproc)" \
-  "^$PWD/((core|platform|ui|util|cli|stimuli|app|tests|bench)/|$build/.*/Unity/unity_)" \
+  "^$PWD/((core|platform|ui|util|cli|stimuli|app|tests|bench|python)/|$build/.*/Unity/unity_)" \
   2>&1 | { grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter|^clang-tidy-22 ' || true; }

@@ -236,6 +236,18 @@ shuffled.</source>
         <translation>Dem symbolischen Link kann nicht gefolgt werden: %1</translation>
     </message>
     <message>
+        <source>The file is larger than 1 MiB, so it is left as it is; settings changed now are kept until the program ends</source>
+        <translation>Die Datei ist größer als 1 MiB und bleibt daher, wie sie ist; jetzt geänderte Einstellungen gelten bis zum Ende des Programms</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is larger than 256 MiB, the most a word list may hold</source>
+        <translation>„%1“ kann nicht gelesen werden: Sie ist größer als 256 MiB, das Höchstmaß einer Wortliste</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
         <source>FLARB Quiffle Program<byte value="xd"/>
 <byte value="xd"/>
 A small application to randomly mix <byte value="xd"/>
@@ -719,6 +731,77 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     </message>
 </context>
 <context>
+    <name>PresetsDialog</name>
+    <message>
+        <source>Presets</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>&amp;Presets:</source>
+        <translation>&amp;Voreinstellungen:</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>a name without spaces</source>
+        <translation>ein Name ohne Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Save the current options &amp;as:</source>
+        <translation>Aktuelle Optionen speichern &amp;als:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Current options: %1</source>
+        <translation>Aktuelle Optionen: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>saved by you</source>
+        <translation>von Ihnen gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a built-in preset (%2). Choose another name.</source>
+        <translation>%1 ist der Name einer eingebauten Voreinstellung (%2). Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s name has 1 to 64 characters, without spaces, quotes or backslashes.</source>
+        <translation>Der Name einer Voreinstellung hat 1 bis 64 Zeichen, ohne Leerzeichen, Anführungszeichen oder Backslashes.</translation>
+    </message>
+    <message>
+        <source>Replace your preset %1?</source>
+        <translation>Ihre Voreinstellung %1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>There is room for %1 presets of your own: delete one first.</source>
+        <translation>Es ist Platz für %1 eigene Voreinstellungen: löschen Sie zuerst eine.</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printer is not currently printing</source>
@@ -766,6 +849,57 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     <message>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWriter</name>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Word bank</source>
+        <translation>Wortspeicher</translation>
+    </message>
+    <message>
+        <source>Answer key, version %1</source>
+        <translation>Lösungsblatt, Version %1</translation>
+    </message>
+    <message>
+        <source>No word of this version was changed.</source>
+        <translation>In dieser Version wurde kein Wort verändert.</translation>
+    </message>
+    <message>
+        <source>The text with the changed words marked</source>
+        <translation>Der Text mit den veränderten Wörtern markiert</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Vertauscht</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Version %1 · worksheet seed %2</source>
+        <translation>Version %1 · Startwert des Arbeitsblatts %2</translation>
+    </message>
+    <message>
+        <source>%1 · page %2 of %3</source>
+        <translation>%1 · Seite %2 von %3</translation>
+    </message>
+    <message>
+        <source>This version&apos;s text: quiffle-cli %1</source>
+        <translation>Text dieser Version: quiffle-cli %1</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1178,22 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
         <translation>Der Lösungsschlüssel kann nicht als %1 gespeichert werden: Das ist die bearbeitete Datei.</translation>
     </message>
     <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here.<byte value="xd"/>Do you want to replace it with the text in the pane?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert, seit sie hier geöffnet oder gespeichert wurde.<byte value="xd"/>Möchten Sie sie durch den Text im Textfeld ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the processed text of another source.<byte value="xd"/>Do you want to replace it? Choose No to save the processed text under another name.</source>
+        <translation>Die Datei %1 enthält den bearbeiteten Text einer anderen Quelle.<byte value="xd"/>Möchten Sie sie ersetzen? Wählen Sie Nein, um den bearbeiteten Text unter einem anderen Namen zu speichern.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program, and the text in the pane has changes that are not saved.<byte value="xd"/>Do you want to reload the file and lose those changes?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert, und der Text im Textfeld hat ungespeicherte Änderungen.<byte value="xd"/>Möchten Sie die Datei neu laden und diese Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert.<byte value="xd"/>Möchten Sie sie neu laden?</translation>
+    </message>
+    <message>
         <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
         <translation>Kein Wort geändert: Die Buchstaben des Textes sind %1; Optionen &gt; Buchstaben aller Alphabete mischt sie.</translation>
     </message>
@@ -1122,6 +1272,50 @@ Buchstaben aller Alphabete einschalten und erneut mischen?</translation>
         <source>Saving the answer key...</source>
         <translation>Der Lösungsschlüssel wird gespeichert...</translation>
     </message>
+    <message>
+        <source>Worksheet...</source>
+        <translation>Arbeitsblatt...</translation>
+    </message>
+    <message>
+        <source>A sheet to hand out, in several versions, with its answer key</source>
+        <translation>Ein Blatt zum Austeilen, in mehreren Versionen, mit Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>There is no source text to make a worksheet of.</source>
+        <translation>Es gibt keinen Quelltext, aus dem ein Arbeitsblatt entstehen könnte.</translation>
+    </message>
+    <message>
+        <source>The source text is too long for a worksheet: a sheet takes up to %1 KB of text, about a hundred pages in large print.</source>
+        <translation>Der Quelltext ist für ein Arbeitsblatt zu lang: ein Blatt nimmt bis zu %1 KB Text auf, etwa hundert Seiten in Großdruck.</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Voreinstellungen...</translation>
+    </message>
+    <message>
+        <source>The options of the studies people repeat, and your own</source>
+        <translation>Die Optionen oft wiederholter Studien, und Ihre eigenen</translation>
+    </message>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Voreinstellung %1: %2</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Highlight Changed Words</source>
+        <translation>Veränderte Wörter hervorheben</translation>
+    </message>
+    <message>
+        <source>Mark in the processed text the words that the last run changed</source>
+        <translation>Im bearbeiteten Text die Wörter markieren, die der letzte Lauf verändert hat</translation>
+    </message>
+    <message>
+        <source>Marking the changed words...</source>
+        <translation>Die veränderten Wörter werden markiert...</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>
@@ -1144,6 +1338,128 @@ Buchstaben aller Alphabete einschalten und erneut mischen?</translation>
     <message>
         <source>Stream write error</source>
         <translation>Fehler beim Schreiben des Datenstroms</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Mixed-up words</source>
+        <translation>Vertauschte Wörter</translation>
+    </message>
+    <message>
+        <source>The letters inside many words of this text have been mixed up. Read it carefully, then write each mixed-up word correctly.</source>
+        <translation>Die Buchstaben im Inneren vieler Wörter dieses Textes wurden vertauscht. Lies ihn sorgfältig und schreibe dann jedes vertauschte Wort richtig.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Large print</source>
+        <translation>Großdruck</translation>
+    </message>
+    <message>
+        <source>Dyslexia-friendly</source>
+        <translation>Für Legasthenie geeignet</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Startwert: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Instruction:</source>
+        <translation>&amp;Anweisung:</translation>
+    </message>
+    <message>
+        <source>&amp;Name and date line</source>
+        <translation>Zeile für &amp;Name und Datum</translation>
+    </message>
+    <message>
+        <source>N&amp;umbered lines</source>
+        <translation>N&amp;ummerierte Zeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Word bank of the changed words</source>
+        <translation>&amp;Wortspeicher der veränderten Wörter</translation>
+    </message>
+    <message>
+        <source>Versions A to Z, each with its own answer key</source>
+        <translation>Versionen A bis Z, jede mit eigenem Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Versionen:</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Satz:</translation>
+    </message>
+    <message>
+        <source>Worksheet preview</source>
+        <translation>Vorschau des Arbeitsblatts</translation>
+    </message>
+    <message>
+        <source>Every page of the worksheet as it will be printed</source>
+        <translation>Jede Seite des Arbeitsblatts, wie sie gedruckt wird</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Als &amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;ODT...</source>
+        <translation>Als &amp;ODT exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export ODT</source>
+        <translation>Als ODT exportieren</translation>
+    </message>
+    <message>
+        <source>OpenDocument Text Files (*.odt)</source>
+        <translation>OpenDocument-Textdateien (*.odt)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Printing</source>
+        <translation>Drucken &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>This printer cannot print a worksheet</source>
+        <translation>Dieser Drucker kann kein Arbeitsblatt drucken</translation>
     </message>
 </context>
 </TS>

@@ -236,6 +236,18 @@ shuffled.</source>
         <translation>no se puede seguir el enlace simbólico: %1</translation>
     </message>
     <message>
+        <source>The file is larger than 1 MiB, so it is left as it is; settings changed now are kept until the program ends</source>
+        <translation>El archivo ocupa más de 1 MiB, así que se deja como está; los ajustes que se cambien ahora se conservan hasta que termine el programa</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is larger than 256 MiB, the most a word list may hold</source>
+        <translation>no se puede leer «%1»: ocupa más de 256 MiB, el máximo de una lista de palabras</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>no se puede leer «%1»: %2</translation>
+    </message>
+    <message>
         <source>FLARB Quiffle Program<byte value="xd"/>
 <byte value="xd"/>
 A small application to randomly mix <byte value="xd"/>
@@ -719,6 +731,77 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     </message>
 </context>
 <context>
+    <name>PresetsDialog</name>
+    <message>
+        <source>Presets</source>
+        <translation>Ajustes predefinidos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>&amp;Presets:</source>
+        <translation>&amp;Ajustes predefinidos:</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>a name without spaces</source>
+        <translation>un nombre sin espacios</translation>
+    </message>
+    <message>
+        <source>Save the current options &amp;as:</source>
+        <translation>Guardar las opciones actuales &amp;como:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Current options: %1</source>
+        <translation>Opciones actuales: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>saved by you</source>
+        <translation>guardado por usted</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a built-in preset (%2). Choose another name.</source>
+        <translation>%1 es el nombre de un ajuste predefinido incorporado (%2). Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s name has 1 to 64 characters, without spaces, quotes or backslashes.</source>
+        <translation>El nombre de un ajuste predefinido tiene de 1 a 64 caracteres, sin espacios, comillas ni barras invertidas.</translation>
+    </message>
+    <message>
+        <source>Replace your preset %1?</source>
+        <translation>¿Reemplazar su ajuste predefinido %1?</translation>
+    </message>
+    <message>
+        <source>There is room for %1 presets of your own: delete one first.</source>
+        <translation>Hay sitio para %1 ajustes predefinidos propios: elimine uno primero.</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printer is not currently printing</source>
@@ -766,6 +849,57 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWriter</name>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Word bank</source>
+        <translation>Banco de palabras</translation>
+    </message>
+    <message>
+        <source>Answer key, version %1</source>
+        <translation>Solucionario, versión %1</translation>
+    </message>
+    <message>
+        <source>No word of this version was changed.</source>
+        <translation>En esta versión no se ha cambiado ninguna palabra.</translation>
+    </message>
+    <message>
+        <source>The text with the changed words marked</source>
+        <translation>El texto con las palabras cambiadas marcadas</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Desordenada</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Version %1 · worksheet seed %2</source>
+        <translation>Versión %1 · semilla de la ficha %2</translation>
+    </message>
+    <message>
+        <source>%1 · page %2 of %3</source>
+        <translation>%1 · página %2 de %3</translation>
+    </message>
+    <message>
+        <source>This version&apos;s text: quiffle-cli %1</source>
+        <translation>Texto de esta versión: quiffle-cli %1</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1178,22 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
         <translation>La clave de respuestas no se puede guardar como %1: es el archivo procesado.</translation>
     </message>
     <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here.<byte value="xd"/>Do you want to replace it with the text in the pane?</source>
+        <translation>Otro programa ha cambiado el archivo %1 desde que se abrió o se guardó aquí.<byte value="xd"/>¿Desea reemplazarlo con el texto del panel?</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the processed text of another source.<byte value="xd"/>Do you want to replace it? Choose No to save the processed text under another name.</source>
+        <translation>El archivo %1 contiene el texto procesado de otra fuente.<byte value="xd"/>¿Desea reemplazarlo? Elija No para guardar el texto procesado con otro nombre.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program, and the text in the pane has changes that are not saved.<byte value="xd"/>Do you want to reload the file and lose those changes?</source>
+        <translation>Otro programa ha cambiado el archivo %1, y el texto del panel tiene cambios sin guardar.<byte value="xd"/>¿Desea volver a cargar el archivo y perder esos cambios?</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
+        <translation>Otro programa ha cambiado el archivo %1.<byte value="xd"/>¿Desea volver a cargarlo?</translation>
+    </message>
+    <message>
         <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
         <translation>Ninguna palabra cambió: las letras del texto son %1; Opciones &gt; Letras de todos los alfabetos las mezcla.</translation>
     </message>
@@ -1122,6 +1272,50 @@ Turn on Letters of All Alphabets and scramble again?</source>
         <source>Saving the answer key...</source>
         <translation>Guardando la clave de respuestas...</translation>
     </message>
+    <message>
+        <source>Worksheet...</source>
+        <translation>Ficha de ejercicios...</translation>
+    </message>
+    <message>
+        <source>A sheet to hand out, in several versions, with its answer key</source>
+        <translation>Una ficha para repartir, en varias versiones, con su solucionario</translation>
+    </message>
+    <message>
+        <source>There is no source text to make a worksheet of.</source>
+        <translation>No hay texto de origen con el que hacer una ficha.</translation>
+    </message>
+    <message>
+        <source>The source text is too long for a worksheet: a sheet takes up to %1 KB of text, about a hundred pages in large print.</source>
+        <translation>El texto de origen es demasiado largo para una ficha: una ficha admite hasta %1 KB de texto, unas cien páginas en letra grande.</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Ajustes predefinidos...</translation>
+    </message>
+    <message>
+        <source>The options of the studies people repeat, and your own</source>
+        <translation>Las opciones de los estudios que se repiten, y las suyas</translation>
+    </message>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Ajuste predefinido %1: %2</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Highlight Changed Words</source>
+        <translation>Resaltar las palabras cambiadas</translation>
+    </message>
+    <message>
+        <source>Mark in the processed text the words that the last run changed</source>
+        <translation>Marcar en el texto procesado las palabras que cambió la última ejecución</translation>
+    </message>
+    <message>
+        <source>Marking the changed words...</source>
+        <translation>Marcando las palabras cambiadas...</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>
@@ -1144,6 +1338,128 @@ Turn on Letters of All Alphabets and scramble again?</source>
     <message>
         <source>Stream write error</source>
         <translation>Error de escritura en el flujo</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Mixed-up words</source>
+        <translation>Palabras desordenadas</translation>
+    </message>
+    <message>
+        <source>The letters inside many words of this text have been mixed up. Read it carefully, then write each mixed-up word correctly.</source>
+        <translation>Las letras interiores de muchas palabras de este texto se han desordenado. Léelo con atención y luego escribe bien cada palabra desordenada.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Large print</source>
+        <translation>Letra grande</translation>
+    </message>
+    <message>
+        <source>Dyslexia-friendly</source>
+        <translation>Adaptada a la dislexia</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Ficha de ejercicios</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Semilla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Instruction:</source>
+        <translation>&amp;Instrucción:</translation>
+    </message>
+    <message>
+        <source>&amp;Name and date line</source>
+        <translation>Línea para el &amp;nombre y la fecha</translation>
+    </message>
+    <message>
+        <source>N&amp;umbered lines</source>
+        <translation>Líneas n&amp;umeradas</translation>
+    </message>
+    <message>
+        <source>&amp;Word bank of the changed words</source>
+        <translation>&amp;Banco de las palabras cambiadas</translation>
+    </message>
+    <message>
+        <source>Versions A to Z, each with its own answer key</source>
+        <translation>Versiones de la A a la Z, cada una con su propio solucionario</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Versiones:</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>Di&amp;seño:</translation>
+    </message>
+    <message>
+        <source>Worksheet preview</source>
+        <translation>Vista previa de la ficha</translation>
+    </message>
+    <message>
+        <source>Every page of the worksheet as it will be printed</source>
+        <translation>Cada página de la ficha tal como se imprimirá</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exportar a P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export &amp;ODT...</source>
+        <translation>Exportar a &amp;ODT...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export ODT</source>
+        <translation>Exportar a ODT</translation>
+    </message>
+    <message>
+        <source>OpenDocument Text Files (*.odt)</source>
+        <translation>Archivos de texto OpenDocument (*.odt)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Printing</source>
+        <translation>&amp;Detener la impresión</translation>
+    </message>
+    <message>
+        <source>This printer cannot print a worksheet</source>
+        <translation>Esta impresora no puede imprimir una ficha</translation>
     </message>
 </context>
 </TS>

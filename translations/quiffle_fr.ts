@@ -236,6 +236,18 @@ shuffled.</source>
         <translation>impossible de suivre le lien symbolique&#xa0;: %1</translation>
     </message>
     <message>
+        <source>The file is larger than 1 MiB, so it is left as it is; settings changed now are kept until the program ends</source>
+        <translation>Le fichier dépasse 1 Mio, il est donc laissé tel quel&#xa0;; les réglages modifiés maintenant sont conservés jusqu’à la fin du programme</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is larger than 256 MiB, the most a word list may hold</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: il dépasse 256 Mio, la taille maximale d’une liste de mots</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>FLARB Quiffle Program<byte value="xd"/>
 <byte value="xd"/>
 A small application to randomly mix <byte value="xd"/>
@@ -719,6 +731,77 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
     </message>
 </context>
 <context>
+    <name>PresetsDialog</name>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>&amp;Presets:</source>
+        <translation>&amp;Préréglages :</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>a name without spaces</source>
+        <translation>un nom sans espaces</translation>
+    </message>
+    <message>
+        <source>Save the current options &amp;as:</source>
+        <translation>Enregistrer les options actuelles s&amp;ous :</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Current options: %1</source>
+        <translation>Options actuelles : %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>saved by you</source>
+        <translation>enregistré par vous</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a built-in preset (%2). Choose another name.</source>
+        <translation>%1 est le nom d’un préréglage intégré (%2). Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s name has 1 to 64 characters, without spaces, quotes or backslashes.</source>
+        <translation>Le nom d’un préréglage compte de 1 à 64 caractères, sans espaces, guillemets ni barres obliques inverses.</translation>
+    </message>
+    <message>
+        <source>Replace your preset %1?</source>
+        <translation>Remplacer votre préréglage %1 ?</translation>
+    </message>
+    <message>
+        <source>There is room for %1 presets of your own: delete one first.</source>
+        <translation>Il y a de la place pour %1 préréglages personnels : supprimez-en d’abord un.</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printer is not currently printing</source>
@@ -766,6 +849,57 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
     <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWriter</name>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Word bank</source>
+        <translation>Banque de mots</translation>
+    </message>
+    <message>
+        <source>Answer key, version %1</source>
+        <translation>Corrigé, version %1</translation>
+    </message>
+    <message>
+        <source>No word of this version was changed.</source>
+        <translation>Aucun mot de cette version n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The text with the changed words marked</source>
+        <translation>Le texte avec les mots modifiés signalés</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Mélangé</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Version %1 · worksheet seed %2</source>
+        <translation>Version %1 · graine de la fiche %2</translation>
+    </message>
+    <message>
+        <source>%1 · page %2 of %3</source>
+        <translation>%1 · page %2 sur %3</translation>
+    </message>
+    <message>
+        <source>This version&apos;s text: quiffle-cli %1</source>
+        <translation>Texte de cette version : quiffle-cli %1</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1178,22 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
         <translation>Le corrigé ne peut pas être enregistré sous %1 : c&apos;est le fichier traité.</translation>
     </message>
     <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here.<byte value="xd"/>Do you want to replace it with the text in the pane?</source>
+        <translation>Le fichier %1 a été modifié par un autre programme depuis qu’il a été ouvert ou enregistré ici.<byte value="xd"/>Voulez-vous le remplacer par le texte du volet&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the processed text of another source.<byte value="xd"/>Do you want to replace it? Choose No to save the processed text under another name.</source>
+        <translation>Le fichier %1 contient le texte traité d’une autre source.<byte value="xd"/>Voulez-vous le remplacer&#xa0;? Choisissez Non pour enregistrer le texte traité sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program, and the text in the pane has changes that are not saved.<byte value="xd"/>Do you want to reload the file and lose those changes?</source>
+        <translation>Le fichier %1 a été modifié par un autre programme, et le texte du volet comporte des modifications non enregistrées.<byte value="xd"/>Voulez-vous recharger le fichier et perdre ces modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
+        <translation>Le fichier %1 a été modifié par un autre programme.<byte value="xd"/>Voulez-vous le recharger&#xa0;?</translation>
+    </message>
+    <message>
         <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
         <translation>Aucun mot modifié : les lettres du texte sont %1 ; Options &gt; Lettres de tous les alphabets les mélange.</translation>
     </message>
@@ -1122,6 +1272,50 @@ Activer Lettres de tous les alphabets et mélanger à nouveau ?</translation>
         <source>Saving the answer key...</source>
         <translation>Enregistrement du corrigé...</translation>
     </message>
+    <message>
+        <source>Worksheet...</source>
+        <translation>Fiche d’exercices...</translation>
+    </message>
+    <message>
+        <source>A sheet to hand out, in several versions, with its answer key</source>
+        <translation>Une fiche à distribuer, en plusieurs versions, avec son corrigé</translation>
+    </message>
+    <message>
+        <source>There is no source text to make a worksheet of.</source>
+        <translation>Il n’y a pas de texte source dont faire une fiche.</translation>
+    </message>
+    <message>
+        <source>The source text is too long for a worksheet: a sheet takes up to %1 KB of text, about a hundred pages in large print.</source>
+        <translation>Le texte source est trop long pour une fiche : une fiche prend jusqu’à %1 Ko de texte, soit une centaine de pages en gros caractères.</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Préréglages...</translation>
+    </message>
+    <message>
+        <source>The options of the studies people repeat, and your own</source>
+        <translation>Les options des études que l’on répète, et les vôtres</translation>
+    </message>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Préréglage %1 : %2</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Highlight Changed Words</source>
+        <translation>Surligner les mots modifiés</translation>
+    </message>
+    <message>
+        <source>Mark in the processed text the words that the last run changed</source>
+        <translation>Signaler dans le texte traité les mots que le dernier passage a modifiés</translation>
+    </message>
+    <message>
+        <source>Marking the changed words...</source>
+        <translation>Signalement des mots modifiés...</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>
@@ -1144,6 +1338,128 @@ Activer Lettres de tous les alphabets et mélanger à nouveau ?</translation>
     <message>
         <source>Stream write error</source>
         <translation>Erreur d’écriture du flux</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Mixed-up words</source>
+        <translation>Mots mélangés</translation>
+    </message>
+    <message>
+        <source>The letters inside many words of this text have been mixed up. Read it carefully, then write each mixed-up word correctly.</source>
+        <translation>Les lettres à l’intérieur de nombreux mots de ce texte ont été mélangées. Lis-le attentivement, puis écris correctement chaque mot mélangé.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Large print</source>
+        <translation>Gros caractères</translation>
+    </message>
+    <message>
+        <source>Dyslexia-friendly</source>
+        <translation>Adaptée à la dyslexie</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Graine : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Instruction:</source>
+        <translation>&amp;Consigne :</translation>
+    </message>
+    <message>
+        <source>&amp;Name and date line</source>
+        <translation>Ligne pour le &amp;nom et la date</translation>
+    </message>
+    <message>
+        <source>N&amp;umbered lines</source>
+        <translation>Lignes n&amp;umérotées</translation>
+    </message>
+    <message>
+        <source>&amp;Word bank of the changed words</source>
+        <translation>&amp;Banque des mots modifiés</translation>
+    </message>
+    <message>
+        <source>Versions A to Z, each with its own answer key</source>
+        <translation>Versions A à Z, chacune avec son propre corrigé</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Versions :</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Mise en page :</translation>
+    </message>
+    <message>
+        <source>Worksheet preview</source>
+        <translation>Aperçu de la fiche</translation>
+    </message>
+    <message>
+        <source>Every page of the worksheet as it will be printed</source>
+        <translation>Chaque page de la fiche telle qu’elle sera imprimée</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exporter en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export &amp;ODT...</source>
+        <translation>Exporter en &amp;ODT...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export ODT</source>
+        <translation>Exporter en ODT</translation>
+    </message>
+    <message>
+        <source>OpenDocument Text Files (*.odt)</source>
+        <translation>Fichiers texte OpenDocument (*.odt)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Printing</source>
+        <translation>&amp;Arrêter l’impression</translation>
+    </message>
+    <message>
+        <source>This printer cannot print a worksheet</source>
+        <translation>Cette imprimante ne peut pas imprimer de fiche</translation>
     </message>
 </context>
 </TS>

@@ -236,6 +236,18 @@ shuffled.</source>
         <translation>не удаётся перейти по символьной ссылке: %1</translation>
     </message>
     <message>
+        <source>The file is larger than 1 MiB, so it is left as it is; settings changed now are kept until the program ends</source>
+        <translation>Файл больше 1 МиБ, поэтому он остаётся как есть; изменённые сейчас настройки сохраняются до завершения программы</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: it is larger than 256 MiB, the most a word list may hold</source>
+        <translation>не удаётся прочитать «%1»: он больше 256 МиБ — наибольшего размера списка слов</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>не удаётся прочитать «%1»: %2</translation>
+    </message>
+    <message>
         <source>FLARB Quiffle Program<byte value="xd"/>
 <byte value="xd"/>
 A small application to randomly mix <byte value="xd"/>
@@ -719,6 +731,77 @@ quiffle-cli делает то же самое в терминале или сц�
     </message>
 </context>
 <context>
+    <name>PresetsDialog</name>
+    <message>
+        <source>Presets</source>
+        <translation>Наборы настроек</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>&amp;Presets:</source>
+        <translation>&amp;Наборы настроек:</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>a name without spaces</source>
+        <translation>имя без пробелов</translation>
+    </message>
+    <message>
+        <source>Save the current options &amp;as:</source>
+        <translation>Сохранить текущие параметры &amp;как:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Current options: %1</source>
+        <translation>Текущие параметры: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>saved by you</source>
+        <translation>сохранён вами</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a built-in preset (%2). Choose another name.</source>
+        <translation>%1 — имя встроенного набора настроек (%2). Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s name has 1 to 64 characters, without spaces, quotes or backslashes.</source>
+        <translation>Имя набора настроек содержит от 1 до 64 символов, без пробелов, кавычек и обратных косых черт.</translation>
+    </message>
+    <message>
+        <source>Replace your preset %1?</source>
+        <translation>Заменить ваш набор настроек %1?</translation>
+    </message>
+    <message>
+        <source>There is room for %1 presets of your own: delete one first.</source>
+        <translation>Можно хранить %1 собственных наборов настроек: сначала удалите один.</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printer is not currently printing</source>
@@ -766,6 +849,57 @@ quiffle-cli делает то же самое в терминале или сц�
     <message>
         <source>Unable to write to %1</source>
         <translation>Не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWriter</name>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Word bank</source>
+        <translation>Банк слов</translation>
+    </message>
+    <message>
+        <source>Answer key, version %1</source>
+        <translation>Ответы, вариант %1</translation>
+    </message>
+    <message>
+        <source>No word of this version was changed.</source>
+        <translation>В этом варианте ни одно слово не изменено.</translation>
+    </message>
+    <message>
+        <source>The text with the changed words marked</source>
+        <translation>Текст с отмеченными изменёнными словами</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Перемешано</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Исходное</translation>
+    </message>
+    <message>
+        <source>Version %1 · worksheet seed %2</source>
+        <translation>Вариант %1 · начальное число листа %2</translation>
+    </message>
+    <message>
+        <source>%1 · page %2 of %3</source>
+        <translation>%1 · страница %2 из %3</translation>
+    </message>
+    <message>
+        <source>This version&apos;s text: quiffle-cli %1</source>
+        <translation>Текст этого варианта: quiffle-cli %1</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1178,22 @@ quiffle-cli делает то же самое в терминале или сц�
         <translation>Ключ ответов нельзя сохранить как %1: это обработанный файл.</translation>
     </message>
     <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here.<byte value="xd"/>Do you want to replace it with the text in the pane?</source>
+        <translation>Файл %1 изменён другой программой после того, как был открыт или сохранён здесь.<byte value="xd"/>Заменить его текстом из панели?</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the processed text of another source.<byte value="xd"/>Do you want to replace it? Choose No to save the processed text under another name.</source>
+        <translation>Файл %1 содержит обработанный текст другого источника.<byte value="xd"/>Заменить его? Выберите «Нет», чтобы сохранить обработанный текст под другим именем.</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program, and the text in the pane has changes that are not saved.<byte value="xd"/>Do you want to reload the file and lose those changes?</source>
+        <translation>Файл %1 изменён другой программой, а в тексте панели есть несохранённые изменения.<byte value="xd"/>Загрузить файл заново и потерять эти изменения?</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program.<byte value="xd"/>Do you want to reload it?</source>
+        <translation>Файл %1 изменён другой программой.<byte value="xd"/>Загрузить его заново?</translation>
+    </message>
+    <message>
         <source>No word changed: the text&apos;s letters are %1; Options &gt; Letters of All Alphabets scrambles them.</source>
         <translation>Ни одно слово не изменено: буквы текста — %1; «Параметры &gt; Буквы всех алфавитов» перемешивает их.</translation>
     </message>
@@ -1122,6 +1272,50 @@ Turn on Letters of All Alphabets and scramble again?</source>
         <source>Saving the answer key...</source>
         <translation>Сохраняется ключ ответов...</translation>
     </message>
+    <message>
+        <source>Worksheet...</source>
+        <translation>Рабочий лист...</translation>
+    </message>
+    <message>
+        <source>A sheet to hand out, in several versions, with its answer key</source>
+        <translation>Лист для раздачи, в нескольких вариантах, с ответами</translation>
+    </message>
+    <message>
+        <source>There is no source text to make a worksheet of.</source>
+        <translation>Нет исходного текста, из которого можно сделать рабочий лист.</translation>
+    </message>
+    <message>
+        <source>The source text is too long for a worksheet: a sheet takes up to %1 KB of text, about a hundred pages in large print.</source>
+        <translation>Исходный текст слишком длинный для рабочего листа: лист вмещает до %1 КБ текста, около ста страниц крупным шрифтом.</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Наборы настроек...</translation>
+    </message>
+    <message>
+        <source>The options of the studies people repeat, and your own</source>
+        <translation>Параметры часто повторяемых исследований и ваши собственные</translation>
+    </message>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Набор настроек %1: %2</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Highlight Changed Words</source>
+        <translation>Выделять изменённые слова</translation>
+    </message>
+    <message>
+        <source>Mark in the processed text the words that the last run changed</source>
+        <translation>Отмечать в обработанном тексте слова, изменённые последним запуском</translation>
+    </message>
+    <message>
+        <source>Marking the changed words...</source>
+        <translation>Отмечаются изменённые слова...</translation>
+    </message>
 </context>
 <context>
     <name>TextFiles</name>
@@ -1144,6 +1338,128 @@ Turn on Letters of All Alphabets and scramble again?</source>
     <message>
         <source>Stream write error</source>
         <translation>Ошибка записи в поток</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Mixed-up words</source>
+        <translation>Перепутанные слова</translation>
+    </message>
+    <message>
+        <source>The letters inside many words of this text have been mixed up. Read it carefully, then write each mixed-up word correctly.</source>
+        <translation>Буквы внутри многих слов этого текста перепутаны. Внимательно прочитай его, а затем правильно напиши каждое перепутанное слово.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Large print</source>
+        <translation>Крупный шрифт</translation>
+    </message>
+    <message>
+        <source>Dyslexia-friendly</source>
+        <translation>Для читателей с дислексией</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Рабочий лист</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Начальное число: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Заголовок:</translation>
+    </message>
+    <message>
+        <source>&amp;Instruction:</source>
+        <translation>За&amp;дание:</translation>
+    </message>
+    <message>
+        <source>&amp;Name and date line</source>
+        <translation>Строка для &amp;имени и даты</translation>
+    </message>
+    <message>
+        <source>N&amp;umbered lines</source>
+        <translation>&amp;Нумерация строк</translation>
+    </message>
+    <message>
+        <source>&amp;Word bank of the changed words</source>
+        <translation>&amp;Банк изменённых слов</translation>
+    </message>
+    <message>
+        <source>Versions A to Z, each with its own answer key</source>
+        <translation>Варианты от A до Z, у каждого свои ответы</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Варианты:</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Оформление:</translation>
+    </message>
+    <message>
+        <source>Worksheet preview</source>
+        <translation>Предпросмотр рабочего листа</translation>
+    </message>
+    <message>
+        <source>Every page of the worksheet as it will be printed</source>
+        <translation>Каждая страница рабочего листа в том виде, в каком она будет напечатана</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Экспорт в P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export &amp;ODT...</source>
+        <translation>Экспорт в &amp;ODT...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export ODT</source>
+        <translation>Экспорт в ODT</translation>
+    </message>
+    <message>
+        <source>OpenDocument Text Files (*.odt)</source>
+        <translation>Текстовые файлы OpenDocument (*.odt)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Printing</source>
+        <translation>&amp;Остановить печать</translation>
+    </message>
+    <message>
+        <source>This printer cannot print a worksheet</source>
+        <translation>Этот принтер не может напечатать рабочий лист</translation>
     </message>
 </context>
 </TS>

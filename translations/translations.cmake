@@ -20,7 +20,7 @@ set(quiffle_qm_folder ${PROJECT_BINARY_DIR}/translations)
 # core's table of the English texts a window shows, listed in one file for its @list
 # argument.
 set(quiffle_translated_sources ${PROJECT_SOURCE_DIR}/core/text/englishtexts.h)
-foreach(library quiffle_platform quiffle_util quiffle_ui)
+foreach(library quiffle_platform quiffle_worksheet_pages quiffle_util quiffle_ui)
   get_target_property(folder ${library} SOURCE_DIR)
   get_target_property(files ${library} SOURCES)
   foreach(file IN LISTS files)

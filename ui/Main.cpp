@@ -159,6 +159,7 @@ void TFormMain::FormCreate()
     RebuildReopenMenu();
     readLetterRule(); // before the fonts, whose failure ends the handler
     readScrambleOptions();
+    readHighlightSetting();
     readPaneFonts();
     Processing = false;
     StopRequested = false;
@@ -365,12 +366,13 @@ void TFormMain::createMenus()
     lettersOfAllAlphabets->setToolTip(lettersTip);
     Options1->setToolTipsVisible(true);
     createScrambleOptionItems();
+    createViewMenu();
     Help1 = new QMenu(this);
     setPlainCaption(Help1->menuAction(), tr("Help"));
     Instructions1 = addItem(Help1, tr("Instructions"), &TFormMain::Instructions1Click);
     About1 = addItem(Help1, tr("About"), &TFormMain::About1Click);
 
-    for (QMenu *menu : {File1, Options1, Help1}) {
+    for (QMenu *menu : {File1, View1, Options1, Help1}) {
         menuBar()->addMenu(menu);
         applyAccessKeys(menu);
     }
@@ -404,6 +406,7 @@ void TFormMain::createFileMenu()
     for (QAction *item : {PrintSourceFile1, PrintProcessedFile1})
         connect(item, &QAction::triggered, this,
                 [this, item] { guarded([this, item] { PrintSourceFile1Click(item); }); });
+    createWorksheetItem();
     SetUpPrinter1 = addItem(File1, tr("Set Up Printer..."), &TFormMain::SetUpPrinter1Click);
     File1->addSeparator();
     Exit2 = addItem(File1, tr("Exit"));
@@ -446,7 +449,7 @@ void TFormMain::MemoOutChange()
 
 void TFormMain::EnableMainControls(bool enabled)
 {
-    for (QMenu *menu : {File1, Options1, Help1})
+    for (QMenu *menu : {File1, View1, Options1, Help1})
         menu->menuAction()->setEnabled(enabled);
     for (QPushButton *b : {ButtonOpen, ButtonSaveAsIn, ButtonQuiffle, ButtonSaveAsOut})
         b->setEnabled(enabled);

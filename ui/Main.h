@@ -21,6 +21,7 @@
 #include "platform/failure.h"
 #include "platform/services.h"
 #include "ui/OptionsDialog.h"
+#include "ui/changedwordmarks.h"
 #include "ui/document.h"
 #include "ui/splashpartner.h"
 
@@ -44,6 +45,8 @@ class BannerStrip;
 class SettingsFile;
 class StatusLine;
 class TPrinterMemo;
+class WorksheetDialog;
+class PresetsDialog;
 class WordList;
 namespace engine {
 class ScrambleRun;
@@ -129,6 +132,10 @@ public:
     QAction *SourceFileFont1 = nullptr;
     QAction *ProcessedFileFont1 = nullptr;
     QAction *lettersOfAllAlphabets = nullptr; // checkable: the rule of every alphabet
+    QMenu *View1 = nullptr;
+    QAction *HighlightChangedWords1 = nullptr; // checkable: the last run's words marked
+    ChangedWordMarks *changedWordMarks = nullptr;
+    void HighlightChangedWords1Click();
     QMenu *Help1 = nullptr;
     QAction *Instructions1 = nullptr;
     QAction *About1 = nullptr;
@@ -177,7 +184,10 @@ public:
     void About1Click();
     void Instructions1Click();
 
-    // Printing.
+    // Printing, and the worksheet made from the source text.
+    QAction *Worksheet1 = nullptr;
+    std::function<void(WorksheetDialog &)> runWorksheetDialog; // tests put a scripted one in
+    void Worksheet1Click();
     void PrintSourceFile1Click(QObject *Sender);
     void SetUpPrinter1Click();
     bool printingAllowsClose();
@@ -259,6 +269,10 @@ public:
     std::optional<std::uint32_t> lastRunSeed() const { return lastRunSeed_; }
     OptionsDialogRunner runOptionsDialog; // tests put a scripted answer in
     void ScrambleOptions1Click();
+    // The presets (Options > Presets...): a study's options under a name.
+    QAction *Presets1 = nullptr;
+    std::function<void(PresetsDialog &)> runPresetsDialog; // tests put a scripted one in
+    void Presets1Click();
     void SaveAnswerKey1Click();
 
     // Each pane's text against the installed fonts (ui/MainScripts.cpp).
@@ -286,6 +300,7 @@ private:
     struct LastRun;
     void createScrambleOptionItems();
     void readScrambleOptions();
+    void writeScrambleOptions();
     // Before a run: opens it from the recipe, its word list read (a Failure when it
     // cannot be); after it: keeps what the answer key needs, the snapshot's first
     // `done` bytes among it, and returns those.
@@ -318,6 +333,12 @@ private:
     bool acceptsDrag(const QMimeData *data) const;
     void fileDropped(const QMimeData *data);
     void createFileMenu();
+    void createViewMenu();
+    void readHighlightSetting();
+    // What finds the last run's changed words: the same run again, from its seed.
+    ChangedWordMarks::Finder changedWordsFinder() const;
+    void createWorksheetItem();
+    std::uint32_t worksheetSeed() const;
     void connectHandlers();
     QAction *addItem(QMenu *menu, const QString &text, void (TFormMain::*handler)() = nullptr);
     // Shows the pass's progress; true if the gauge or the status line changed.
@@ -348,7 +369,8 @@ private:
     // Each takes the settings failures it meets and goes on; the command that ran it
     // reports them at its end.
     void setCurrentFile(PaneDocument &doc, const QString &path, FileForm form,
-                        const QString &changedByPane, PendingFailure &failures);
+                        const QString &changedByPane, const std::optional<FileStamp> &stamp,
+                        PendingFailure &failures);
     bool saveDocument(PaneDocument &doc, const QString &path, PendingFailure &failures);
     bool saveDocumentAs(PaneDocument &doc, PendingFailure &failures);
     bool confirmSaved(PaneDocument &doc, PendingFailure &failures);
@@ -357,6 +379,16 @@ private:
     bool confirmUtf8(const QString &unencodable);
     void warnMixedLineBreaks(const std::vector<LineBreak> &forms);
     bool confirmPaneChanges(const QString &changed);
+    // Before a save replaces a file, and when the window is activated
+    // (ui/MainSaveChecks.cpp): the file changed on disk since it was read or saved,
+    // or it holds a copy of another source.
+    bool confirmReplacingChangedFile(PaneDocument &doc, const QString &path);
+    void saveProcessedOverAnotherCopy();
+    void proposeSaveName(const PaneDocument &doc);
+    void checkFilesOnDisk();
+    void offerReload(PaneDocument &doc);
+    void reloadDocument(PaneDocument &doc);
+    bool checkingFiles_ = false;
     struct SettingWrite
     {
         const SettingKey *key;

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 
 #include "core/windows/pathshorten.h"
+#include "platform/activationwatch.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/failure.h"
@@ -49,20 +50,22 @@ void TFormMain::setUpDocuments()
     processed_.folderKey = &lastProcessedFolderKey;
     processed_.unsavedPrompt = tr("Processed file is not saved.\rDo you want to save it?");
     processed_.inReopenList = false;
+    new ActivationWatch(this, [this] { guarded([this] { checkFilesOnDisk(); }); });
 }
 
 // The one place a document changes its file, once the open, save or close is done.
 // The file it leaves joins the Reopen list (the source's), and the file it goes to
 // leaves it.
 void TFormMain::setCurrentFile(PaneDocument &doc, const QString &path, FileForm form,
-                               const QString &changedByPane, PendingFailure &failures)
+                               const QString &changedByPane, const std::optional<FileStamp> &stamp,
+                               PendingFailure &failures)
 {
     if (doc.inReopenList) {
         if (!path.isEmpty())
             RemoveFromReopenList(path);
         AddToReopenList(doc.document.path());
     }
-    doc.document.setCurrentFile(path, form, changedByPane);
+    doc.document.setCurrentFile(path, form, changedByPane, stamp);
     ShowFileNames();
     failures.keep(Settings->write(*doc.nameKey, path));
     if (!doc.document.folder().isEmpty())
@@ -107,9 +110,10 @@ void TFormMain::OpenSourceFile(const QString &Path)
     }
     Gauge1->setValue(0);
     StatusText->setText(tr("%1% processed.").arg(0));
+    source_.document.beginNewText();
     reportingAtEnd(dialogs_, [&](PendingFailure &failures) {
         setCurrentFile(source_, Path, {content->encoding, content->lineBreak},
-                       content->changedByPane, failures);
+                       content->changedByPane, content->stamp, failures);
         return true;
     });
     if (content->lineBreakForms.size() > 1)
@@ -146,6 +150,8 @@ void TFormMain::Open1Click()
 
 bool TFormMain::saveDocument(PaneDocument &doc, const QString &path, PendingFailure &failures)
 {
+    if (!confirmReplacingChangedFile(doc, path))
+        return false;
     const std::optional<FileBytes> file = bytesToSave(doc);
     if (!file)
         return false;
@@ -159,7 +165,7 @@ bool TFormMain::saveDocument(PaneDocument &doc, const QString &path, PendingFail
         return false;
     }
     // The file now holds what the pane shows, in the form it was written in.
-    setCurrentFile(doc, path, file->form, QString(), failures);
+    setCurrentFile(doc, path, file->form, QString(), stampOfTextFile(path), failures);
     return true;
 }
 
@@ -231,6 +237,7 @@ bool TFormMain::saveDocumentAs(PaneDocument &doc, PendingFailure &failures)
 {
     doc.saveDialog->folder = Settings->read(*doc.folderKey);
     doc.saveDialog->fileName = doc.document.path();
+    proposeSaveName(doc);
     const auto path = dialogs_.saveFileName(this, *doc.saveDialog);
     return path && saveDocument(doc, *path, failures);
 }
@@ -284,7 +291,8 @@ bool TFormMain::closeDocument(PaneDocument &doc, PendingFailure &failures)
         const BusyCursor busy; // a big text takes a while to go
         setPaneText(doc.pane, QString());
     }
-    setCurrentFile(doc, QString(), FileForm{}, QString(), failures);
+    doc.document.beginNewText();
+    setCurrentFile(doc, QString(), FileForm{}, QString(), std::nullopt, failures);
     return true;
 }
 
@@ -312,6 +320,8 @@ void TFormMain::SaveProcessedFile1Click()
 {
     if (ProcessedFileName().isEmpty())
         SaveProcessedFileAs();
+    else if (processed_.document.origin().fileHoldsAnotherText())
+        saveProcessedOverAnotherCopy();
     else
         SaveProcessedFile(ProcessedFileName());
 }

@@ -7,15 +7,20 @@
 #include <QPushButton>
 
 #include "core/engine/csvkey.h"
+#include "core/engine/presets.h"
 #include "core/engine/recipefields.h"
 #include "core/engine/scramblerun.h"
 #include "core/files/fileidentity.h"
 #include "core/files/filewriter.h"
+#include "core/settings/settingslocation.h"
 #include "platform/accesskeys.h"
 #include "platform/coretexts.h"
 #include "platform/failure.h"
 #include "platform/settingsfile.h"
 #include "ui/busystatus.h"
+#include "ui/panels.h"
+#include "ui/presetsdialog.h"
+#include "ui/wordlistloading.h"
 
 namespace quiffle {
 
@@ -43,6 +48,9 @@ void TFormMain::createScrambleOptionItems()
 {
     ScrambleOptions1 =
         addItem(Options1, tr("Scramble Options..."), &TFormMain::ScrambleOptions1Click);
+    Presets1 = addItem(Options1, tr("Presets..."), &TFormMain::Presets1Click);
+    Presets1->setStatusTip(tr("The options of the studies people repeat, and your own"));
+    runPresetsDialog = [](PresetsDialog &dialog) { dialog.exec(); };
     SaveAnswerKey1 = new QAction(File1);
     setPlainCaption(SaveAnswerKey1, tr("Save Answer Key..."));
     connect(SaveAnswerKey1, &QAction::triggered, this,
@@ -75,6 +83,11 @@ void TFormMain::ScrambleOptions1Click()
         return;
     recipe_.options = dialog.options();
     recipe_.seed = dialog.seed();
+    writeScrambleOptions();
+}
+
+void TFormMain::writeScrambleOptions()
+{
     std::vector<SettingWrite> writes;
     for (const engine::RecipeField &field : engine::recipeFields())
         if (editedByTheDialog(field))
@@ -83,10 +96,30 @@ void TFormMain::ScrambleOptions1Click()
     writeSettings(writes);
 }
 
+void TFormMain::Presets1Click()
+{
+    PresetsDialog dialog(this, dialogs_, recipe_, Settings->readPresets(),
+                         [this](const std::vector<engine::Preset> &presets) {
+                             return Settings->writePresets(presets);
+                         });
+    runPresetsDialog(dialog);
+    if (!dialog.chosen())
+        return;
+    const engine::Result<engine::Recipe> recipe = engine::applyPreset(*dialog.chosen(), recipe_);
+    if (!recipe)
+        throw Failure(coreText(recipe.message()));
+    recipe_ = *recipe;
+    writeScrambleOptions();
+    StatusText->setText(tr("Preset %1: %2")
+                            .arg(QString::fromStdString(dialog.chosen()->name),
+                                 QString::fromStdString(engine::presetFlags(recipe_))));
+}
+
 std::unique_ptr<engine::ScrambleRun> TFormMain::openScrambleRun()
 {
-    // The list is read for every run: the file may have changed since it was chosen.
-    engine::Result<std::unique_ptr<engine::ScrambleRun>> run = engine::ScrambleRun::open(recipe_);
+    // The list is read for every run (the file may have changed since it was chosen),
+    // off the window's thread: a big list must not freeze the window.
+    engine::Result<std::unique_ptr<engine::ScrambleRun>> run = openScrambleRunAside(recipe_);
     if (!run)
         throw Failure(tr("The word list cannot be read.\n%1").arg(coreText(run.message())));
     lastRunSeed_ = (*run)->startSeed();
@@ -111,6 +144,42 @@ const std::string &TFormMain::finishScrambleRun(const engine::ScrambleRun &run,
     return lastRun_->source;
 }
 
+namespace {
+
+// The places of a run's changed words, for the processed pane's marks.
+class PlaceSink : public KeySink
+{
+public:
+    void changedWord(const ChangedWord &word) override
+    {
+        std::uint64_t characters = 0;
+        for (const char c : word.scrambled)
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        places.push_back({word.line, word.column, characters});
+    }
+    std::vector<WordPlace> places;
+};
+
+} // namespace
+
+ChangedWordMarks::Finder TFormMain::changedWordsFinder() const
+{
+    const std::shared_ptr<LastRun> last = lastRun_;
+    if (!last)
+        return nullptr;
+    return [last] {
+        engine::Recipe recipe = last->recipe;
+        recipe.seed = last->seed;
+        engine::ScrambleRun run(recipe, last->list);
+        PlaceSink sink;
+        run.setKeySink(&sink);
+        ChangedWordMarks::Found found;
+        found.text = run.scramble(last->source);
+        found.places = std::move(sink.places);
+        return found;
+    };
+}
+
 // A key saved over the source's or the processed text's file would destroy that text:
 // refused by the file's identity, so a link or a second name of the file is caught.
 void TFormMain::refuseKeyOverDocument(const QString &path) const
@@ -130,7 +199,10 @@ void TFormMain::SaveAnswerKey1Click()
         return;
     FileDialogRequest request;
     request.title = tr("Save Answer Key");
-    request.folder = ProcessedFolder();
+    // Beside the source the processed text was made from: "<source>-key.csv".
+    const std::string source = processedDocument().origin().sourcePath();
+    request.folder = source.empty() ? ProcessedFolder() : QString::fromStdString(folderOf(source));
+    request.fileName = QString::fromStdString(answerKeyFileName(source));
     request.filters = {tr("CSV Files (*.csv)"), tr("All Files (*)")};
     request.defaultSuffix = QStringLiteral("csv");
     request.confirmOverwrite = true;

@@ -1,18 +1,24 @@
 // The print job: either pane, wrapped at the printed width by the layout control
-// and printed line by line with the event loop kept alive between lines; and the
-// close query's question while a job runs.
+// and printed line by line with the event loop kept alive between lines; the close
+// query's question while a job runs; and the Worksheet dialog on the source text.
 #include "Main.h"
 
 #include <memory>
 
 #include <QAction>
+#include <QMenu>
 #include <QPlainTextEdit>
 
+#include "core/engine/scramblerun.h"
 #include "core/windows/printpage.h"
+#include "core/worksheet/worksheet.h"
+#include "platform/coretexts.h"
 #include "platform/eventhandover.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
+#include "platform/workaside.h"
 #include "ui/printermemo.h"
+#include "ui/worksheetdialog.h"
 
 namespace quiffle {
 
@@ -125,6 +131,54 @@ void TFormMain::printLines(const MemoLines &lines, const PageGeometry &page)
             PrintAborted = true;
         }
     }
+}
+
+void TFormMain::createWorksheetItem()
+{
+    Worksheet1 = addItem(File1, tr("Worksheet..."), &TFormMain::Worksheet1Click);
+    Worksheet1->setStatusTip(tr("A sheet to hand out, in several versions, with its answer key"));
+    connect(File1, &QMenu::aboutToShow, this,
+            [this] { Worksheet1->setEnabled(!Processing && !paneIsEmpty(MemoIn)); });
+    runWorksheetDialog = [](WorksheetDialog &dialog) { dialog.exec(); };
+}
+
+// The seed the window's runs take: a fixed one, else the last run's (a sheet of
+// the text just scrambled), else a new one.
+std::uint32_t TFormMain::worksheetSeed() const
+{
+    if (recipe_.seed)
+        return *recipe_.seed;
+    if (lastRunSeed_)
+        return *lastRunSeed_;
+    return engine::ScrambleRun(recipe_).startSeed();
+}
+
+void TFormMain::Worksheet1Click()
+{
+    if (Processing)
+        return;
+    std::string source = paneBytes(MemoIn);
+    MessageRequest refusal;
+    refusal.kind = MessageKind::Information;
+    if (source.find_first_not_of(" \t\r\n") == std::string::npos)
+        refusal.text = tr("There is no source text to make a worksheet of.");
+    else if (source.size() > worksheet::longestText)
+        refusal.text = tr("The source text is too long for a worksheet: a sheet takes up to %1 KB "
+                          "of text, about a hundred pages in large print.")
+                           .arg(worksheet::longestText / 1024);
+    if (!refusal.text.isEmpty()) {
+        dialogs_.message(refusal);
+        return;
+    }
+    // A big list is read off the window's thread, as for a run.
+    engine::Result<std::shared_ptr<const WordList>> list{std::shared_ptr<const WordList>()};
+    runAside([&] { list = engine::loadWordList(recipe_); });
+    if (!list)
+        throw Failure(tr("The word list cannot be read.\n%1").arg(coreText(list.message())));
+    printer_.checkServer(); // the preview asks the print server for the page
+    WorksheetDialog dialog(this, dialogs_, printer_, std::move(source), recipe_, worksheetSeed(),
+                           *list, SourceFolder());
+    runWorksheetDialog(dialog);
 }
 
 void TFormMain::SetUpPrinter1Click()

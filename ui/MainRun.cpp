@@ -64,6 +64,7 @@ void TFormMain::ButtonQuiffleClick()
         const BusyStatus busy(StatusText, tr("Showing the processed text..."), result->size());
         source = &finishScrambleRun(*run, std::move(snapshot), result->size());
         fillPaneInSlices(MemoOut, result, shownRunResult(*result, sourceSize));
+        changedWordMarks->runShown(changedWordsFinder());
     }
     // The scrambled copy is saved in the source's encoding and line-break form.
     processed_.document.holdCopyOf(source_.document);

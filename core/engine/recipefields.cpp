@@ -223,7 +223,10 @@ constexpr std::array<RecipeField, 8> fields{{
                     case) is drawn again, up to ten tries, after which the
                     word stays as it was. FILE holds one word a line, or is a
                     Hunspell dictionary (a name ending in .dic), whose
-                    affix flags are ignored: only its stems count.
+                    affix flags are ignored: only its stems count. FILE must
+                    be a regular file of at most 256 MiB (not a folder, a
+                    pipe or a device); one that cannot be read ends the run
+                    with status 1 before anything is written.
 )",
      "", "", 0, 0, parseWordList, formatWordList, parseWordListSetting, nullptr,
      [](const Recipe &r) { return !r.options.wordList.empty(); }, true, true},
@@ -295,6 +298,15 @@ std::string fieldsHelp(bool changesWords)
         if (field.changesWords == changesWords)
             help += field.help;
     return help;
+}
+
+} // namespace quiffle::engine
+
+namespace quiffle::engine {
+
+std::string shellQuoted(std::string_view text)
+{
+    return shellWord(text);
 }
 
 } // namespace quiffle::engine

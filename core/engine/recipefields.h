@@ -60,6 +60,10 @@ std::string invalidValueMessage(const RecipeField &field, std::string_view value
 // the table's order, the defaults too, but those the recipe does not use.
 std::string repeatFlags(const Recipe &recipe, std::uint32_t seed);
 
+// A word for a POSIX shell: as it is when it holds only safe characters, otherwise
+// in single quotes.
+std::string shellQuoted(std::string_view text);
+
 // The help lines of one group of fields, in the table's order.
 std::string fieldsHelp(bool changesWords);
 

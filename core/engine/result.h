@@ -20,11 +20,12 @@ public:
     }
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
-    // Only after ok(), which is the check.
+    // Only after ok(), which is the check (no exception: the faces call it where
+    // none may escape).
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
-    T &operator*() { return value_.value(); }
+    T &operator*() { return *value_; }
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
-    const T &operator*() const { return value_.value(); }
+    const T &operator*() const { return *value_; }
     T *operator->() { return &**this; }
     const T *operator->() const { return &**this; }
     // Empty on success.

@@ -68,16 +68,16 @@ void NoticeWatch::sawOutput(std::string_view bytes)
 
 // Letters are found a code point at a time; a character cut by the end of a piece
 // counts as a non-letter, which can only shorten a word the notice measures.
-void NoticeWatch::scanLetters(std::string_view text)
+void NoticeWatch::scanLetters(std::string_view bytes)
 {
-    const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
-    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.data());
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), INT32_MAX));
     for (std::int32_t i = 0; i < length;) {
-        UChar32 c = bytes[i];
+        UChar32 c = data[i];
         if (c < 0x80)
             ++i;
         else
-            U8_NEXT(bytes, i, length, c);
+            U8_NEXT(data, i, length, c); // NOLINT(bugprone-inc-dec-in-conditions)
         const bool ascii = c >= 0 && c < 0x80 && isLetter(static_cast<char>(c));
         asciiRun_ = ascii ? asciiRun_ + 1 : 0;
         longestAscii_ = std::max(longestAscii_, asciiRun_);

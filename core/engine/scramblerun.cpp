@@ -1,6 +1,6 @@
 #include "core/engine/scramblerun.h"
 
-#include <optional>
+#include <variant>
 
 #include "core/scramble/streamscrambler.h"
 
@@ -11,25 +11,24 @@ class StreamPass
 {
 public:
     StreamPass(std::size_t bufferBytes, LetterRule rule, Generator &gen)
-        : rule_(std::in_place, bufferBytes, rule, gen)
+        : pass_(std::in_place_type<StreamScrambler>, bufferBytes, rule, gen)
     {
     }
     StreamPass(std::size_t bufferBytes, std::unique_ptr<OptionsRun> run)
-        : run_(std::move(run)), options_(std::in_place, bufferBytes, *run_)
+        : run_(std::move(run)), pass_(std::in_place_type<OptionsStream>, bufferBytes, *run_)
     {
     }
 
     template <class Call> auto with(Call &&call)
     {
-        if (options_)
-            return call(*options_);
-        return call(*rule_);
+        if (auto *options = std::get_if<OptionsStream>(&pass_))
+            return call(*options);
+        return call(std::get<StreamScrambler>(pass_));
     }
 
 private:
-    std::optional<StreamScrambler> rule_;
     std::unique_ptr<OptionsRun> run_;
-    std::optional<OptionsStream> options_;
+    std::variant<StreamScrambler, OptionsStream> pass_;
 };
 
 Result<std::shared_ptr<const WordList>> loadWordList(const Recipe &recipe)

@@ -27,23 +27,6 @@ using detail::DrawAhead;
 // ten attempts of 15.
 constexpr std::size_t mostShortWordDraws = 1 + detail::mostAttempts * 15;
 
-// Bit i set when data[i] is a letter, for the 64 bytes at `data`.
-std::uint64_t letterMask64(const char *data, std::size_t available)
-{
-#if defined(__SSE2__)
-    if (available >= 64) {
-        return std::uint64_t{detail::letterMask16(data)} |
-               std::uint64_t{detail::letterMask16(data + 16)} << 16 |
-               std::uint64_t{detail::letterMask16(data + 32)} << 32 |
-               std::uint64_t{detail::letterMask16(data + 48)} << 48;
-    }
-#endif
-    std::uint64_t mask = 0;
-    for (std::size_t i = 0; i < 64 && i < available; ++i)
-        mask |= std::uint64_t{isLetter(data[i])} << i;
-    return mask;
-}
-
 // Positions where words start and end, found from letter masks 64 bytes at a
 // time, so that the walk over the text does not branch on every byte.
 struct WordBounds
@@ -54,49 +37,6 @@ struct WordBounds
     std::size_t startCount = 0;
     std::size_t endCount = 0;
 };
-
-// Appends the positions of the set bits; returns the new count. The first 16 are
-// written whether there are that many or not (the table has room past its end),
-// so the usual block of 64 bytes costs no branch on how many words it holds. The
-// count is a local, not a field the stores into `out` might alias.
-std::size_t collectBits(std::uint64_t bits, std::size_t base, std::size_t *out, std::size_t count)
-{
-    const auto found = static_cast<std::size_t>(std::popcount(bits));
-    std::size_t *at = out + count;
-#pragma GCC unroll 16
-    for (int i = 0; i < 16; ++i) {
-        *at++ = base + static_cast<std::size_t>(std::countr_zero(bits));
-        bits &= bits - 1;
-    }
-    while (bits != 0) {
-        *at++ = base + static_cast<std::size_t>(std::countr_zero(bits));
-        bits &= bits - 1;
-    }
-    return count + found;
-}
-
-// Finds the words from `from` on until the table is full or the text ends, and
-// returns where the scan stopped. `from` is never inside a word.
-std::size_t findWords(const char *data, std::size_t from, std::size_t length, WordBounds &bounds)
-{
-    std::size_t startCount = 0;
-    std::size_t endCount = 0;
-    std::uint64_t carry = 0;
-    std::size_t pos = from;
-    while (pos < length && startCount < WordBounds::capacity) {
-        const std::uint64_t mask = letterMask64(data + pos, length - pos);
-        const std::uint64_t before = mask << 1 | carry;
-        startCount = collectBits(mask & ~before, pos, bounds.starts, startCount);
-        endCount = collectBits(~mask & before, pos, bounds.ends, endCount);
-        carry = mask >> 63;
-        pos += 64;
-    }
-    if (pos >= length && endCount < startCount)
-        bounds.ends[endCount++] = length; // the text ends inside a word
-    bounds.startCount = startCount;
-    bounds.endCount = endCount;
-    return std::min(pos, length);
-}
 
 // Drops the complete words too short to change, keeping the others in text order,
 // and returns how many remain. Without a branch per word: two words in five are
@@ -195,6 +135,25 @@ namespace byteShuffle {
 #else
 #pragma GCC pop_options
 #endif
+
+// The same walk with SSE4.1 and POPCNT: the bits of each 64 bytes are counted in
+// one instruction, and the compiler picks its wider compares and blends.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("sse4.1,popcnt"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("sse4.1,popcnt")
+#endif
+#define QUIFFLE_WALK_BYTE_SHUFFLE 1
+namespace countBits {
+#include "core/scramble/blockwalk.h"
+} // namespace countBits
+#undef QUIFFLE_WALK_BYTE_SHUFFLE
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
 #endif
 
 } // namespace
@@ -212,14 +171,24 @@ bool blockLevelRuns(BlockLevel level)
 #else
         return false;
 #endif
+    case BlockLevel::countBits:
+#if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+        return __builtin_cpu_supports("sse4.1") && __builtin_cpu_supports("popcnt");
+#else
+        return false;
+#endif
     }
     return false;
 }
 
 BlockLevel bestBlockLevel()
 {
-    static const BlockLevel best =
-        blockLevelRuns(BlockLevel::byteShuffle) ? BlockLevel::byteShuffle : BlockLevel::baseline;
+    static const BlockLevel best = [] {
+        for (BlockLevel level : {BlockLevel::countBits, BlockLevel::byteShuffle})
+            if (blockLevelRuns(level))
+                return level;
+        return BlockLevel::baseline;
+    }();
     return best;
 }
 
@@ -227,6 +196,10 @@ void scrambleBlocks(BlockLevel level, const char *src, char *dst, std::size_t le
                     Generator &gen)
 {
 #if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+    if (level == BlockLevel::countBits) {
+        countBits::scrambleBlocks(src, dst, length, gen);
+        return;
+    }
     if (level == BlockLevel::byteShuffle) {
         byteShuffle::scrambleBlocks(src, dst, length, gen);
         return;

@@ -11,6 +11,7 @@ namespace quiffle::detail {
 enum class BlockLevel {
     baseline,    // what every processor of the architecture has (SSE2 on x86-64)
     byteShuffle, // short words shuffled in one register by byte shuffles (SSSE3)
+    countBits,   // byte shuffles, and bits counted by one instruction (SSE4.1, POPCNT)
 };
 
 bool blockLevelRuns(BlockLevel level);

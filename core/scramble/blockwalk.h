@@ -1,8 +1,69 @@
 // The walk over the words of a text, written once and compiled once for each
 // instruction level: blockpass.cpp includes this file inside a namespace per
-// level, with QUIFFLE_WALK_BYTE_SHUFFLE defined where byte shuffles may be used,
+// level (finding the words too, so that each level counts bits its own way),
+// with QUIFFLE_WALK_BYTE_SHUFFLE defined where byte shuffles may be used,
 // so a level's own instructions never leak into code that another level runs.
 // No include guard, on purpose.
+
+// Bit i set when data[i] is a letter, for the 64 bytes at `data`.
+std::uint64_t letterMask64(const char *data, std::size_t available)
+{
+#if defined(__SSE2__)
+    if (available >= 64) {
+        return std::uint64_t{detail::letterMask16(data)} |
+               std::uint64_t{detail::letterMask16(data + 16)} << 16 |
+               std::uint64_t{detail::letterMask16(data + 32)} << 32 |
+               std::uint64_t{detail::letterMask16(data + 48)} << 48;
+    }
+#endif
+    std::uint64_t mask = 0;
+    for (std::size_t i = 0; i < 64 && i < available; ++i)
+        mask |= std::uint64_t{isLetter(data[i])} << i;
+    return mask;
+}
+
+// Appends the positions of the set bits; returns the new count. The first 16 are
+// written whether there are that many or not (the table has room past its end),
+// so the usual block of 64 bytes costs no branch on how many words it holds. The
+// count is a local, not a field the stores into `out` might alias.
+std::size_t collectBits(std::uint64_t bits, std::size_t base, std::size_t *out, std::size_t count)
+{
+    const auto found = static_cast<std::size_t>(std::popcount(bits));
+    std::size_t *at = out + count;
+#pragma GCC unroll 16
+    for (int i = 0; i < 16; ++i) {
+        *at++ = base + static_cast<std::size_t>(std::countr_zero(bits));
+        bits &= bits - 1;
+    }
+    while (bits != 0) {
+        *at++ = base + static_cast<std::size_t>(std::countr_zero(bits));
+        bits &= bits - 1;
+    }
+    return count + found;
+}
+
+// Finds the words from `from` on until the table is full or the text ends, and
+// returns where the scan stopped. `from` is never inside a word.
+std::size_t findWords(const char *data, std::size_t from, std::size_t length, WordBounds &bounds)
+{
+    std::size_t startCount = 0;
+    std::size_t endCount = 0;
+    std::uint64_t carry = 0;
+    std::size_t pos = from;
+    while (pos < length && startCount < WordBounds::capacity) {
+        const std::uint64_t mask = letterMask64(data + pos, length - pos);
+        const std::uint64_t before = mask << 1 | carry;
+        startCount = collectBits(mask & ~before, pos, bounds.starts, startCount);
+        endCount = collectBits(~mask & before, pos, bounds.ends, endCount);
+        carry = mask >> 63;
+        pos += 64;
+    }
+    if (pos >= length && endCount < startCount)
+        bounds.ends[endCount++] = length; // the text ends inside a word
+    bounds.startCount = startCount;
+    bounds.endCount = endCount;
+    return std::min(pos, length);
+}
 
 #if defined(QUIFFLE_WALK_BYTE_SHUFFLE)
 // One attempt for up to `steps` inner letters (8 or 16) in one register, in a
@@ -74,17 +135,21 @@ template <std::size_t steps>
         detail::shufflePacked<detail::Packed16>(from, to, m, room, draws);
     } else {
         Generator gen(draws.seed());
-        detail::shuffleLong(to, m, gen);
-        draws.restart(gen.seed());
+        const std::uint64_t made = detail::shuffleLong(to, m, gen);
+        draws.advance(made, gen.seed());
     }
 }
 
 // The block pass from `src` into `dst` (a copy of it, or `src` itself).
 void scrambleBlocks(const char *src, char *dst, std::size_t length, Generator &gen)
 {
-    auto bounds = std::make_unique<WordBounds>();
-    auto block = std::make_unique<std::uint32_t[]>(detail::drawsPerBlock + 1);
-    DrawAhead draws(block.get(), gen.seed());
+    // Left as they are: the scan writes each entry before it reads it, and a short
+    // string should not pay for clearing tables sized for long texts.
+    auto bounds = std::make_unique_for_overwrite<WordBounds>();
+    auto block = std::make_unique_for_overwrite<std::uint32_t[]>(detail::drawsPerBlock + 1);
+    // A text takes fewer draws than it has bytes; reserve() works out more if not.
+    DrawAhead draws(block.get(), gen.seed(),
+                    std::min(detail::drawsPerBlock, length + mostShortWordDraws));
     std::size_t from = 0;
     while (from < length) {
         const std::size_t scanned = findWords(src, from, length, *bounds);

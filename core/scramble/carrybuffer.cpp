@@ -27,7 +27,6 @@ std::span<char> CarryBuffer::room()
     const std::size_t carried = end_ - carryStart_;
     if (carryStart_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + carryStart_, carried);
-        moved_ += carryStart_;
         carryStart_ = 0;
         end_ = carried;
     }
@@ -36,13 +35,6 @@ std::span<char> CarryBuffer::room()
     else if (capacity_ > bufferSize_ && end_ <= bufferSize_ / 2)
         resize(bufferSize_);
     return {buffer_.get() + end_, capacity_ - end_};
-}
-
-std::size_t CarryBuffer::takeMoved()
-{
-    const std::size_t moved = moved_;
-    moved_ = 0;
-    return moved;
 }
 
 void CarryBuffer::resize(std::size_t newCapacity)

@@ -31,11 +31,8 @@ public:
     std::span<const char> finalBytes() const { return {buffer_.get(), carryStart_}; }
     std::span<char> carried() const { return {buffer_.get() + carryStart_, end_ - carryStart_}; }
 
-    // How far room() has moved the carried bytes towards the front since the last call.
-    std::size_t takeMoved();
-
     // Empties the buffer; its bytes stay readable until the next room().
-    void clear() { carryStart_ = end_ = moved_ = 0; }
+    void clear() { carryStart_ = end_ = 0; }
 
     std::size_t capacity() const { return capacity_; }
 
@@ -54,7 +51,6 @@ private:
     std::unique_ptr<char, Free> buffer_;
     std::size_t carryStart_ = 0; // carried bytes, not yet final, at [carryStart_, end_)
     std::size_t end_ = 0;
-    std::size_t moved_ = 0;
 };
 
 } // namespace quiffle

@@ -86,6 +86,11 @@ void ClusterShuffle::scramble(char *word, const std::uint32_t *ends, std::size_t
     for (std::size_t i = 1; uniform_ != 0 && i <= m; ++i)
         if (ends[i] - ends[i - 1] != uniform_)
             uniform_ = 0;
+    if (m >= detail::fewestLookedAtForAlike && uniform_ != 0 &&
+        detail::lettersAlike(original_.data(), innerLength, uniform_)) {
+        detail::skipAlikeAttempts(m, *gen_);
+        return;
+    }
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
         drawOrder(m);
         if (placeInner(word, ends, m))
@@ -93,21 +98,31 @@ void ClusterShuffle::scramble(char *word, const std::uint32_t *ends, std::size_t
     }
 }
 
+// The indices as bytes of one register, taken out as the byte shuffle does; most
+// words fit in 64 bits, whose shifts cost one instruction.
+template <class Packed> void ClusterShuffle::drawPacked(std::size_t m)
+{
+    Packed pool = 0;
+    for (std::size_t i = 0; i < m; ++i)
+        pool |= static_cast<Packed>(i) << (8 * i);
+    std::size_t k = 0;
+    for (std::size_t left = m; left >= 2; --left, ++k)
+        order_[k] = static_cast<std::uint32_t>(
+            detail::takeByte(pool, gen_->draw(static_cast<std::uint32_t>(left))));
+    order_[k] = static_cast<std::uint32_t>(pool & 0xFF);
+}
+
 // order_[k] is the inner letter drawn k-th: draw(m), draw(m - 1), ...,
 // draw(2), each an index among the letters not yet drawn.
 void ClusterShuffle::drawOrder(std::size_t m)
 {
     order_.resize(m);
+    if (m <= 8) {
+        drawPacked<std::uint64_t>(m);
+        return;
+    }
     if (m <= 16) {
-        // The indices as bytes of one register, taken out as the byte shuffle does.
-        detail::Packed16 pool = 0;
-        for (std::size_t i = 0; i < m; ++i)
-            pool |= static_cast<detail::Packed16>(i) << (8 * i);
-        std::size_t k = 0;
-        for (std::size_t left = m; left >= 2; --left, ++k)
-            order_[k] = static_cast<std::uint32_t>(
-                detail::takeByte(pool, gen_->draw(static_cast<std::uint32_t>(left))));
-        order_[k] = static_cast<std::uint32_t>(pool & 0xFF);
+        drawPacked<detail::Packed16>(m);
         return;
     }
     if (m <= shiftLimit) {
@@ -130,21 +145,30 @@ void ClusterShuffle::drawOrder(std::size_t m)
     }
 }
 
+// Letters of `size` bytes each, placed and compared with the original as they go:
+// a word is a few letters, shorter than a call to compare them all afterwards.
+template <std::size_t size> bool ClusterShuffle::placeUniform(char *out, std::size_t m)
+{
+    const char *original = original_.data();
+    bool changed = false;
+    for (std::size_t k = 0; k < m; ++k) {
+        char letter[size];
+        std::memcpy(letter, original + size * std::size_t{order_[k]}, size);
+        changed |= std::memcmp(letter, original + size * k, size) != 0;
+        std::memcpy(out + size * k, letter, size);
+    }
+    return changed;
+}
+
 // Writes the inner letters in the drawn order; true when that changed the word.
 bool ClusterShuffle::placeInner(char *word, const std::uint32_t *ends, std::size_t m)
 {
     const std::size_t innerStart = ends[0];
     char *out = word + innerStart;
-    if (uniform_ == 2) { // Cyrillic, Greek, Hebrew, Arabic...: letters of two bytes
-        for (std::size_t k = 0; k < m; ++k)
-            std::memcpy(out + 2 * k, original_.data() + 2 * std::size_t{order_[k]}, 2);
-        return std::memcmp(out, original_.data(), original_.size()) != 0;
-    }
-    if (uniform_ == 3) { // most of the basic plane's other scripts
-        for (std::size_t k = 0; k < m; ++k)
-            std::memcpy(out + 3 * k, original_.data() + 3 * std::size_t{order_[k]}, 3);
-        return std::memcmp(out, original_.data(), original_.size()) != 0;
-    }
+    if (uniform_ == 2) // Cyrillic, Greek, Hebrew, Arabic...: letters of two bytes
+        return placeUniform<2>(out, m);
+    if (uniform_ == 3) // most of the basic plane's other scripts
+        return placeUniform<3>(out, m);
     for (std::size_t k = 0; k < m; ++k) {
         const std::uint32_t letter = order_[k] + 1; // inner letters start at the second
         const std::size_t from = ends[letter - 1] - innerStart;
@@ -233,10 +257,28 @@ void ClusterShuffle::scrambleLong(char *word, std::size_t length, std::size_t co
     }
     if (uniform_ != 0)
         samples_ = {};
+    if (uniform_ != 0 && detail::lettersAlike(original_.data(), innerLength, uniform_))
+        detail::skipAlikeAttempts(m, *gen_);
+    else
+        placeLongAttempts(word + innerStart, m, inner);
+    // The copies of a word of millions of letters are given back, so memory shrinks
+    // after it as the stream's buffer does.
+    if (original_.size() > keptCopyBytes) {
+        original_ = {};
+        samples_ = {};
+        longPool_ = {};
+    }
+}
+
+// The attempts of scrambleLong() for m inner letters, written at `out`.
+template <class Letters>
+void ClusterShuffle::placeLongAttempts(char *out, std::size_t m, const Letters &inner)
+{
+    const std::size_t innerLength = original_.size();
     // The draws of drawOrder() for any m: the tree takes the same letters.
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
         longPool_.fill(m);
-        char *out = word + innerStart;
+        char *to = out;
         // Drawn a batch at a time, then copied: the pool's walks stay in the cache
         // instead of taking turns with reads all over the word.
         for (std::size_t k = 0, left = m; k < m;) {
@@ -251,29 +293,22 @@ void ClusterShuffle::scrambleLong(char *word, std::size_t length, std::size_t co
                 const std::size_t at = letterAt(index, inner);
                 const char *letter = original_.data() + at;
                 if (uniform_ == 2) { // sizes the compiler knows move in one load and store
-                    std::memcpy(out, letter, 2);
-                    out += 2;
+                    std::memcpy(to, letter, 2);
+                    to += 2;
                 } else if (uniform_ == 3) {
-                    std::memcpy(out, letter, 3);
-                    out += 3;
+                    std::memcpy(to, letter, 3);
+                    to += 3;
                 } else {
                     const std::size_t size =
                         uniform_ != 0 ? uniform_ : inner.size(original_.data(), at);
-                    std::memcpy(out, letter, size);
-                    out += size;
+                    std::memcpy(to, letter, size);
+                    to += size;
                 }
             }
             k += batch;
         }
-        if (std::memcmp(word + innerStart, original_.data(), innerLength) != 0)
+        if (std::memcmp(out, original_.data(), innerLength) != 0)
             break;
-    }
-    // The copies of a word of millions of letters are given back, so memory shrinks
-    // after it as the stream's buffer does.
-    if (original_.size() > keptCopyBytes) {
-        original_ = {};
-        samples_ = {};
-        longPool_ = {};
     }
 }
 

@@ -46,9 +46,12 @@ public:
 
 private:
     void drawOrder(std::size_t m);
+    template <class Packed> void drawPacked(std::size_t m);
     bool placeInner(char *word, const std::uint32_t *ends, std::size_t m);
+    template <std::size_t size> bool placeUniform(char *out, std::size_t m);
     template <class Letters>
     void scrambleLong(char *word, std::size_t length, std::size_t count, const Letters &letters);
+    template <class Letters> void placeLongAttempts(char *out, std::size_t m, const Letters &inner);
     template <class Letters> std::size_t letterAt(std::size_t index, const Letters &inner) const;
 
     Generator *gen_;

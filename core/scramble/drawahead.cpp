@@ -17,11 +17,17 @@ struct Step
     std::uint32_t increment;
 };
 
-constexpr Step jump(std::size_t count)
+// The step of `count` seeds at once, from the steps of 1, 2, 4... seeds: a jump of
+// billions costs a few dozen multiplies.
+constexpr Step jump(std::uint64_t count)
 {
     Step s{1u, 0u};
-    for (std::size_t i = 0; i < count; ++i)
-        s = {s.multiplier * multiplier, s.increment * multiplier + increment};
+    for (Step power{multiplier, increment}; count != 0; count >>= 1) {
+        if (count & 1)
+            s = {s.multiplier * power.multiplier, s.increment * power.multiplier + power.increment};
+        power = {power.multiplier * power.multiplier,
+                 power.increment * power.multiplier + power.increment};
+    }
     return s;
 }
 
@@ -29,13 +35,19 @@ constexpr Step laneJump = jump(lanes);
 
 } // namespace
 
-void fillDraws(std::uint32_t *block, std::uint32_t seed)
+void fillDraws(std::uint32_t *block, std::uint32_t seed, std::size_t count)
 {
     block[0] = seed;
-    for (std::size_t i = 1; i <= lanes; ++i)
+    for (std::size_t i = 1; i <= lanes && i <= count; ++i)
         block[i] = block[i - 1] * multiplier + increment;
-    for (std::size_t i = lanes + 1; i <= drawsPerBlock; ++i)
+    for (std::size_t i = lanes + 1; i <= count; ++i)
         block[i] = block[i - lanes] * laneJump.multiplier + laneJump.increment;
+}
+
+std::uint32_t seedAfterDraws(std::uint32_t seed, std::uint64_t count)
+{
+    const Step s = jump(count);
+    return seed * s.multiplier + s.increment;
 }
 
 } // namespace quiffle::detail

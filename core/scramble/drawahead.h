@@ -15,15 +15,23 @@ namespace quiffle::detail {
 // Seeds in a block: the one the block starts from, then those that follow it.
 constexpr std::size_t drawsPerBlock = 4096;
 
-// Writes `seed` and the drawsPerBlock seeds that follow it to block[0..drawsPerBlock].
-void fillDraws(std::uint32_t *block, std::uint32_t seed);
+// Writes `seed` and the `count` seeds that follow it to block[0..count].
+void fillDraws(std::uint32_t *block, std::uint32_t seed, std::size_t count = drawsPerBlock);
+
+// The seed `count` draws after `seed`, found in log time.
+std::uint32_t seedAfterDraws(std::uint32_t seed, std::uint64_t count);
 
 // A cursor over a block of drawsPerBlock + 1 seeds the caller owns. Kept in a
 // local variable, it lives in registers: stores into the text cannot alias it.
 class DrawAhead
 {
 public:
-    DrawAhead(std::uint32_t *block, std::uint32_t seed) : block_(block) { restart(seed); }
+    // The first block may hold fewer draws: a short text needs no more than its length.
+    DrawAhead(std::uint32_t *block, std::uint32_t seed, std::size_t first = drawsPerBlock)
+        : block_(block)
+    {
+        restart(seed, first);
+    }
 
     // RandomInt(n) of the next draw, leaving it to come.
     std::uint32_t peek(std::uint32_t n) const { return scaled(n, *next_); }
@@ -58,7 +66,7 @@ public:
     // Makes sure at least `count` draws are ready (count <= drawsPerBlock).
     void reserve(std::size_t count)
     {
-        if (static_cast<std::size_t>(block_ + drawsPerBlock + 1 - next_) < count)
+        if (static_cast<std::size_t>(end_ - next_) < count)
             restart(seed());
     }
 
@@ -68,11 +76,23 @@ public:
         return next_[-1];
     }
 
-    // Drops the draws to come and works out a block from `seed` on.
-    void restart(std::uint32_t seed)
+    // Moves past `count` draws that were made elsewhere and left the generator at
+    // `seed`: within the block when they fit, so a long word drawn from its own
+    // generator costs no block worked out again.
+    void advance(std::uint64_t count, std::uint32_t seed)
     {
-        fillDraws(block_, seed);
+        if (count < static_cast<std::uint64_t>(end_ - next_))
+            next_ += count;
+        else
+            restart(seed);
+    }
+
+    // Drops the draws to come and works out a block from `seed` on.
+    void restart(std::uint32_t seed, std::size_t count = drawsPerBlock)
+    {
+        fillDraws(block_, seed, count);
         next_ = block_ + 1;
+        end_ = next_ + count;
     }
 
 private:
@@ -83,6 +103,7 @@ private:
 
     std::uint32_t *block_;
     const std::uint32_t *next_ = nullptr;
+    const std::uint32_t *end_ = nullptr; // after the last draw worked out
 };
 
 } // namespace quiffle::detail

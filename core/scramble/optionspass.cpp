@@ -63,9 +63,15 @@ std::size_t OptionsRun::piece(char *data, std::size_t length, bool more)
         final = more ? completeWordsEnd(data, length) : length;
         asciiWords(data, 0, final);
     } else {
-        UnicodeWalk walk(data, length, more, gen_);
-        walk.setWordHandler(this);
-        final = walk.run();
+        // One walk over every piece of a text: it knows where it stopped among the
+        // bytes it kept, so the letter ICU reads before a run is not a word again.
+        if (!walk_) {
+            walk_ = std::make_unique<UnicodeWalk>(data, 0, true, gen_);
+            walk_->setWordHandler(this);
+        }
+        final = walk_->resume(data, length, more);
+        if (!more)
+            walk_.reset();
     }
     if (key_)
         position_.advance(scanned_, static_cast<std::size_t>(data + final - scanned_));

@@ -23,7 +23,7 @@
 
 namespace quiffle {
 
-class OptionsRun : public WordHandler
+class OptionsRun final : public WordHandler
 {
 public:
     // `list` (may be null) outlives the run. With `key`, rows of the changed words
@@ -72,7 +72,7 @@ private:
     char *data_ = nullptr;
     std::size_t length_ = 0;
     std::size_t next_ = 0;
-    std::unique_ptr<UnicodeWalk> walk_;
+    std::unique_ptr<UnicodeWalk> walk_; // of the text, given whole or in pieces
 };
 
 // The whole pass with steps, as ScrambleText: onProgress(p) after each step,

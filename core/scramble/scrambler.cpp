@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/scramble/drawahead.h"
 #include "core/scramble/letterpool.h"
 #include "core/scramble/random.h"
 #include "core/scramble/wordshuffle.h"
@@ -75,18 +76,31 @@ void scrambleWordAt(char *word, std::size_t length, std::size_t room, Generator 
         detail::shuffleLong(inner, m, gen);
 }
 
-void shuffleLong(char *inner, std::size_t m, Generator &gen)
+void skipAlikeAttempts(std::size_t m, Generator &gen)
 {
+    gen.setSeed(seedAfterDraws(gen.seed(), std::uint64_t{mostAttempts} * (m - 1)));
+}
+
+std::uint64_t shuffleLong(char *inner, std::size_t m, Generator &gen)
+{
+    const std::uint64_t perAttempt = m - 1;
+    if (lettersAlike(inner, m, 1)) {
+        skipAlikeAttempts(m, gen);
+        return perAttempt * mostAttempts;
+    }
     std::vector<char> original(inner, inner + m);
     LetterPool pool;
-    for (int attempt = 0; attempt < mostAttempts; ++attempt) {
+    int attempt = 0;
+    while (attempt < mostAttempts) {
         if (m <= shiftLimit)
             drawByShifting(original.data(), m, inner, gen);
         else
             drawByTree(original.data(), m, inner, pool, gen);
+        ++attempt;
         if (std::memcmp(inner, original.data(), m) != 0)
             break;
     }
+    return perAttempt * static_cast<std::uint64_t>(attempt);
 }
 
 std::size_t wordEnd(const char *data, std::size_t pos, std::size_t length, std::size_t readable)

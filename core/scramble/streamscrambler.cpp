@@ -47,8 +47,7 @@ std::span<const char> StreamScrambler::push(std::size_t count)
             scrambleBytesInPlace(data, before + newEnd, gen_);
         }
     } else {
-        buffer_.carryFrom(
-            walk_->resume(data, buffer_.carryStart(), buffer_.size(), buffer_.takeMoved(), true));
+        buffer_.carryFrom(walk_->resume(data, buffer_.size(), true));
     }
     return buffer_.finalBytes();
 }
@@ -59,8 +58,7 @@ std::span<const char> StreamScrambler::finish()
     if (rule_ == LetterRule::ascii)
         scrambleBytesInPlace(carried.data(), carried.size(), gen_);
     else
-        walk_->resume(buffer_.data(), buffer_.carryStart(), buffer_.size(), buffer_.takeMoved(),
-                      false);
+        walk_->resume(carried.data(), carried.size(), false);
     buffer_.clear();
     return carried;
 }

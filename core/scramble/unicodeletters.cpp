@@ -1,10 +1,13 @@
 #include "core/scramble/unicodeletters.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/utext.h>
 
 #include "core/text/utf8.h"
@@ -30,14 +33,32 @@ CodeClass classify(char32_t c)
     return joins && cluster == U_GCB_OTHER ? CodeClass::plainLetter : CodeClass::otherLetter;
 }
 
+Script classifyScript(char32_t c)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
+    if (U_FAILURE(status) || script == USCRIPT_COMMON || script == USCRIPT_INHERITED)
+        return commonScript;
+    if (script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA ||
+        script == USCRIPT_KATAKANA_OR_HIRAGANA)
+        return USCRIPT_HAN;
+    // ICU names some 200 scripts; any beyond the 255th would share the last code.
+    return static_cast<Script>(std::min<int>(script, 255));
+}
+
+CodeInfo classifyCode(char32_t c)
+{
+    return {classify(c), classifyScript(c)};
+}
+
 // Asked for nearly every character of a text: the basic plane's answers are worked
 // out from ICU once, on first use.
-const std::array<CodeClass, 0x10000> &basicPlane()
+const std::array<CodeInfo, 0x10000> &basicPlane()
 {
     static const auto table = [] {
-        auto t = std::make_unique<std::array<CodeClass, 0x10000>>();
+        auto t = std::make_unique<std::array<CodeInfo, 0x10000>>();
         for (char32_t c = 0; c < 0x10000; ++c)
-            (*t)[c] = classify(c);
+            (*t)[c] = classifyCode(c);
         return t;
     }();
     return *table;
@@ -46,7 +67,7 @@ const std::array<CodeClass, 0x10000> &basicPlane()
 // isLetterCategory() from the table where the class alone tells.
 bool startsWithLetter(char32_t c)
 {
-    const CodeClass k = c < 0x10000 ? basicPlane()[c] : classify(c);
+    const CodeClass k = c < 0x10000 ? basicPlane()[c].kind : classify(c);
     if (k == CodeClass::plainLetter || k == CodeClass::otherLetter)
         return true;
     return k != CodeClass::nonLetter && isLetterCategory(c);
@@ -65,10 +86,20 @@ UText *openRun(UText *text, const char *data, std::size_t length)
 
 CodeClass codeClass(char32_t c)
 {
-    return c < 0x10000 ? basicPlane()[c] : classify(c);
+    return c < 0x10000 ? basicPlane()[c].kind : classify(c);
 }
 
-const CodeClass *basicPlaneClasses()
+Script scriptOf(char32_t c)
+{
+    return c < 0x10000 ? basicPlane()[c].script : classifyScript(c);
+}
+
+CodeInfo codeInfo(char32_t c)
+{
+    return c < 0x10000 ? basicPlane()[c] : classifyCode(c);
+}
+
+const CodeInfo *basicPlaneCodes()
 {
     return basicPlane().data();
 }
@@ -107,6 +138,124 @@ int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char
     return 0;
 }
 
+static_assert(hanScript == USCRIPT_HAN);
+
+namespace {
+
+// Whether this ICU keeps a consonant, a virama and a consonant in one cluster
+// (क्ष), as the conjunct rule of newer Unicode versions does.
+bool joinsConjuncts()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !characters)
+        return true;
+    characters->setText(icu::UnicodeString(u"\u0915\u094D\u0937"));
+    return !characters->isBoundary(2);
+}
+
+InWord classifyInWord(char32_t c, bool conjuncts)
+{
+    if (codeClass(c) != CodeClass::extender)
+        return InWord::no;
+    const auto cp = static_cast<UChar32>(c);
+    const auto word = u_getIntPropertyValue(cp, UCHAR_WORD_BREAK);
+    if (word != U_WB_EXTEND && word != U_WB_ZWJ)
+        return InWord::no;
+    // ICU's word rules look words of these up in a dictionary, marks and all.
+    if (u_getIntPropertyValue(cp, UCHAR_LINE_BREAK) == U_LB_COMPLEX_CONTEXT ||
+        scriptOf(c) == hanScript)
+        return InWord::no;
+    return conjuncts && u_getCombiningClass(cp) == 9 ? InWord::linker : InWord::mark;
+}
+
+ClusterRole classifyRole(char32_t c, bool conjuncts)
+{
+    const auto cp = static_cast<UChar32>(c);
+    const auto cluster = u_getIntPropertyValue(cp, UCHAR_GRAPHEME_CLUSTER_BREAK);
+    const CodeClass k = codeClass(c);
+    if (k == CodeClass::extender) {
+        // Not ZWJ, after which a pictograph (ℹ is a letter) joins the cluster.
+        if (cluster != U_GCB_EXTEND && cluster != U_GCB_SPACING_MARK)
+            return ClusterRole::other;
+        if (u_hasBinaryProperty(cp, UCHAR_EXTENDED_PICTOGRAPHIC))
+            return ClusterRole::other;
+        return conjuncts && u_getCombiningClass(cp) == 9 ? ClusterRole::other : ClusterRole::mark;
+    }
+    if ((k == CodeClass::plainLetter || k == CodeClass::otherLetter) && cluster == U_GCB_OTHER)
+        return ClusterRole::base;
+    return ClusterRole::other;
+}
+
+} // namespace
+
+ClusterRole clusterRole(char32_t c)
+{
+    static const bool conjuncts = joinsConjuncts();
+    static const auto basic = [] {
+        auto t = std::make_unique<std::array<ClusterRole, 0x10000>>();
+        for (char32_t b = 0; b < 0x10000; ++b)
+            (*t)[b] = classifyRole(b, conjuncts);
+        return t;
+    }();
+    return c < 0x10000 ? (*basic)[c] : classifyRole(c, conjuncts);
+}
+
+namespace {
+
+std::size_t roleClusterEnd(const char *data, std::size_t at, std::size_t length)
+{
+    char32_t c = 0;
+    std::size_t end = at + static_cast<std::size_t>(decodeAt(data, at, length, false, c));
+    while (end < length) {
+        const int n = decodeAt(data, end, length, false, c);
+        if (n <= 0 || clusterRole(c) != ClusterRole::mark)
+            break;
+        end += static_cast<std::size_t>(n);
+    }
+    return end;
+}
+
+} // namespace
+
+InWord inWordMark(char32_t c)
+{
+    static const bool conjuncts = joinsConjuncts();
+    static const auto basic = [] {
+        auto t = std::make_unique<std::array<InWord, 0x10000>>();
+        for (char32_t b = 0; b < 0x10000; ++b)
+            (*t)[b] = classifyInWord(b, conjuncts);
+        return t;
+    }();
+    return c < 0x10000 ? (*basic)[c] : classifyInWord(c, conjuncts);
+}
+
+void LetterRunSegments::open(const char *data, std::size_t length)
+{
+    data_ = data;
+    length_ = length;
+    at_ = 0;
+}
+
+bool LetterRunSegments::next(Segment &segment)
+{
+    if (at_ >= length_)
+        return false;
+    char32_t first = 0;
+    std::size_t end = at_ + static_cast<std::size_t>(decodeAt(data_, at_, length_, false, first));
+    while (end < length_) {
+        char32_t c = 0;
+        const int n = decodeAt(data_, end, length_, false, c);
+        if (n <= 0 || codeClass(c) != CodeClass::extender)
+            break;
+        end += static_cast<std::size_t>(n);
+    }
+    segment = {end, at_ == 0, true, first};
+    at_ = end;
+    return true;
+}
+
 struct RunBreaker::Iterators
 {
     std::unique_ptr<icu::BreakIterator> characters;
@@ -116,6 +265,8 @@ struct RunBreaker::Iterators
     std::size_t length = 0;
     std::int32_t clusterStart = 0;
     std::int32_t wordBound = 0; // the first word boundary not before clusterStart
+    bool oneWord = false;       // the run is one word: its words are not asked of ICU
+    bool ownClusters = false;   // its clusters are found from clusterRole()
 
     ~Iterators() { utext_close(&text); }
 };
@@ -147,16 +298,58 @@ void RunBreaker::open(const char *data, std::size_t length)
     it.length = length;
     it.clusterStart = it.characters->first();
     it.wordBound = it.words->first();
+    it.oneWord = false;
+    it.ownClusters = false;
+}
+
+void RunBreaker::openWordsOnly(const char *data, std::size_t length)
+{
+    Iterators &it = *iterators_;
+    UText *text = openRun(&it.text, data, length);
+    UErrorCode status = U_ZERO_ERROR;
+    it.words->setText(text, status);
+    if (U_FAILURE(status))
+        throw std::runtime_error("ICU cannot break the text");
+    it.data = data;
+    it.length = length;
+    it.clusterStart = 0;
+    it.wordBound = it.words->first();
+    it.oneWord = false;
+    it.ownClusters = true;
+}
+
+void RunBreaker::openOneWord(const char *data, std::size_t length)
+{
+    Iterators &it = *iterators_;
+    UText *text = openRun(&it.text, data, length);
+    UErrorCode status = U_ZERO_ERROR;
+    it.characters->setText(text, status);
+    if (U_FAILURE(status))
+        throw std::runtime_error("ICU cannot break the text");
+    it.data = data;
+    it.length = length;
+    it.clusterStart = it.characters->first();
+    it.wordBound = 0;
+    it.oneWord = true;
+    it.ownClusters = false;
 }
 
 bool RunBreaker::next(Segment &segment)
 {
     Iterators &it = *iterators_;
-    const std::int32_t end = it.characters->next();
-    if (end == icu::BreakIterator::DONE)
-        return false;
+    std::int32_t end = 0;
+    if (it.ownClusters) {
+        const auto at = static_cast<std::size_t>(it.clusterStart);
+        if (at >= it.length)
+            return false;
+        end = static_cast<std::int32_t>(roleClusterEnd(it.data, at, it.length));
+    } else {
+        end = it.characters->next();
+        if (end == icu::BreakIterator::DONE)
+            return false;
+    }
     const std::int32_t start = it.clusterStart;
-    while (it.wordBound != icu::BreakIterator::DONE && it.wordBound < start)
+    while (!it.oneWord && it.wordBound != icu::BreakIterator::DONE && it.wordBound < start)
         it.wordBound = it.words->next();
     char32_t first = 0;
     decodeAt(it.data, static_cast<std::size_t>(start), it.length, false, first);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -25,9 +26,6 @@ enum class CodeClass : std::uint8_t {
 
 CodeClass codeClass(char32_t c);
 
-// codeClass() of the basic plane, U+0000 to U+FFFF, as a table.
-const CodeClass *basicPlaneClasses();
-
 // A letter under the rule: General Category L (Lu, Ll, Lt, Lm or Lo) without a
 // numeric value, so Han numerals (一九四九) and the like stay where they are.
 bool isLetterCategory(char32_t c);
@@ -41,6 +39,26 @@ bool joinsLettersAcross(char32_t c);
 constexpr bool isLeadingVowel(char32_t c)
 {
     return (c >= 0x0E40 && c <= 0x0E44) || (c >= 0x0EC0 && c <= 0x0EC4);
+}
+
+// Japanese small kana (ぁ ッ ャ ㇰ...), the prolonged sound mark ー and the iteration
+// marks ゝ ゞ ヽ ヾ 々: each is said with, or repeats, the kana before it, so it stays
+// with the cluster before, as a Thai following vowel does.
+constexpr bool followsKana(char32_t c)
+{
+    constexpr char32_t smallHiragana[] = {0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063,
+                                          0x3083, 0x3085, 0x3087, 0x308E, 0x3095, 0x3096};
+    constexpr char32_t smallKatakana[] = {0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3,
+                                          0x30E3, 0x30E5, 0x30E7, 0x30EE, 0x30F5, 0x30F6};
+    for (std::size_t i = 0; i < std::size(smallHiragana); ++i)
+        if (c == smallHiragana[i] || c == smallKatakana[i])
+            return true;
+    return (c >= 0x31F0 && c <= 0x31FF) ||              // small katakana for Ainu
+           (c >= 0xFF67 && c <= 0xFF70) ||              // halfwidth small kana and ｰ
+           c == 0x30FC || c == 0x309D || c == 0x309E || // ー ゝ ゞ
+           c == 0x30FD || c == 0x30FE || c == 0x3005 || // ヽ ヾ 々
+           c == 0x1B132 || c == 0x1B155 ||              // small ko
+           (c >= 0x1B150 && c <= 0x1B152) || (c >= 0x1B164 && c <= 0x1B167); // small wi...
 }
 
 // Khmer's COENG and Myanmar's stacking VIRAMA end a cluster, but the consonant
@@ -58,6 +76,31 @@ constexpr bool isFollowingVowel(char32_t c)
            c == 0x0EB3;
 }
 
+// The script a letter is written in, where a word is cut when it changes: ICU's
+// script code, with Hiragana and Katakana counted as Han, since a Japanese word
+// mixes the three. Common and Inherited letters (ー, modifier letters) count as
+// commonScript and go with the letters around them.
+using Script = std::uint8_t;
+constexpr Script commonScript = 0;
+Script scriptOf(char32_t c);
+
+// codeClass() and scriptOf() of a code point, found together.
+struct CodeInfo
+{
+    CodeClass kind;
+    Script script;
+};
+CodeInfo codeInfo(char32_t c);
+
+// codeInfo() of the basic plane, U+0000 to U+FFFF, as a table.
+const CodeInfo *basicPlaneCodes();
+
+// A letter of `letter`'s script cannot join a word of `word`'s.
+constexpr bool changesScript(Script word, Script letter)
+{
+    return word != letter && word != commonScript && letter != commonScript;
+}
+
 // The length of the UTF-8 character at data[pos] before `end` (its code point in c);
 // 0 when the byte starts no character there, so it stands alone as a non-letter.
 // When `more` input may follow, a character cut by `end` gives -1: it can be judged
@@ -71,6 +114,45 @@ struct Segment
     bool wordStart;  // a word boundary lies before it
     bool letter;     // a letter cluster (its first code point is a letter)
     char32_t first;  // its first code point
+};
+
+// ICU's code of Han, which Hiragana and Katakana count as here.
+constexpr Script hanScript = 17;
+
+// A plain letter that ICU's word rules look up in no dictionary (Han's iteration
+// marks are plain letters, but ICU reads them with the Han around them).
+constexpr bool startsClusterInWord(CodeInfo info)
+{
+    return info.kind == CodeClass::plainLetter && info.script != hanScript;
+}
+
+// An extender that ICU's word rules pass over (Word_Break Extend or ZWJ), so that a
+// run of startsClusterInWord() letters and these is one word; marks of the scripts
+// ICU finds words of with a dictionary are not. A `mark` joins the letter before
+// whatever follows; a `linker` is a virama that this ICU also joins the consonant
+// after to (क्ष is one cluster under newer Unicode versions).
+enum class InWord : std::uint8_t { no, mark, linker };
+InWord inWordMark(char32_t c);
+
+// Where a code point stands in ICU's clusters when no linker joins consonants: a
+// `base` starts one (a letter of no other rule: not Hangul, not Prepend), a `mark`
+// joins the cluster before (Extend or SpacingMark; ZWJ is neither).
+enum class ClusterRole : std::uint8_t { other, base, mark };
+ClusterRole clusterRole(char32_t c);
+
+// The segments RunBreaker gives for a run of startsClusterInWord() letters and
+// InWord::mark marks, found without ICU: each letter starts a cluster, and only
+// the first starts a word.
+class LetterRunSegments
+{
+public:
+    void open(const char *data, std::size_t length);
+    bool next(Segment &segment);
+
+private:
+    const char *data_ = nullptr;
+    std::size_t length_ = 0;
+    std::size_t at_ = 0;
 };
 
 // Splits the UTF-8 run data[0, length) into extended grapheme clusters and marks the
@@ -87,6 +169,12 @@ public:
     // listed whole: open() the run, then next() until it returns false. The run must
     // stay as it is meanwhile.
     void open(const char *data, std::size_t length);
+    // A run that is one word (of startsClusterInWord() letters and inWordMark()
+    // marks): only its clusters are asked of ICU.
+    void openOneWord(const char *data, std::size_t length);
+    // A run of clusterRole() bases and marks only: its words are asked of ICU, its
+    // clusters found from the roles.
+    void openWordsOnly(const char *data, std::size_t length);
     bool next(Segment &segment);
     // The clusters of a run of non-letters, without word boundaries.
     void clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends);

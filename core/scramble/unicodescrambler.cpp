@@ -55,8 +55,8 @@ std::size_t firstHighByte(const char *data, std::size_t pos, std::size_t length)
 } // namespace
 
 UnicodeWalk::UnicodeWalk(char *data, std::size_t length, bool more, Generator &gen)
-    : data_(data), length_(length), more_(more), shuffle_(gen),
-      table_(unicode::basicPlaneClasses()), gen_(gen)
+    : data_(data), length_(length), more_(more), shuffle_(gen), codes_(unicode::basicPlaneCodes()),
+      gen_(gen)
 {
 }
 
@@ -64,7 +64,7 @@ UnicodeWalk::~UnicodeWalk() = default;
 
 // Most characters of a text are ASCII or two bytes long: those are read here.
 [[gnu::always_inline]] inline int UnicodeWalk::decode(std::size_t pos, char32_t &c,
-                                                      CodeClass &k) const
+                                                      unicode::CodeInfo &info) const
 {
     const auto lead = static_cast<unsigned char>(data_[pos]);
     int n = 0;
@@ -77,7 +77,7 @@ UnicodeWalk::~UnicodeWalk() = default;
         if (n <= 0)
             return n;
     }
-    k = c < 0x10000 ? table_[c] : unicode::codeClass(c);
+    info = c < 0x10000 ? codes_[c] : unicode::codeInfo(c);
     return n;
 }
 
@@ -93,7 +93,12 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
         return RunEnd::complete;
     std::size_t q = run_.scanned;
     bool plain = run_.plain;
+    bool oneWord = run_.oneWord;
+    bool linked = run_.linked;
+    bool roles = run_.roles;
     std::size_t letters = run_.letters;
+    unicode::Script script = run_.script;
+    bool ascii = false; // letters of ASCII, Latin, seen: checked against the others' once
     RunEnd result = RunEnd::complete;
     for (;;) {
         if (q == length_) {
@@ -105,18 +110,28 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
         if (b < 0x80) {
             if (!isAsciiLetter(b))
                 break;
+            ascii = true;
             ++q;
         } else {
             char32_t c = 0;
-            CodeClass k = CodeClass::nonLetter;
-            const int n = decode(q, c, k);
+            unicode::CodeInfo info{};
+            const int n = decode(q, c, info);
             if (n < 0) {
                 result = RunEnd::needsMore;
                 break;
             }
-            if (n == 0 || k == CodeClass::nonLetter)
+            if (n == 0 || info.kind == CodeClass::nonLetter)
                 break;
-            plain = plain && k == CodeClass::plainLetter;
+            plain = plain && info.kind == CodeClass::plainLetter && joinScript(script, info.script);
+            // Plain letters are cluster bases: only a run that is not plain is looked at.
+            if (!plain)
+                roles = roles && unicode::clusterRole(c) != unicode::ClusterRole::other;
+            if (oneWord && !unicode::startsClusterInWord(info)) {
+                const unicode::InWord mark =
+                    info.kind == CodeClass::extender ? unicode::inWordMark(c) : unicode::InWord::no;
+                oneWord = mark != unicode::InWord::no;
+                linked = linked || mark == unicode::InWord::linker;
+            }
             q += static_cast<std::size_t>(n);
         }
         if (plain) {
@@ -125,11 +140,30 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
             ++letters;
         }
     }
+    if (plain && ascii)
+        plain = joinScript(script, codes_[static_cast<unsigned char>('a')].script);
     run_.scanned = q;
     run_.plain = plain;
+    run_.oneWord = oneWord;
+    run_.linked = linked;
+    run_.roles = roles;
     run_.letters = letters;
+    run_.script = script;
     run_.complete = result == RunEnd::complete;
     return result;
+}
+
+// Two scripts in one run ("Linuxовый"): ICU reads it, and its words are cut where
+// the script changes. False when `own`, a letter's script, cannot join `script`, the
+// run's so far; a run of letters of no script of their own takes the first script.
+bool UnicodeWalk::joinScript(unicode::Script &script, unicode::Script own)
+{
+    if (own == script) // nearly every letter
+        return true;
+    if (script != unicode::commonScript)
+        return own == unicode::commonScript;
+    script = own;
+    return true;
 }
 
 // Where ICU must start reading to see a run as it sees the whole text: marks before
@@ -210,6 +244,32 @@ std::size_t UnicodeWalk::queueRun(std::size_t start, std::size_t end, bool open)
 std::size_t UnicodeWalk::queuePiece(std::size_t from, std::size_t start, std::size_t limit,
                                     std::size_t cutBefore)
 {
+    // A run that is one word starts a cluster and a word whatever lies before it,
+    // so it is read without its context.
+    if (run_.oneWord && !run_.linked) {
+        unicode::LetterRunSegments segments;
+        segments.open(data_ + start, limit - start);
+        return queueSegments(segments, start, start, limit, cutBefore);
+    }
+    unicode::RunBreaker &runBreaker = breaker();
+    if (run_.oneWord) {
+        runBreaker.openOneWord(data_ + start, limit - start);
+        return queueSegments(runBreaker, start, start, limit, cutBefore);
+    }
+    // Without context before it, a run of bases and marks starts a cluster at each
+    // base.
+    if (run_.roles && from == start) {
+        runBreaker.openWordsOnly(data_ + start, limit - start);
+        return queueSegments(runBreaker, start, start, limit, cutBefore);
+    }
+    runBreaker.open(data_ + from, limit - from);
+    return queueSegments(runBreaker, from, start, limit, cutBefore);
+}
+
+template <class Segments>
+std::size_t UnicodeWalk::queueSegments(Segments &segments, std::size_t from, std::size_t start,
+                                       std::size_t limit, std::size_t cutBefore)
+{
     queue_.clear();
     queued_ = 0;
     marksOrigin_ = start;
@@ -217,21 +277,17 @@ std::size_t UnicodeWalk::queuePiece(std::size_t from, std::size_t start, std::si
     const bool open = cutBefore < limit;
     std::size_t cut = open ? start : limit;
     std::size_t keptUnits = 0;
-    unicode::RunBreaker &runBreaker = breaker();
-    runBreaker.open(data_ + from, limit - from);
     std::size_t at = from;
-    bool inWord = false;
-    bool afterLeadingVowel = false;
-    std::size_t lastEnd = 0; // of the current word's last cluster
-    for (unicode::Segment segment{}; runBreaker.next(segment); at = from + segment.end) {
+    OpenWord word;
+    for (unicode::Segment segment{}; segments.next(segment); at = from + segment.end) {
         if (at < start) // the context's clusters are not the run's
             continue;
         if (open && at > cutBefore)
             break;
         const std::size_t segmentEnd = from + segment.end;
-        if (inWord && (!segment.letter || segment.wordStart)) {
+        if (word.open && (!segment.letter || segment.wordStart)) {
             queue_.back().end = at;
-            inWord = false;
+            word.open = false;
         }
         // A boundary the text after `limit` cannot move: the units before the last
         // one stay queued, and the rest are queued again from there next time.
@@ -239,38 +295,52 @@ std::size_t UnicodeWalk::queuePiece(std::size_t from, std::size_t start, std::si
             cut = at;
             keptUnits = queue_.size();
         }
-        if (!segment.letter) {
-            queue_.push_back({at, segmentEnd, UnitKind::nonLetter});
-            continue;
-        }
-        if (!inWord) {
-            queue_.push_back({at, at, UnitKind::word});
-            inWord = true;
-            afterLeadingVowel = false;
-        }
-        Unit &word = queue_.back();
-        // Thai and Lao syllables: a leading vowel goes with the cluster after it,
-        // a following vowel with the cluster before it; a Khmer or Burmese
-        // stacked consonant goes with the cluster above it.
-        const bool joins = word.clusterCount > 0 &&
-                           (afterLeadingVowel || unicode::isFollowingVowel(segment.first));
-        char32_t last = 0;
-        if (segmentEnd - at < 3 ||
-            unicode::decodeAt(data_, segmentEnd - 3, segmentEnd, false, last) != 3)
-            last = 0;
-        afterLeadingVowel = unicode::isLeadingVowel(segment.first) || unicode::isStackingSign(last);
-        if (joins)
-            markClusterEnd(lastEnd, false);
+        if (segment.letter)
+            queueLetter(word, segment.first, at, segmentEnd);
         else
-            ++word.clusterCount;
-        markClusterEnd(segmentEnd, true);
-        lastEnd = segmentEnd;
+            queue_.push_back({at, segmentEnd, UnitKind::nonLetter});
     }
-    if (inWord)
+    if (word.open)
         queue_.back().end = at;
     if (open)
         queue_.resize(keptUnits);
     return cut;
+}
+
+// Adds the letter cluster data[at, end) that starts with `first` to the word being
+// queued, or starts a word with it: where the word's script and its own differ, a
+// word of ICU's rules ("li" and the Thai written against it) is two words of ours.
+// Thai and Lao syllables: a leading vowel goes with the cluster after it, a
+// following vowel with the cluster before it; a Khmer or Burmese stacked consonant
+// goes with the cluster above it; a Japanese small kana, ー or iteration mark goes
+// with the kana before it.
+void UnicodeWalk::queueLetter(OpenWord &word, char32_t first, std::size_t at, std::size_t end)
+{
+    const unicode::Script script = unicode::scriptOf(first);
+    if (word.open && unicode::changesScript(word.script, script)) {
+        queue_.back().end = at;
+        word.open = false;
+    }
+    if (!word.open) {
+        queue_.push_back({at, at, UnitKind::word});
+        word = OpenWord{true};
+    }
+    if (word.script == unicode::commonScript)
+        word.script = script;
+    Unit &unit = queue_.back();
+    const bool joins =
+        unit.clusterCount > 0 &&
+        (word.afterLeadingVowel || unicode::isFollowingVowel(first) || unicode::followsKana(first));
+    char32_t last = 0;
+    if (end - at < 3 || unicode::decodeAt(data_, end - 3, end, false, last) != 3)
+        last = 0;
+    word.afterLeadingVowel = unicode::isLeadingVowel(first) || unicode::isStackingSign(last);
+    if (joins)
+        markClusterEnd(word.lastEnd, false);
+    else
+        ++unit.clusterCount;
+    markClusterEnd(end, true);
+    word.lastEnd = end;
 }
 
 void UnicodeWalk::markClusterEnd(std::size_t end, bool set)
@@ -341,9 +411,9 @@ void UnicodeWalk::queueNonLetters(std::size_t start)
             continue;
         }
         char32_t c = 0;
-        CodeClass k = CodeClass::nonLetter;
-        const int n = decode(q, c, k);
-        if (n <= 0 || startsRun(k))
+        unicode::CodeInfo info{};
+        const int n = decode(q, c, info);
+        if (n <= 0 || startsRun(info.kind))
             break;
         q += static_cast<std::size_t>(n);
     }
@@ -376,9 +446,9 @@ std::size_t UnicodeWalk::step()
                 return pos_;
             }
             char32_t c = 0;
-            CodeClass k = CodeClass::nonLetter;
-            startsLetters =
-                isAsciiLetter(b) || (b >= 0x80 && decode(pos_, c, k) > 0 && startsRun(k));
+            unicode::CodeInfo info{};
+            startsLetters = isAsciiLetter(b) ||
+                            (b >= 0x80 && decode(pos_, c, info) > 0 && startsRun(info.kind));
             if (startsLetters)
                 findRun(pos_);
         }
@@ -421,6 +491,12 @@ std::size_t UnicodeWalk::leftForMore(std::size_t start) const
 
 std::size_t UnicodeWalk::run()
 {
+    kept_ = walkOn();
+    return kept_;
+}
+
+std::size_t UnicodeWalk::walkOn()
+{
     while (pos_ < length_) {
         const auto b = static_cast<unsigned char>(data_[pos_]);
         if (b < 0x80) {
@@ -430,11 +506,11 @@ std::size_t UnicodeWalk::run()
             }
         } else {
             char32_t c = 0;
-            CodeClass k = CodeClass::nonLetter;
-            const int n = decode(pos_, c, k);
+            unicode::CodeInfo info{};
+            const int n = decode(pos_, c, info);
             if (n < 0)
                 return contextStart(pos_, true); // it may be a mark on the character before
-            if (n == 0 || !startsRun(k)) {
+            if (n == 0 || !startsRun(info.kind)) {
                 pos_ += n == 0 ? 1 : static_cast<std::size_t>(n);
                 continue;
             }
@@ -467,13 +543,14 @@ std::size_t UnicodeWalk::run()
     return more_ ? contextStart(length_, true) : length_;
 }
 
-std::size_t UnicodeWalk::resume(char *data, std::size_t from, std::size_t length, std::size_t moved,
-                                bool more)
+std::size_t UnicodeWalk::resume(char *data, std::size_t length, bool more)
 {
+    // The kept bytes now start the buffer; the walk stopped at or after them.
+    const std::size_t moved = kept_;
     data_ = data;
     length_ = length;
     more_ = more;
-    pos_ = from;
+    pos_ -= moved;
     nextHigh_ = 0;
     queue_.clear();
     queued_ = 0;

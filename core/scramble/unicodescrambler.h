@@ -46,11 +46,11 @@ public:
     // Hands every word to `handler` instead of shuffling it (the options' pass).
     void setWordHandler(WordHandler *handler) { handler_ = handler; }
 
-    // Walks on over new contents of a buffer, as a streamed piece brings them:
-    // data[0, from) is done, and the run of letters left for more input by the last
-    // run() moved `moved` bytes towards the start. The run is not read again.
-    std::size_t resume(char *data, std::size_t from, std::size_t length, std::size_t moved,
-                       bool more);
+    // Walks on over the next piece of a stream: data starts with the bytes the last
+    // run() left for more input. Those before where the walk stopped (the context
+    // ICU reads a run with) are read again but not walked again, so no word is
+    // handed on twice; a run is not read again.
+    std::size_t resume(char *data, std::size_t length, bool more);
 
 private:
     enum class UnitKind : std::uint8_t {
@@ -77,30 +77,53 @@ private:
         std::size_t scanned = 0; // read up to here; the run's end once known
         std::size_t letters = 0; // of a plain run
         bool plain = true;
+        // unicode::startsClusterInWord() letters and unicode::inWordMark() marks only:
+        // one word, its clusters found without ICU unless it holds a linker.
+        bool oneWord = true;
+        bool linked = false;
+        // unicode::clusterRole() bases and marks only: ICU is asked for its words.
+        bool roles = true;
+        unicode::Script script = unicode::commonScript; // of a plain run's letters
         bool cut = false; // starts where an earlier piece of it ended: no context before it
         bool known = false;
         bool complete = false;
         std::size_t waitFor = 0; // ICU is asked again once this much of the run is read
     };
 
+    // The word queuePiece() is adding clusters to.
+    struct OpenWord
+    {
+        bool open = false;
+        bool afterLeadingVowel = false;
+        unicode::Script script = unicode::commonScript;
+        std::size_t lastEnd = 0; // of its last cluster
+    };
+
     RunEnd findRun(std::size_t start);
+    static bool joinScript(unicode::Script &script, unicode::Script own);
     std::size_t contextStart(std::size_t start, bool withCharacter = false) const;
     std::size_t queueRun(std::size_t start, std::size_t end, bool open);
     std::size_t queuePiece(std::size_t from, std::size_t start, std::size_t limit,
                            std::size_t cutBefore);
+    template <class Segments>
+    std::size_t queueSegments(Segments &segments, std::size_t from, std::size_t start,
+                              std::size_t limit, std::size_t cutBefore);
     void queueNonLetters(std::size_t start);
+    void queueLetter(OpenWord &word, char32_t first, std::size_t at, std::size_t end);
     void markClusterEnd(std::size_t end, bool set);
     void scrambleWord(const Unit &unit);
     void scrambleQueue();
     std::size_t skipAscii(std::size_t pos);
     std::size_t leftForMore(std::size_t start) const;
-    int decode(std::size_t pos, char32_t &c, unicode::CodeClass &k) const;
+    std::size_t walkOn();
+    int decode(std::size_t pos, char32_t &c, unicode::CodeInfo &info) const;
     static unicode::RunBreaker &breaker();
 
     char *data_;
     std::size_t length_;
     bool more_;
     std::size_t pos_ = 0;
+    std::size_t kept_ = 0;     // where the bytes the last run() left for more input start
     std::size_t nextHigh_ = 0; // first byte from 0x80 up at or after pos_, or length_
     Run run_;
     std::vector<Unit> queue_; // the steps of a run worked out ahead
@@ -114,7 +137,7 @@ private:
     std::vector<std::uint32_t> wordEnds_; // one word's, listed from its marks
     std::vector<std::size_t> clusterEnds_;
     unicode::ClusterShuffle shuffle_;
-    const unicode::CodeClass *table_;
+    const unicode::CodeInfo *codes_;
     WordHandler *handler_ = nullptr;
     Generator &gen_;
 };

@@ -9,6 +9,7 @@
 #include "core/scramble/letterclass.h"
 #include "core/scramble/random.h"
 #include "core/scramble/wordlist.h"
+#include "core/scramble/wordshuffle.h"
 #include "core/text/utf8.h"
 
 namespace quiffle {
@@ -17,6 +18,7 @@ namespace {
 
 // As many tries as the rule makes to find a shuffle that changes the word.
 constexpr int mostTries = 10;
+static_assert(mostTries == detail::mostAttempts);
 
 std::size_t letterStart(const std::uint32_t *ends, std::size_t i)
 {
@@ -135,6 +137,12 @@ void WordChanger::shuffle(char *word, const std::uint32_t *ends, std::size_t cou
     const std::size_t k = movable_.size();
     if (k < 2)
         return;
+    if (k >= detail::fewestLookedAtForAlike &&
+        std::all_of(movable_.begin() + 1, movable_.end(),
+                    [&](std::uint32_t i) { return sameLetter(word, ends, movable_[0], i); })) {
+        detail::skipAlikeAttempts(k, gen_);
+        return;
+    }
     original_.assign(word, length);
     source_.resize(count);
     for (int attempt = 0; attempt < mostTries; ++attempt) {

@@ -1,13 +1,11 @@
 #include "core/scramble/wordlist.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <new>
 
 #include <unicode/unistr.h>
 
+#include "core/files/filereader.h"
 #include "core/text/englishtexts.h"
 #include "core/text/utf8.h"
 
@@ -34,32 +32,34 @@ std::string latin1ToUtf8(std::string_view s)
 
 bool readWhole(const std::string &path, std::string &text, std::string &why)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = texts::withParts(texts::cannotOpenNamed, {path, std::strerror(errno)});
+    FilePrefix file = readFileUpTo(path, maxWordListBytes, false);
+    if (!file.error.ok()) {
+        why = texts::withParts(texts::cannotOpenNamed, {path, file.error.reason});
         return false;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    if (in.bad()) {
-        why = texts::withParts(texts::cannotReadNamed, {path});
+    if (!file.whole) {
+        why = texts::withParts(texts::wordListTooLarge, {path});
         return false;
     }
-    text = std::move(all).str();
+    text = std::move(file.bytes);
     return true;
 }
 
-// The SET line of a Hunspell affix file; UTF-8 when there is none to read.
+// The SET line of a Hunspell affix file; UTF-8 when there is none to read. The line
+// comes first in real files: the start of a big one is enough.
 std::string affixEncoding(const std::string &dicPath)
 {
-    std::ifstream in(dicPath.substr(0, dicPath.size() - 4) + ".aff", std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
+    const FilePrefix affix = readFileUpTo(dicPath.substr(0, dicPath.size() - 4) + ".aff", 1 << 20);
+    std::string_view text = affix.bytes;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.starts_with("SET ")) {
-            std::string name = line.substr(4);
+            std::string_view name = line.substr(4);
             while (!name.empty() && (name.back() == '\r' || name.back() == ' '))
-                name.pop_back();
-            return name;
+                name.remove_suffix(1);
+            return std::string(name);
         }
     }
     return "UTF-8";
@@ -213,7 +213,9 @@ void addWords(std::string_view text, bool hunspell, bool latin1, WordList &list)
     }
 }
 
-std::string readWordList(const std::string &path, WordList &list)
+namespace {
+
+std::string readListText(const std::string &path, WordList &list)
 {
     std::string text;
     std::string why;
@@ -232,6 +234,17 @@ std::string readWordList(const std::string &path, WordList &list)
         return texts::withParts(texts::wordListNotUtf8, {path});
     addWords(text, hunspell, latin1, list);
     return {};
+}
+
+} // namespace
+
+std::string readWordList(const std::string &path, WordList &list)
+{
+    try {
+        return readListText(path, list);
+    } catch (const std::bad_alloc &) {
+        return texts::withParts(texts::cannotReadBecause, {path, texts::notEnoughMemory});
+    }
 }
 
 } // namespace quiffle

@@ -42,9 +42,15 @@ private:
 // Unicode's case folding of UTF-8 text; bytes that are not UTF-8 are kept as they are.
 void foldCase(std::string_view word, std::string &out);
 
+// The largest list read: a bigger file would hold the run, and the memory it needs
+// (several times its size), for nothing a list of real words needs.
+inline constexpr std::size_t maxWordListBytes = std::size_t{256} << 20;
+
 // Reads the list at `path`: a Hunspell dictionary when the name ends in ".dic" (in the
 // encoding its .aff beside it names: UTF-8 or ISO8859-1), a plain UTF-8 list
-// otherwise. Returns an empty string when read, or why it could not be.
+// otherwise. Only a regular file of at most maxWordListBytes is read: a folder, a
+// pipe or a device is refused without waiting on it. Returns an empty string when
+// read, or why it could not be (also when memory ran out; the list is then partial).
 std::string readWordList(const std::string &path, WordList &list);
 
 // The words of a list's text; `hunspell` drops the count line and the flags.

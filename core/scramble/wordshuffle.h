@@ -99,8 +99,24 @@ template <class Packed, class Draws>
 }
 
 // A word of more than 16 inner letters, shuffled where it stands with the
-// generator's own draws.
-void shuffleLong(char *inner, std::size_t m, Generator &gen);
+// generator's own draws; returns how many draws it made (m - 1 an attempt).
+std::uint64_t shuffleLong(char *inner, std::size_t m, Generator &gen);
+
+// Up to 16 inner letters, ten attempts cost less than looking whether the letters
+// are all alike: only longer words are looked at.
+constexpr std::size_t fewestLookedAtForAlike = 17;
+
+// Inner letters of `size` bytes each, `length` bytes in all, every one alike: no
+// order of them changes the word.
+inline bool lettersAlike(const char *inner, std::size_t length, std::size_t size)
+{
+    return std::memcmp(inner, inner + size, length - size) == 0;
+}
+
+// The draws of a shuffle of m inner letters all alike, made at once: every attempt
+// gives the word back, so all ten are made, of m - 1 draws each. A word of millions
+// of one letter costs no more than a word of four.
+void skipAlikeAttempts(std::size_t m, Generator &gen);
 
 #if defined(__SSE2__)
 // Bit i set when data[i] is a letter: with bit 5 set it lies in 'a'..'z' (bytes

@@ -1,7 +1,8 @@
-// Our own INI (profile) file. Every call reads the whole file and scans it once, so a
-// corrupt file of megabytes costs time in proportion to its size, never more.
+// Our own INI (profile) file. Every call reads the file, up to its limit, and scans it
+// once, so a corrupt file costs time in proportion to its size, never more.
 #include "core/settings/profilefile.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 
@@ -144,6 +145,18 @@ std::string_view byteOrderMarkOf(std::string_view text)
     return text.starts_with(byteOrderMark) ? byteOrderMark : std::string_view();
 }
 
+// The file's text without a byte-order mark; of a file cut at the read limit, only
+// its whole lines, since the value on a cut line is not the one stored.
+std::string_view readableText(const FilePrefix &file)
+{
+    std::string_view text = std::string_view(file.bytes).substr(byteOrderMarkOf(file.bytes).size());
+    if (!file.whole) {
+        const std::size_t lastBreak = text.find_last_of("\r\n");
+        text = lastBreak == std::string_view::npos ? std::string_view() : text.substr(0, lastBreak);
+    }
+    return text;
+}
+
 std::string rewritten(std::string_view text, std::string_view section, std::string_view key,
                       std::string_view value)
 {
@@ -184,11 +197,12 @@ std::string ProfileFile::read(std::string_view section, std::string_view key,
 ProfileValue ProfileFile::readValue(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const
 {
-    const FileRead file = readWholeFile(path_);
+    if (const KeptValue *value = kept(section, key))
+        return limited(unquoted(trimmed(value->value)));
+    const FilePrefix file = readFileUpTo(path_, maxProfileFileBytes);
     if (!file.error.ok())
         return limited(defaultValue);
-    const std::string_view text =
-        std::string_view(file.bytes).substr(byteOrderMarkOf(file.bytes).size());
+    const std::string_view text = readableText(file);
     const Location found = locate(text, section, key);
     if (!found.key)
         return limited(defaultValue);
@@ -204,16 +218,48 @@ FileError ProfileFile::write(std::string_view section, std::string_view key, std
     const FileLock lock(path_, lockTimeout_);
     if (!lock.error().ok())
         return lock.error();
-    const FileRead file = readWholeFile(path_);
+    const FilePrefix file = readFileUpTo(path_, maxProfileFileBytes);
     if (!file.error.ok() && file.error.kind != FileErrorKind::NotFound)
         return FileError{FileErrorKind::CannotCreate, file.error.reason};
+    if (!file.whole)
+        return keep(section, key, value);
     try {
         const std::string_view mark = byteOrderMarkOf(file.bytes);
         const std::string_view text = std::string_view(file.bytes).substr(mark.size());
-        return writeFileAtomically(path_, std::string(mark) + rewritten(text, section, key, value));
+        FileError written =
+            writeFileAtomically(path_, std::string(mark) + rewritten(text, section, key, value));
+        if (written.ok())
+            forget(section, key);
+        return written;
     } catch (const std::bad_alloc &) {
         return FileError{FileErrorKind::CannotWrite, texts::notEnoughMemory};
     }
+}
+
+const ProfileFile::KeptValue *ProfileFile::kept(std::string_view section,
+                                                std::string_view key) const
+{
+    const auto found = std::find_if(kept_.begin(), kept_.end(), [&](const KeptValue &v) {
+        return equalsIgnoringCase(v.section, section) && equalsIgnoringCase(v.key, key);
+    });
+    return found == kept_.end() ? nullptr : &*found;
+}
+
+FileError ProfileFile::keep(std::string_view section, std::string_view key, std::string_view value)
+{
+    forget(section, key);
+    kept_.push_back(KeptValue{std::string(section), std::string(key), std::string(value)});
+    if (toldOfKeeping_)
+        return {};
+    toldOfKeeping_ = true;
+    return FileError{FileErrorKind::CannotCreate, std::string(profileTooLargeReason)};
+}
+
+void ProfileFile::forget(std::string_view section, std::string_view key)
+{
+    std::erase_if(kept_, [&](const KeptValue &v) {
+        return equalsIgnoringCase(v.section, section) && equalsIgnoringCase(v.key, key);
+    });
 }
 
 } // namespace quiffle

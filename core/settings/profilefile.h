@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/files/filereader.h"
+#include "core/text/englishtexts.h"
 
 namespace quiffle {
 
@@ -20,6 +22,13 @@ struct ProfileValue
     std::string text;
     bool cut = false; // the stored value was longer than maxProfileValueLength
 };
+
+// The most of the file a read looks at, so that a huge file (corrupt, or something
+// else saved under its name) neither delays the start nor is copied at every write.
+inline constexpr std::size_t maxProfileFileBytes = 1 << 20;
+
+// Why a write to a file over maxProfileFileBytes leaves it alone.
+inline constexpr std::string_view profileTooLargeReason = texts::settingsFileTooLarge;
 
 // How long a write waits for another running copy's write to the same file.
 inline constexpr std::chrono::milliseconds profileLockTimeout{2000};
@@ -38,7 +47,8 @@ public:
     // The value of key in section, or defaultValue when the file, the section or the
     // key is missing or the file cannot be read. Names match without regard to ASCII
     // case; spaces and tabs around names and values are ignored; one pair of matching
-    // double or single quotes around the value is removed. Never fails.
+    // double or single quotes around the value is removed. Of a file larger than
+    // maxProfileFileBytes only the lines within that limit count. Never fails.
     std::string read(std::string_view section, std::string_view key,
                      std::string_view defaultValue) const;
 
@@ -54,11 +64,27 @@ public:
     // Running copies writing the same file take turns (an advisory lock on it, held
     // from the read to the replacement); one that waits longer than the lock timeout
     // fails with CannotWrite and leaves the file as it was.
+    // A file larger than maxProfileFileBytes, which the reads saw only part of, is
+    // never rewritten: the value is kept in this object, where later reads find it,
+    // and only the first such write fails (CannotCreate, profileTooLargeReason), so
+    // that the user is told once.
     FileError write(std::string_view section, std::string_view key, std::string_view value);
 
 private:
+    struct KeptValue
+    {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    const KeptValue *kept(std::string_view section, std::string_view key) const;
+    FileError keep(std::string_view section, std::string_view key, std::string_view value);
+    void forget(std::string_view section, std::string_view key);
+
     std::filesystem::path path_;
     std::chrono::milliseconds lockTimeout_;
+    std::vector<KeptValue> kept_;
+    bool toldOfKeeping_ = false;
 };
 
 } // namespace quiffle

@@ -39,8 +39,10 @@ inline constexpr SettingKey scrambleModeKey{"ScrambleMode", "shuffle"};
 inline constexpr SettingKey scrambleGapKey{"ScrambleGap", "0"};
 inline constexpr SettingKey scrambleOnlyKey{"ScrambleOnly", "any"};
 inline constexpr SettingKey scrambleWordListKey{"ScrambleWordList", ""};
+// "1" when View > Highlight Changed Words marks the last run's changed words.
+inline constexpr SettingKey highlightChangedWordsKey{"HighlightChangedWords", "0"};
 
-inline constexpr std::array<SettingKey, 15> allSettingKeys{
+inline constexpr std::array<SettingKey, 16> allSettingKeys{
     inFileNameKey,       outFileNameKey,
     lastSourceFolderKey, lastProcessedFolderKey,
     reopenListKey,       sourceFontKey,
@@ -48,7 +50,7 @@ inline constexpr std::array<SettingKey, 15> allSettingKeys{
     scrambleSeedKey,     scrambleMinimumLengthKey,
     scrambleShareKey,    scrambleModeKey,
     scrambleGapKey,      scrambleOnlyKey,
-    scrambleWordListKey,
+    scrambleWordListKey, highlightChangedWordsKey,
 };
 
 std::string defaultSettingValue(const SettingKey &key, std::string_view executablePath);

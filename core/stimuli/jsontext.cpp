@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "core/stimuli/formats.h"
+#include "core/text/jsonstring.h"
 
 namespace quiffle::stimuli {
 
@@ -9,35 +10,7 @@ namespace {
 
 void appendString(std::string &out, std::string_view s)
 {
-    out += '"';
-    for (const char c : s) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-                out += escape;
-            } else {
-                out += c; // UTF-8 passes whole
-            }
-        }
-    }
-    out += '"';
+    appendJsonString(out, s);
 }
 
 } // namespace

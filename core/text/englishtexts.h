@@ -142,6 +142,9 @@ inline constexpr const char *invalidSectionName =
     QUIFFLE_TRANSLATE_NOOP("CoreText", "Invalid section name");
 inline constexpr const char *invalidKeyName =
     QUIFFLE_TRANSLATE_NOOP("CoreText", "Invalid key name");
+inline constexpr const char *settingsFileTooLarge =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "The file is larger than 1 MiB, so it is left as it is; "
+                                       "settings changed now are kept until the program ends");
 
 // The font descriptor reader's complaints.
 inline constexpr const char *lineTooLong = QUIFFLE_TRANSLATE_NOOP("CoreText", "Line too long");
@@ -167,6 +170,10 @@ inline constexpr const char *wordListEncoding =
                                        "ISO8859-1 dictionaries are read");
 inline constexpr const char *wordListNotUtf8 =
     QUIFFLE_TRANSLATE_NOOP("CoreText", "cannot read '%1': it is not UTF-8 text");
+inline constexpr const char *wordListTooLarge = QUIFFLE_TRANSLATE_NOOP(
+    "CoreText", "cannot read '%1': it is larger than 256 MiB, the most a word list may hold");
+inline constexpr const char *cannotReadBecause =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "cannot read '%1': %2");
 inline constexpr const char *cannotReadNamed =
     QUIFFLE_TRANSLATE_NOOP("CoreText", "cannot read '%1'");
 inline constexpr const char *cannotOpenNamed =
@@ -225,6 +232,7 @@ inline constexpr std::array wholeTexts{
     valueBreaksLine,
     invalidSectionName,
     invalidKeyName,
+    settingsFileTooLarge,
     lineTooLong,
     invalidStringConstant,
     identifierExpected,
@@ -238,10 +246,10 @@ inline constexpr std::array wholeTexts{
 // Every composed text above, the most particular of each kind first: the window
 // takes a text apart by the first pattern it matches.
 inline constexpr std::array patterns{
-    versionRelease,  wordListEncoding,     wordListNotUtf8,  cannotReadNamed,
-    cannotOpenNamed, cannotKeepCopy,       cannotFollowLink, onLine,
-    errorReading,    ancestorNotFound,     classNotFound,    propertyMissing,
-    componentExists, invalidComponentName, quotedExpected,   expected,
+    versionRelease,       wordListEncoding, wordListNotUtf8, wordListTooLarge, cannotReadBecause,
+    cannotReadNamed,      cannotOpenNamed,  cannotKeepCopy,  cannotFollowLink, onLine,
+    errorReading,         ancestorNotFound, classNotFound,   propertyMissing,  componentExists,
+    invalidComponentName, quotedExpected,   expected,
 };
 
 // The pattern with its parts put in for %1, %2 ..., in one pass, so that a part

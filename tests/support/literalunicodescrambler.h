@@ -1,6 +1,7 @@
 // The letter rule of every alphabet written as plainly as it is described: ICU's
-// cluster and word iterators over the whole text, a vector of clusters per word and
-// a cluster removed from the middle for every draw. The fast passes must match it.
+// cluster and word iterators over the whole text, its words cut where the script
+// changes, a vector of clusters per word and a cluster removed from the middle for
+// every draw. The fast passes must match it.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/utext.h>
 
 #include "core/scramble/random.h"
@@ -57,6 +59,17 @@ inline bool isFollowingVowel(std::string_view cluster)
            c == 0x0EB3;
 }
 
+// Japanese small kana, the prolonged sound mark and the iteration marks: one letter
+// with the kana before them.
+inline bool followsKana(std::string_view cluster)
+{
+    const std::u32string_view followers =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+        U"ｧｨｩｪｫｬｭｮｯｰーゝゞヽヾ々\U0001B132\U0001B150\U0001B151\U0001B152\U0001B155"
+        U"\U0001B164\U0001B165\U0001B166\U0001B167";
+    return followers.find(firstCodePoint(cluster)) != std::u32string_view::npos;
+}
+
 // Khmer COENG or Myanmar VIRAMA at the end: the next cluster is stacked below.
 inline bool endsWithStackingSign(std::string_view cluster)
 {
@@ -68,13 +81,49 @@ inline std::vector<std::string> syllableUnits(const std::vector<std::string> &cl
     std::vector<std::string> units;
     bool afterLeadingVowel = false;
     for (const std::string &cluster : clusters) {
-        if (!units.empty() && (afterLeadingVowel || isFollowingVowel(cluster)))
+        if (!units.empty() &&
+            (afterLeadingVowel || isFollowingVowel(cluster) || followsKana(cluster)))
             units.back() += cluster;
         else
             units.push_back(cluster);
         afterLeadingVowel = isLeadingVowel(cluster) || endsWithStackingSign(cluster);
     }
     return units;
+}
+
+// The script a letter counts in: ICU's, with Hiragana and Katakana as Han, as a
+// Japanese word writes them together; Common and Inherited (ー, modifier letters)
+// as Common, which goes with any.
+inline UScriptCode letterScript(std::string_view cluster)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script =
+        uscript_getScript(static_cast<UChar32>(firstCodePoint(cluster)), &status);
+    if (script == USCRIPT_INHERITED)
+        return USCRIPT_COMMON;
+    if (script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA ||
+        script == USCRIPT_KATAKANA_OR_HIRAGANA)
+        return USCRIPT_HAN;
+    return script;
+}
+
+// A word of ICU's, cut before every letter of another script than the word's so far.
+inline std::vector<std::vector<std::string>>
+singleScriptWords(const std::vector<std::string> &clusters)
+{
+    std::vector<std::vector<std::string>> words;
+    UScriptCode script = USCRIPT_COMMON;
+    for (const std::string &cluster : clusters) {
+        const UScriptCode own = letterScript(cluster);
+        if (words.empty() || (script != USCRIPT_COMMON && own != USCRIPT_COMMON && own != script)) {
+            words.emplace_back();
+            script = USCRIPT_COMMON;
+        }
+        if (script == USCRIPT_COMMON)
+            script = own;
+        words.back().push_back(cluster);
+    }
+    return words;
 }
 
 // The pieces of valid UTF-8 text.
@@ -100,9 +149,16 @@ inline void validPieces(std::string_view text, std::vector<Piece> &out)
         inWord = letter;
     }
     utext_close(ut);
-    for (std::size_t i = firstNew; i < out.size(); ++i)
-        if (out[i].word)
-            out[i].clusters = syllableUnits(out[i].clusters);
+    std::vector<Piece> found(out.begin() + static_cast<std::ptrdiff_t>(firstNew), out.end());
+    out.resize(firstNew);
+    for (Piece &piece : found) {
+        if (!piece.word) {
+            out.push_back(std::move(piece));
+            continue;
+        }
+        for (const std::vector<std::string> &word : singleScriptWords(piece.clusters))
+            out.push_back({syllableUnits(word), true});
+    }
 }
 
 // The pieces of any bytes: a byte that starts no well-formed character stands alone.

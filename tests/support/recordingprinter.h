@@ -4,10 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QString>
 
@@ -51,16 +55,34 @@ public:
         pages = 1;
         ++begun;
     }
-    void newPage() override { ++pages; }
+    void newPage() override
+    {
+        ++pages;
+        if (pdf_)
+            pdf_->newPage();
+    }
     void abort() override
     {
         printing_ = false;
         ++aborted;
+        dropPages();
     }
     void endDoc() override
     {
         printing_ = false;
         ++ended;
+        dropPages();
+    }
+    // Pages drawn whole go into a PDF document in memory, A4 at 300 dpi.
+    QPainter *pagePainter() override
+    {
+        if (!pdf_) {
+            buffer_.open(QIODevice::WriteOnly);
+            pdf_ = std::make_unique<QPdfWriter>(&buffer_);
+            pdf_->setResolution(300);
+            painter_.begin(pdf_.get());
+        }
+        return &painter_;
     }
     PrinterDevice device() const override { return values; }
     PrintCanvas &canvas() override { return *this; }
@@ -93,8 +115,20 @@ private:
             onLine();
     }
 
+    void dropPages()
+    {
+        if (painter_.isActive())
+            painter_.end();
+        pdf_.reset();
+        buffer_.close();
+    }
+
     QPrinter settings_;
     bool printing_ = false;
+    QByteArray pdfBytes_;
+    QBuffer buffer_{&pdfBytes_};
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPainter painter_;
 };
 
 } // namespace quiffle::testing

@@ -227,6 +227,8 @@ TEST_F(DocumentTest, CorruptSettingsFilesNeverStopTheWindow)
         writeFile(QFile::encodeName(program.settingsFile()).toStdString(), content);
         if (content.find("SourceFont=") != std::string::npos)
             dialogs.answer(Ok); // a broken font value is reported, and start-up goes on
+        if (content.size() > maxProfileFileBytes)
+            dialogs.answer(Ok); // the file is left as it is, and the first write says so
         ProgramFolder unused;
         TFormMain other(servicesWith(dialogs), program.executable());
         other.show();

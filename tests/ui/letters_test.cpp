@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStringDecoder>
 
 #include "core/scramble/random.h"

@@ -58,13 +58,13 @@ TEST(MainWindowStart, MenuItemsCarryTheirCaptionsAndAccessKeys)
                      QStringLiteral("Sav&e Processed File As..."),
                      QStringLiteral("C&lose Processed File"), QStringLiteral("Save A&nswer Key..."),
                      QStringLiteral("&Print Source File..."),
-                     QStringLiteral("Pr&int Processed File..."),
+                     QStringLiteral("Pr&int Processed File..."), QStringLiteral("&Worksheet..."),
                      QStringLiteral("Se&t Up Printer..."), QStringLiteral("E&xit")}));
     QStringList top;
     for (QAction *a : form.menuBar()->actions())
         top << a->text();
-    EXPECT_EQ(top, (QStringList{QStringLiteral("&File"), QStringLiteral("&Options"),
-                                QStringLiteral("&Help")}));
+    EXPECT_EQ(top, (QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
+                                QStringLiteral("&Options"), QStringLiteral("&Help")}));
     EXPECT_EQ(form.SourceFileFont1->text(), QStringLiteral("&Source File Font..."));
     EXPECT_EQ(form.About1->text(), QStringLiteral("&About"));
     // The desktop's standard keys, on these items only.

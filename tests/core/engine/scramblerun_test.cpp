@@ -120,6 +120,7 @@ TEST_P(Run, OnFourThreadsGivesWhatEachGivesAlone)
     }
     std::vector<std::string> together(recipes.size());
     std::vector<std::thread> threads;
+    threads.reserve(recipes.size());
     for (std::size_t i = 0; i < recipes.size(); ++i)
         threads.emplace_back([&, i] {
             ScrambleRun run(recipes[i]);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files/filewriter.h"
+#include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
 
 using namespace quiffle;
@@ -85,6 +86,56 @@ TEST(ReadWholeFile, FileWithoutReadPermissionCannotBeOpened)
     if (!outcome)
         GTEST_SKIP() << "cannot run as an unprivileged user";
     EXPECT_TRUE(*outcome);
+}
+
+struct PrefixRow
+{
+    const char *name;
+    std::size_t size;
+    std::size_t limit;
+    bool keepPrefix;
+    std::size_t expectedBytes;
+    bool expectedWhole;
+};
+
+class ReadFileUpTo : public ::testing::TestWithParam<PrefixRow>
+{
+};
+
+TEST_P(ReadFileUpTo, ReadsUpToTheLimitAndSaysWhetherThatWasAll)
+{
+    TempFolder temp;
+    std::string content;
+    for (std::size_t i = 0; i < GetParam().size; ++i)
+        content += static_cast<char>('a' + i % 26);
+    writeFile(temp / "f", content);
+    const FilePrefix read = readFileUpTo(temp / "f", GetParam().limit, GetParam().keepPrefix);
+    ASSERT_TRUE(read.error.ok()) << read.error.reason;
+    EXPECT_EQ(read.bytes, content.substr(0, GetParam().expectedBytes));
+    EXPECT_EQ(read.whole, GetParam().expectedWhole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReadFileUpTo,
+    ::testing::Values(PrefixRow{"Empty", 0, 10, true, 0, true},
+                      PrefixRow{"UnderTheLimit", 9, 10, true, 9, true},
+                      PrefixRow{"AtTheLimit", 10, 10, true, 10, true},
+                      PrefixRow{"OneOver", 11, 10, true, 10, false},
+                      PrefixRow{"FarOverPastTheFirstChunk", 300000, 200000, true, 200000, false},
+                      PrefixRow{"OverWithoutItsPrefix", 11, 10, false, 0, false},
+                      PrefixRow{"AtTheLimitWithoutItsPrefix", 10, 10, false, 10, true}),
+    rowName);
+
+TEST(ReadFileUpTo, RefusesWhatIsNotARegularFileWithoutOpeningIt)
+{
+    TempFolder temp;
+    ASSERT_EQ(::mkfifo((temp / "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(readFileUpTo(temp / "fifo", 10).error.reason,
+              "Is a FIFO (named pipe), not a regular file");
+    EXPECT_EQ(readFileUpTo("/dev/zero", 10).error.reason, "Is a device, not a regular file");
+    EXPECT_EQ(readFileUpTo(temp.path(), 10).error.kind, FileErrorKind::IsFolder);
+    EXPECT_EQ(readFileUpTo(temp / "none", 10).error.kind, FileErrorKind::NotFound);
+    EXPECT_EQ(readFileUpTo(temp / "none" / "x", 10).error.kind, FileErrorKind::NotFound);
 }
 
 TEST(WriteFileAtomically, CreatesAndReplacesFiles)

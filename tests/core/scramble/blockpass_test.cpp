@@ -142,7 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"byte_shuffle_on_real_text", BlockLevel::byteShuffle, realText},
         LevelCase{"byte_shuffle_on_random_bytes", BlockLevel::byteShuffle, randomBytes},
         LevelCase{"byte_shuffle_on_repetitive_words", BlockLevel::byteShuffle, repetitiveWords},
-        LevelCase{"byte_shuffle_on_every_word_length", BlockLevel::byteShuffle, everyWordLength}),
+        LevelCase{"byte_shuffle_on_every_word_length", BlockLevel::byteShuffle, everyWordLength},
+        LevelCase{"count_bits_on_real_text", BlockLevel::countBits, realText},
+        LevelCase{"count_bits_on_random_bytes", BlockLevel::countBits, randomBytes},
+        LevelCase{"count_bits_on_repetitive_words", BlockLevel::countBits, repetitiveWords},
+        LevelCase{"count_bits_on_every_word_length", BlockLevel::countBits, everyWordLength}),
     rowName);
 
 // The draws worked out ahead are the generator's own, across block ends, whatever
@@ -158,6 +162,33 @@ TEST(DrawAhead, GivesTheGeneratorsDrawsAcrossBlocks)
             const std::uint32_t n = 1 + i % 300;
             ASSERT_EQ(ahead.take(n), RandomInt(n)) << "draw " << i << " seed " << seed;
             ASSERT_EQ(ahead.seed(), randomSeed()) << "draw " << i << " seed " << seed;
+        }
+    }
+}
+
+// Draws made by another generator are moved past within the block or by a new
+// one, on either side of the block's end (a full block, or the shorter first block
+// of a short text), and the next draws are the generator's.
+TEST(DrawAhead, MovesPastDrawsMadeElsewhere)
+{
+    constexpr std::uint64_t taken = 1000;
+    for (std::uint64_t first : {std::uint64_t{detail::drawsPerBlock}, std::uint64_t{1100}}) {
+        const std::uint64_t left = first - taken;
+        for (std::uint64_t count : {std::uint64_t{0}, std::uint64_t{1}, left - 1, left, left + 1,
+                                    std::uint64_t{10} * detail::drawsPerBlock}) {
+            std::vector<std::uint32_t> block(detail::drawsPerBlock + 1);
+            detail::DrawAhead ahead(block.data(), 5u, first);
+            Generator gen(5u);
+            for (std::uint64_t i = 0; i < taken; ++i)
+                ASSERT_EQ(ahead.take(7), gen.draw(7));
+            for (std::uint64_t i = 0; i < count; ++i)
+                gen.draw(1);
+            ahead.advance(count, gen.seed());
+            ASSERT_EQ(ahead.seed(), gen.seed()) << count << " draws after " << first;
+            ahead.reserve(16);
+            for (int i = 0; i < 16; ++i)
+                ASSERT_EQ(ahead.take(1000), gen.draw(1000))
+                    << count << " draws after " << first << ", then draw " << i;
         }
     }
 }

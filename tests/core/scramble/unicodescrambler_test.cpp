@@ -256,7 +256,23 @@ INSTANTIATE_TEST_SUITE_P(
                      "\xE1\x9E\x80\xE1\x9F\x92\xE1\x9E\x9A\xE1\x9E\xBB\xE1\x9E\x98\xE1"
                      "\x9E\xA0\xE1\x9F\x8A\xE1\x9E\xBB\xE1\x9E\x93",
                      {"\xE1\x9E\x80\xE1\x9F\x92\xE1\x9E\x9A\xE1\x9E\xBB", "\xE1\x9E\x98",
-                      "\xE1\x9E\xA0\xE1\x9F\x8A\xE1\x9E\xBB", "\xE1\x9E\x93"}}),
+                      "\xE1\x9E\xA0\xE1\x9F\x8A\xE1\x9E\xBB", "\xE1\x9E\x93"}},
+        // コンピューター: the small yu and the long vowel marks stay with their kana.
+        SyllableCase{"SmallKanaAndLongVowelsStayWithTheirKana",
+                     "\u30B3\u30F3\u30D4\u30E5\u30FC\u30BF\u30FC",
+                     {"\u30B3", "\u30F3", "\u30D4\u30E5\u30FC", "\u30BF\u30FC"}},
+        // スーパーマーケット: the small tsu too.
+        SyllableCase{"SmallTsuStaysWithItsKana",
+                     "\u30B9\u30FC\u30D1\u30FC\u30DE\u30FC\u30B1\u30C3\u30C8",
+                     {"\u30B9\u30FC", "\u30D1\u30FC", "\u30DE\u30FC", "\u30B1\u30C3", "\u30C8"}},
+        // ｺﾝﾋﾟｭｰﾀｰ: halfwidth, the sound mark a part of its kana's cluster.
+        SyllableCase{"HalfwidthSmallKanaStayWithTheirKana",
+                     "\uFF7A\uFF9D\uFF8B\uFF9F\uFF6D\uFF70\uFF80\uFF70",
+                     {"\uFF7A", "\uFF9D", "\uFF8B\uFF9F\uFF6D\uFF70", "\uFF80\uFF70"}},
+        // 東京タワー: a word of Han and katakana.
+        SyllableCase{"KanaAfterHanInOneWord",
+                     "\u6771\u4EAC\u30BF\u30EF\u30FC",
+                     {"\u6771", "\u4EAC", "\u30BF", "\u30EF\u30FC"}}),
     quiffle::testing::rowName);
 
 // Text of ASCII only gives the same output and the same draws under both rules.
@@ -296,14 +312,14 @@ TEST(UnicodeRule, LongWordsOfEveryLengthDrawAsTheLiteralRule)
         EXPECT_EQ(unicodeWholePass(text, 5), literalPass(text, 5)) << letters << " letters";
     }
     // Past the letters whose ends are listed, a word is shuffled from its lead bytes:
-    // letters of one, two and three bytes, and a final "s" set aside or not.
+    // Latin letters of one, two and three bytes, and a final "s" set aside or not.
     for (std::size_t letters : {4096u, 4097u, 6000u}) {
         setRandomSeed(static_cast<std::uint32_t>(letters));
-        std::string text = "\xD0\x94";
+        std::string text = "\xC3\x89";
         for (std::size_t i = 2; i < letters; ++i)
             appendUtf8(text, i % 4 == 0   ? U'a' + RandomInt(3)
                              : i % 7 == 0 ? U'\u1E00' + RandomInt(4)
-                                          : U'\u0430' + RandomInt(5));
+                                          : U'\u00E0' + RandomInt(5));
         text += "s \xD0\x9F";
         for (std::uint32_t seed = 1; seed <= 4; ++seed)
             EXPECT_EQ(unicodeWholePass(text, seed), literalPass(text, seed))
@@ -360,10 +376,11 @@ TEST_P(MarkedWord, ShufflesAsTheLiteralRule)
 INSTANTIATE_TEST_SUITE_P(
     Rows, MarkedWord,
     ::testing::Values(
-        // a, e and o with combining accents, zhe, a with an accent: clusters of one
-        // to five bytes; a final "s" that is set aside or not.
+        // a, e and o with combining accents, e with an acute, c with a cedilla and
+        // a combining acute: clusters of one to five bytes, all Latin; a final "s"
+        // that is set aside or not.
         MarkedWordCase{"AccentedClustersOfSeveralSizes",
-                       "a e\xCC\x81 o\xCC\x88\xCC\x81 \xD0\xB6 \xD0\xB0\xCC\x81", 6000, "s", 1, 1},
+                       "a e\xCC\x81 o\xCC\x88\xCC\x81 \xC3\xA9 \xC3\xA7\xCC\x81", 6000, "s", 1, 1},
         // e and a, each with a combining acute: clusters of one size; an "s" with an
         // accent is no final "s".
         MarkedWordCase{"CombiningAccentOnEveryLetter", "e\xCC\x81 a\xCC\x81", 4097, "s\xCC\x81", 1,

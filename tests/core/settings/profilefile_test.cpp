@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ReadRow
+struct ProfileReadRow
 {
     const char *name;
     std::string file;
@@ -36,7 +36,7 @@ std::string readFrom(const TempFolder &temp, std::string_view content, std::stri
     return ProfileFile(temp / "q.ini").read(section, key, "default");
 }
 
-struct WriteRow
+struct ProfileWriteRow
 {
     const char *name;
     std::string before;
@@ -47,7 +47,7 @@ struct WriteRow
 
 } // namespace
 
-class ProfileReading : public ::testing::TestWithParam<ReadRow>
+class ProfileReading : public ::testing::TestWithParam<ProfileReadRow>
 {
 };
 
@@ -60,37 +60,38 @@ TEST_P(ProfileReading, FindsTheValueByTheReadingRules)
 INSTANTIATE_TEST_SUITE_P(
     Rows, ProfileReading,
     ::testing::Values(
-        ReadRow{"PlainValue", "[Main]\r\nKey=value\r\n", "value"},
-        ReadRow{"NamesIgnoreCase", "[mAIN]\r\nkEY=value\r\n", "value"},
-        ReadRow{"SpacesAndTabsAroundNamesAndValues", " \t[ Main\t]  \r\n\t Key \t=  a b \t\r\n",
-                "a b"},
-        ReadRow{"LineFeedLineEnds", "[Main]\nOther=1\nKey=lf\n", "lf"},
-        ReadRow{"CarriageReturnLineEnds", "[Main]\rOther=1\rKey=cr\r", "cr"},
-        ReadRow{"LastLineWithoutLineEnd", "[Main]\r\nKey=end", "end"},
-        ReadRow{"DoubleQuotesStripped", "[Main]\r\nKey=\" a b \"\r\n", " a b "},
-        ReadRow{"SingleQuotesStripped", "[Main]\r\nKey='x'\r\n", "x"},
-        ReadRow{"OnlyOnePairOfQuotesStripped", "[Main]\r\nKey=\"\"x\"\"\r\n", "\"x\""},
-        ReadRow{"UnmatchedQuotesKept", "[Main]\r\nKey=\"x'\r\n", "\"x'"},
-        ReadRow{"LoneQuoteKept", "[Main]\r\nKey=\"\r\n", "\""},
-        ReadRow{"EmptyQuotesGiveEmptyValue", "[Main]\r\nKey=\"\"\r\n", ""},
-        ReadRow{"EmptyValueIsNotTheDefault", "[Main]\r\nKey=\r\n", ""},
-        ReadRow{"EqualsSignInTheValue", "[Main]\r\nKey=a=b\r\n", "a=b"},
-        ReadRow{"FirstOfDuplicatedKeys", "[Main]\r\nKey=first\r\nKey=second\r\n", "first"},
-        ReadRow{"KeyInARepeatedSection", "[Main]\r\nA=1\r\n[Other]\r\nKey=o\r\n[MAIN]\r\nKey=m\r\n",
-                "m"},
-        ReadRow{"MissingSection", "[Other]\r\nKey=value\r\n", "default"},
-        ReadRow{"MissingKey", "[Main]\r\nKeys=value\r\nKe=value\r\n", "default"},
-        ReadRow{"KeyBeforeAnySection", "Key=value\r\n[Main]\r\n", "default"},
-        ReadRow{"LineWithoutEqualsIsNoKey", "[Main]\r\nKey\r\n", "default"},
-        ReadRow{"BracketWithoutCloseIsNoHeader", "[Main]\r\n[Other\r\nKey=still main\r\n",
-                "still main"},
-        ReadRow{"EmptyFile", "", "default"},
-        ReadRow{"NulBytesInTheValueAreKept", bytes("[Main]\r\nKey=a\0b\r\n"), bytes("a\0b")},
-        ReadRow{"ByteOrderMarkBeforeTheFirstSection", "\xEF\xBB\xBF[Main]\r\nKey=bom\r\n", "bom"},
-        ReadRow{"ByteOrderMarkAfterTheStartIsText", "\r\n\xEF\xBB\xBF[Main]\r\nKey=v\r\n",
-                "default"},
-        ReadRow{"BinaryGarbageAround",
-                bytes("\xff\xfe\0\0[\x01]\n\x80=\x81\n[Main]\nKey=v\n\0\0\xff"), "v"}),
+        ProfileReadRow{"PlainValue", "[Main]\r\nKey=value\r\n", "value"},
+        ProfileReadRow{"NamesIgnoreCase", "[mAIN]\r\nkEY=value\r\n", "value"},
+        ProfileReadRow{"SpacesAndTabsAroundNamesAndValues",
+                       " \t[ Main\t]  \r\n\t Key \t=  a b \t\r\n", "a b"},
+        ProfileReadRow{"LineFeedLineEnds", "[Main]\nOther=1\nKey=lf\n", "lf"},
+        ProfileReadRow{"CarriageReturnLineEnds", "[Main]\rOther=1\rKey=cr\r", "cr"},
+        ProfileReadRow{"LastLineWithoutLineEnd", "[Main]\r\nKey=end", "end"},
+        ProfileReadRow{"DoubleQuotesStripped", "[Main]\r\nKey=\" a b \"\r\n", " a b "},
+        ProfileReadRow{"SingleQuotesStripped", "[Main]\r\nKey='x'\r\n", "x"},
+        ProfileReadRow{"OnlyOnePairOfQuotesStripped", "[Main]\r\nKey=\"\"x\"\"\r\n", "\"x\""},
+        ProfileReadRow{"UnmatchedQuotesKept", "[Main]\r\nKey=\"x'\r\n", "\"x'"},
+        ProfileReadRow{"LoneQuoteKept", "[Main]\r\nKey=\"\r\n", "\""},
+        ProfileReadRow{"EmptyQuotesGiveEmptyValue", "[Main]\r\nKey=\"\"\r\n", ""},
+        ProfileReadRow{"EmptyValueIsNotTheDefault", "[Main]\r\nKey=\r\n", ""},
+        ProfileReadRow{"EqualsSignInTheValue", "[Main]\r\nKey=a=b\r\n", "a=b"},
+        ProfileReadRow{"FirstOfDuplicatedKeys", "[Main]\r\nKey=first\r\nKey=second\r\n", "first"},
+        ProfileReadRow{"KeyInARepeatedSection",
+                       "[Main]\r\nA=1\r\n[Other]\r\nKey=o\r\n[MAIN]\r\nKey=m\r\n", "m"},
+        ProfileReadRow{"MissingSection", "[Other]\r\nKey=value\r\n", "default"},
+        ProfileReadRow{"MissingKey", "[Main]\r\nKeys=value\r\nKe=value\r\n", "default"},
+        ProfileReadRow{"KeyBeforeAnySection", "Key=value\r\n[Main]\r\n", "default"},
+        ProfileReadRow{"LineWithoutEqualsIsNoKey", "[Main]\r\nKey\r\n", "default"},
+        ProfileReadRow{"BracketWithoutCloseIsNoHeader", "[Main]\r\n[Other\r\nKey=still main\r\n",
+                       "still main"},
+        ProfileReadRow{"EmptyFile", "", "default"},
+        ProfileReadRow{"NulBytesInTheValueAreKept", bytes("[Main]\r\nKey=a\0b\r\n"), bytes("a\0b")},
+        ProfileReadRow{"ByteOrderMarkBeforeTheFirstSection", "\xEF\xBB\xBF[Main]\r\nKey=bom\r\n",
+                       "bom"},
+        ProfileReadRow{"ByteOrderMarkAfterTheStartIsText", "\r\n\xEF\xBB\xBF[Main]\r\nKey=v\r\n",
+                       "default"},
+        ProfileReadRow{"BinaryGarbageAround",
+                       bytes("\xff\xfe\0\0[\x01]\n\x80=\x81\n[Main]\nKey=v\n\0\0\xff"), "v"}),
     rowName);
 
 TEST(ProfileFile, MissingOrUnreadableFileGivesTheDefault)
@@ -126,7 +127,7 @@ TEST(ProfileFile, ValuesAreCutTo2047Bytes)
     EXPECT_EQ(ProfileFile(temp / "q.ini").read("Main", "Next", ""), "1");
 }
 
-class ProfileWriting : public ::testing::TestWithParam<WriteRow>
+class ProfileWriting : public ::testing::TestWithParam<ProfileWriteRow>
 {
 };
 
@@ -146,36 +147,37 @@ TEST_P(ProfileWriting, ChangesOnlyTheKeyItWrites)
 INSTANTIATE_TEST_SUITE_P(
     Rows, ProfileWriting,
     ::testing::Values(
-        WriteRow{"NewFileGetsSectionAndKeyWithCrLf", "", "Key", "v", "[Main]\r\nKey=v\r\n"},
-        WriteRow{"ReplacesTheValueInPlace", "[Main]\r\nA=1\r\nKey=old\r\nB=2\r\n", "Key", "new",
-                 "[Main]\r\nA=1\r\nKey=new\r\nB=2\r\n"},
-        WriteRow{"ReplacesOnlyTheFirstDuplicate", "[Main]\nKey=1\nKey=2\n", "Key", "3",
-                 "[Main]\nKey=3\nKey=2\n"},
-        WriteRow{"ReplacesAKeyWrittenInAnotherCase", "[MAIN]\r\n  KEY = old \r\n", "Key", "new",
-                 "[MAIN]\r\nKey=new\r\n"},
-        WriteRow{"EmptyValueKeepsTheKey", "[Main]\r\nKey=old\r\n", "Key", "", "[Main]\r\nKey=\r\n"},
-        WriteRow{"AddsAtTheSectionEndBeforeItsBlankLines",
-                 "; comment\n[Main]\nA=1\n\n[Other]\nKey=x\n", "Key", "v",
-                 "; comment\n[Main]\nA=1\nKey=v\n\n[Other]\nKey=x\n"},
-        WriteRow{"AddsToAnEmptySection", "[Main]\r\n[Other]\r\nX=1\r\n", "Key", "v",
-                 "[Main]\r\nKey=v\r\n[Other]\r\nX=1\r\n"},
-        WriteRow{"AddsAfterALastLineWithoutLineEnd", "[Main]\nA=1", "Key", "v",
-                 "[Main]\nA=1\nKey=v\n"},
-        WriteRow{"AddsTheSectionAfterOthers", "[Other]\nX=1\n", "Key", "v",
-                 "[Other]\nX=1\n\n[Main]\nKey=v\n"},
-        WriteRow{"AddsTheSectionAfterTextWithoutLineEnds", "junk", "Key", "v",
-                 "junk\r\n\r\n[Main]\r\nKey=v\r\n"},
-        WriteRow{"KeepsCarriageReturnLineEnds", "[Main]\rA=1\r", "Key", "v",
-                 "[Main]\rA=1\rKey=v\r"},
-        WriteRow{"KeepsAByteOrderMarkAndItsSection", "\xEF\xBB\xBF[Main]\r\nKey=old\r\n", "Key",
-                 "new", "\xEF\xBB\xBF[Main]\r\nKey=new\r\n"},
-        WriteRow{"AddsToTheSectionAfterAByteOrderMark", "\xEF\xBB\xBF[Main]\nA=1\n", "Key", "v",
-                 "\xEF\xBB\xBF[Main]\nA=1\nKey=v\n"},
-        WriteRow{"KeepsAByteOrderMarkBeforeOtherSections", "\xEF\xBB\xBF[Other]\nX=1\n", "Key", "v",
-                 "\xEF\xBB\xBF[Other]\nX=1\n\n[Main]\nKey=v\n"},
-        WriteRow{"KeepsUnknownKeysAndOddLines",
-                 "[Main]\r\nUnknown = \"x\" \r\n; note\r\nno equals\r\nKey=1\r\n", "Key", "2",
-                 "[Main]\r\nUnknown = \"x\" \r\n; note\r\nno equals\r\nKey=2\r\n"}),
+        ProfileWriteRow{"NewFileGetsSectionAndKeyWithCrLf", "", "Key", "v", "[Main]\r\nKey=v\r\n"},
+        ProfileWriteRow{"ReplacesTheValueInPlace", "[Main]\r\nA=1\r\nKey=old\r\nB=2\r\n", "Key",
+                        "new", "[Main]\r\nA=1\r\nKey=new\r\nB=2\r\n"},
+        ProfileWriteRow{"ReplacesOnlyTheFirstDuplicate", "[Main]\nKey=1\nKey=2\n", "Key", "3",
+                        "[Main]\nKey=3\nKey=2\n"},
+        ProfileWriteRow{"ReplacesAKeyWrittenInAnotherCase", "[MAIN]\r\n  KEY = old \r\n", "Key",
+                        "new", "[MAIN]\r\nKey=new\r\n"},
+        ProfileWriteRow{"EmptyValueKeepsTheKey", "[Main]\r\nKey=old\r\n", "Key", "",
+                        "[Main]\r\nKey=\r\n"},
+        ProfileWriteRow{"AddsAtTheSectionEndBeforeItsBlankLines",
+                        "; comment\n[Main]\nA=1\n\n[Other]\nKey=x\n", "Key", "v",
+                        "; comment\n[Main]\nA=1\nKey=v\n\n[Other]\nKey=x\n"},
+        ProfileWriteRow{"AddsToAnEmptySection", "[Main]\r\n[Other]\r\nX=1\r\n", "Key", "v",
+                        "[Main]\r\nKey=v\r\n[Other]\r\nX=1\r\n"},
+        ProfileWriteRow{"AddsAfterALastLineWithoutLineEnd", "[Main]\nA=1", "Key", "v",
+                        "[Main]\nA=1\nKey=v\n"},
+        ProfileWriteRow{"AddsTheSectionAfterOthers", "[Other]\nX=1\n", "Key", "v",
+                        "[Other]\nX=1\n\n[Main]\nKey=v\n"},
+        ProfileWriteRow{"AddsTheSectionAfterTextWithoutLineEnds", "junk", "Key", "v",
+                        "junk\r\n\r\n[Main]\r\nKey=v\r\n"},
+        ProfileWriteRow{"KeepsCarriageReturnLineEnds", "[Main]\rA=1\r", "Key", "v",
+                        "[Main]\rA=1\rKey=v\r"},
+        ProfileWriteRow{"KeepsAByteOrderMarkAndItsSection", "\xEF\xBB\xBF[Main]\r\nKey=old\r\n",
+                        "Key", "new", "\xEF\xBB\xBF[Main]\r\nKey=new\r\n"},
+        ProfileWriteRow{"AddsToTheSectionAfterAByteOrderMark", "\xEF\xBB\xBF[Main]\nA=1\n", "Key",
+                        "v", "\xEF\xBB\xBF[Main]\nA=1\nKey=v\n"},
+        ProfileWriteRow{"KeepsAByteOrderMarkBeforeOtherSections", "\xEF\xBB\xBF[Other]\nX=1\n",
+                        "Key", "v", "\xEF\xBB\xBF[Other]\nX=1\n\n[Main]\nKey=v\n"},
+        ProfileWriteRow{"KeepsUnknownKeysAndOddLines",
+                        "[Main]\r\nUnknown = \"x\" \r\n; note\r\nno equals\r\nKey=1\r\n", "Key",
+                        "2", "[Main]\r\nUnknown = \"x\" \r\n; note\r\nno equals\r\nKey=2\r\n"}),
     rowName);
 
 TEST(ProfileFile, WriteKeepsBinaryGarbageByteForByte)
@@ -201,14 +203,15 @@ TEST(ProfileFile, WriteKeepsBinaryGarbageByteForByte)
 TEST(ProfileFile, HugeLinesCostLinearTime)
 {
     TempFolder temp;
-    // Ten megabytes of lines that each look like a header, a key or a blank line.
+    // Lines up to the read limit that each look like a header, a key or a blank line.
     std::string content = "[Main]\n";
-    content.append(4 << 20, '[');
+    content.append(400 << 10, '[');
     content += "\n";
-    content.append(4 << 20, '=');
+    content.append(400 << 10, '=');
     content += "\n";
-    content.append(2 << 20, ' ');
+    content.append(200 << 10, ' ');
     content += "\nKey=found\n";
+    ASSERT_LE(content.size() + 8, maxProfileFileBytes);
     writeFile(temp / "q.ini", content);
     ProfileFile profile(temp / "q.ini");
     // A quadratic scan shows as a run that never ends (ctest's time-out); a limit on
@@ -217,6 +220,98 @@ TEST(ProfileFile, HugeLinesCostLinearTime)
         EXPECT_EQ(profile.read("Main", "Key", ""), "found");
     ASSERT_TRUE(profile.write("Main", "Other", "1").ok());
     EXPECT_EQ(contentsOf(temp / "q.ini"), content + "Other=1\n");
+}
+
+namespace {
+
+// A settings file of at least `size` bytes: "[Main]", filler lines, then `tail`.
+std::string profileOfSize(std::size_t size, std::string_view tail)
+{
+    std::string content = "[Main]\r\nFirst=near the start\r\n";
+    const std::string filler = "; " + std::string(98, '-') + "\r\n";
+    while (content.size() + filler.size() <= size)
+        content += filler;
+    content.append(size - content.size(), ';');
+    content += tail;
+    return content;
+}
+
+struct ProfileLimitRow
+{
+    const char *name;
+    std::size_t size; // where the tail starts
+    const char *tail;
+    std::size_t longValue; // this many letters and a line break after the tail
+    const char *expected;  // read("Main", "Key", "default")
+};
+
+} // namespace
+
+class ProfileReadLimit : public ::testing::TestWithParam<ProfileLimitRow>
+{
+};
+
+// A file far bigger than any settings file (corrupt, or something else saved under
+// its name) is read only up to the limit, and a value cut by the limit is not read.
+TEST_P(ProfileReadLimit, OnlyWholeLinesWithinTheLimitCount)
+{
+    TempFolder temp;
+    std::string content = profileOfSize(GetParam().size, GetParam().tail);
+    if (GetParam().longValue > 0)
+        content.append(GetParam().longValue, 'v').append("\n");
+    writeFile(temp / "q.ini", content);
+    const ProfileFile profile(temp / "q.ini");
+    EXPECT_EQ(profile.read("Main", "Key", "default"), GetParam().expected);
+    EXPECT_EQ(profile.read("Main", "First", ""), "near the start");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProfileReadLimit,
+    ::testing::Values(ProfileLimitRow{"KeyEndingAtTheLimit", maxProfileFileBytes - 10,
+                                      "\nKey=last\nmore", 0, "last"},
+                      ProfileLimitRow{"KeyCutByTheLimit", maxProfileFileBytes - 9,
+                                      "\nKey=cut off here\n", 0, "default"},
+                      ProfileLimitRow{"KeyPastTheLimit", 3 * maxProfileFileBytes, "\r\nKey=far\r\n",
+                                      0, "default"},
+                      ProfileLimitRow{"LineOverTheWholeLimit", 40,
+                                      "\nKey=", 2 * maxProfileFileBytes, "default"}),
+    rowName);
+
+TEST(ProfileFile, FileOverTheLimitIsNeverRewrittenAndKeepsWritesInMemory)
+{
+    TempFolder temp;
+    const std::string before = profileOfSize(maxProfileFileBytes, "\r\nKey=old\r\n");
+    writeFile(temp / "q.ini", before);
+    ProfileFile profile(temp / "q.ini");
+
+    const FileError first = profile.write("Main", "First", "changed");
+    EXPECT_EQ(first.kind, FileErrorKind::CannotCreate);
+    EXPECT_EQ(first.reason, profileTooLargeReason);
+    EXPECT_TRUE(profile.write("MAIN", "other", "\"new\"").ok()) << "the user is told once";
+    EXPECT_TRUE(profile.write("Main", "First", "again").ok());
+
+    EXPECT_EQ(contentsOf(temp / "q.ini"), before);
+    EXPECT_EQ(entriesOf(temp.path()), (std::vector<std::string>{"q.ini"}));
+    EXPECT_EQ(profile.read("Main", "First", ""), "again");
+    EXPECT_EQ(profile.read("main", "OTHER", ""), "new") << "read by the reading rules";
+    EXPECT_EQ(ProfileFile(temp / "q.ini").read("Main", "First", ""), "near the start");
+
+    // Once the file is small again, writes go to it.
+    writeFile(temp / "q.ini", "[Main]\r\nFirst=small\r\n");
+    ASSERT_TRUE(profile.write("Main", "First", "written").ok());
+    EXPECT_EQ(contentsOf(temp / "q.ini"), "[Main]\r\nFirst=written\r\n");
+    EXPECT_EQ(profile.read("Main", "Other", ""), "new");
+}
+
+TEST(ProfileFile, FileOfExactlyTheLimitIsRewritten)
+{
+    TempFolder temp;
+    const std::string before = profileOfSize(maxProfileFileBytes - 9, "\nKey=old\n");
+    ASSERT_EQ(before.size(), maxProfileFileBytes);
+    writeFile(temp / "q.ini", before);
+    ProfileFile profile(temp / "q.ini");
+    ASSERT_TRUE(profile.write("Main", "Key", "new").ok());
+    EXPECT_EQ(contentsOf(temp / "q.ini"), before.substr(0, before.size() - 4) + "new\n");
 }
 
 TEST(ProfileFile, RefusesValuesThatWouldBreakTheLine)

@@ -18,11 +18,12 @@ TEST(SettingKeys, TableNamesEveryKeyOnceWithItsDefault)
     std::set<std::string_view> names;
     for (const SettingKey &key : allSettingKeys)
         names.insert(key.name);
-    EXPECT_EQ(names, (std::set<std::string_view>{
-                         "InFileName", "OutFileName", "LastSourceFolder", "LastProcessedFolder",
-                         "ReOpenList", "SourceFont", "ProcessedFont", "LettersOfAllAlphabets",
-                         "ScrambleSeed", "ScrambleMinimumLength", "ScrambleShare", "ScrambleMode",
-                         "ScrambleGap", "ScrambleOnly", "ScrambleWordList"}));
+    EXPECT_EQ(names,
+              (std::set<std::string_view>{
+                  "InFileName", "OutFileName", "LastSourceFolder", "LastProcessedFolder",
+                  "ReOpenList", "SourceFont", "ProcessedFont", "LettersOfAllAlphabets",
+                  "ScrambleSeed", "ScrambleMinimumLength", "ScrambleShare", "ScrambleMode",
+                  "ScrambleGap", "ScrambleOnly", "ScrambleWordList", "HighlightChangedWords"}));
     EXPECT_EQ(settingsSection, "Main");
     const std::string exe = "/opt/flarb/quiffle";
     EXPECT_EQ(defaultSettingValue(reopenListKey, exe), "[]");
@@ -31,6 +32,7 @@ TEST(SettingKeys, TableNamesEveryKeyOnceWithItsDefault)
     for (const SettingKey &key : {inFileNameKey, outFileNameKey, sourceFontKey, processedFontKey})
         EXPECT_EQ(defaultSettingValue(key, exe), "") << key.name;
     EXPECT_EQ(defaultSettingValue(lettersOfAllAlphabetsKey, exe), "0");
+    EXPECT_EQ(defaultSettingValue(highlightChangedWordsKey, exe), "0");
 }
 
 TEST(SettingKeys, ReadAndWriteThroughTheTable)

@@ -1,0 +1,78 @@
+// A dataset run: records read from an input, each scrambled in its variants, and
+// written in input order to an output, on as many threads as asked, with the same
+// bytes for every number of threads.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/dataset/recordformat.h"
+#include "core/engine/recipe.h"
+#include "core/scramble/wordlist.h"
+
+namespace quiffle::dataset {
+
+struct DatasetRun
+{
+    engine::Recipe recipe; // its seed (which it must have) is the run's, the records' own
+                           // are derived from
+    std::shared_ptr<const WordList> wordList;
+    std::uint64_t variants = 1;
+    bool variantFields = false; // each copy carries its variant's number and seed
+    unsigned jobs = 1;
+    bool skipBad = false;    // a record that cannot be read is copied and counted
+    bool key = false;        // the changed words go to the key
+    bool countWords = false; // the words and those changed are counted
+    // The output one batch of records is cut at: what a thread takes at a time,
+    // and with the number of threads what the run holds in memory.
+    std::size_t batchBytes = std::size_t{256} << 10;
+};
+
+struct DatasetCounts
+{
+    std::uint64_t records = 0; // the header and blank lines are not records
+    std::uint64_t skipped = 0; // could not be read, copied unchanged
+    std::uint64_t firstSkippedLine = 0;
+    std::uint64_t withoutStrings = 0; // held none of the strings named
+    std::uint64_t strings = 0;        // scrambled, every variant counted
+    std::uint64_t words = 0;          // when counted
+    std::uint64_t wordsChanged = 0;
+
+    DatasetCounts &operator+=(const DatasetCounts &other);
+};
+
+class DatasetInput
+{
+public:
+    virtual ~DatasetInput() = default;
+    // Up to buffer.size() bytes; 0 at the end.
+    virtual std::size_t read(std::span<char> buffer) = 0;
+};
+
+class DatasetOutput
+{
+public:
+    virtual ~DatasetOutput() = default;
+    virtual void write(std::string_view bytes) = 0;
+    virtual void writeKey(std::string_view rows) = 0;
+};
+
+struct DatasetResult
+{
+    enum class Stop { none, usage, badRecord };
+    Stop stop = Stop::none;
+    std::string message; // names the line and the fault
+    DatasetCounts counts;
+};
+
+// Runs the records of `input` through `format`. Failures of the input or output
+// (and running out of memory) are the exceptions they throw, after every thread
+// has stopped.
+DatasetResult runDataset(const DatasetRun &run, RecordFormat &format, DatasetInput &input,
+                         DatasetOutput &output);
+
+} // namespace quiffle::dataset
