@@ -226,10 +226,6 @@ void PaneFiller::abandon()
         pane_->document()->setUndoRedoEnabled(undo_);
 }
 
-} // namespace quiffle
-
-namespace quiffle {
-
 namespace {
 
 // A fill that goes on between turns of the event loop: a child of its pane.
