@@ -1,7 +1,8 @@
-// The scramble run in the real window against the plain pass over the same text,
-// under both letter rules; beside it what the run's parts cost per step: a bare
-// loop that runs the event loop every step, the exact hand-over and the sliced
-// hand-over with nothing arriving, and the step-wise pass with nobody watching.
+// The scramble run in the real window against the plain pass (the literal rule) and
+// the program's own whole-text pass over the same text, under both letter rules;
+// beside it what the run's parts cost per step: a bare loop that runs the event
+// loop every step, the exact hand-over and the sliced hand-over with nothing
+// arriving, and the step-wise pass with nobody watching.
 // The text is 1 MB unless a size in MB is given. Run it under a real X server
 // (xvfb-run) to include painting; it prints its figures.
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "platform/eventhandover.h"
 #include "platform/fonts.h"
+#include "platform/panefill.h"
 #include "platform/panetext.h"
 #include "platform/services.h"
 #include "tests/support/literalscrambler.h"
@@ -43,8 +45,9 @@ double perStep(double s, std::size_t steps)
     return s * 1e6 / static_cast<double>(steps);
 }
 
-// The run in the window, with how often the event loop woke during it.
-double timedRun(quiffle::TFormMain &form, std::uint64_t &loopRuns)
+// The run in the window, with how often the event loop woke during it, and when
+// the processed pane held all of the result (a big one follows its first screen).
+double timedRun(quiffle::TFormMain &form, std::uint64_t &loopRuns, double &whole)
 {
     loopRuns = 0;
     const QMetaObject::Connection counting =
@@ -55,6 +58,9 @@ double timedRun(quiffle::TFormMain &form, std::uint64_t &loopRuns)
     form.ButtonQuiffleClick();
     const double s = seconds(timer);
     QObject::disconnect(counting);
+    while (quiffle::paneFilling(form.MemoOut))
+        QCoreApplication::processEvents();
+    whole = seconds(timer);
     return s;
 }
 
@@ -80,7 +86,7 @@ int main(int argc, char **argv)
 
     const std::size_t megabytes = argc > 1 ? std::stoul(argv[1]) : 1;
     const std::string text = quiffle::bench::licenceText(megabytes * 1'000'000);
-    quiffle::setPaneText(form.MemoIn, quiffle::paneTextFromBytes(text));
+    quiffle::setPaneBytes(form.MemoIn, text); // as a file is opened
     const std::string snapshot = quiffle::paneBytes(form.MemoIn);
     std::size_t steps = 0;
     QElapsedTimer timer;
@@ -136,6 +142,9 @@ int main(int argc, char **argv)
     const std::string plain = quiffle::reference::literalText(snapshot);
     const double plainPass = seconds(timer);
     timer.restart();
+    const std::string own = quiffle::ScrambleText(snapshot);
+    const double ownPass = seconds(timer);
+    timer.restart();
     const std::string plainUnicode = quiffle::scrambleUnicodeText(snapshot);
     const double plainUnicodePass = seconds(timer);
 
@@ -159,10 +168,12 @@ int main(int argc, char **argv)
     quiffle::setPaneText(form.MemoOut, QString());
 
     std::uint64_t asciiLoopRuns = 0;
-    const double run = timedRun(form, asciiLoopRuns);
+    double runWhole = 0;
+    const double run = timedRun(form, asciiLoopRuns, runWhole);
     form.lettersOfAllAlphabets->setChecked(true);
     std::uint64_t unicodeLoopRuns = 0;
-    const double unicodeRun = timedRun(form, unicodeLoopRuns);
+    double unicodeWhole = 0;
+    const double unicodeRun = timedRun(form, unicodeLoopRuns, unicodeWhole);
     form.lettersOfAllAlphabets->setChecked(false);
 
     std::printf("platform        %s, %s\n", qPrintable(QGuiApplication::platformName()),
@@ -187,16 +198,20 @@ int main(int argc, char **argv)
     std::printf("step-wise pass  %.3f s (%.4f us per step), nobody watching\n", stepwise,
                 perStep(stepwise, steps));
     std::printf("plain pass      %.3f s (%zu bytes out)\n", plainPass, plain.size());
+    std::printf("own pass        %.3f s (%zu bytes out), the whole-text pass nobody watches\n",
+                ownPass, own.size());
     std::printf("run's parts     snapshot %.3f s, pass with hand-over %.3f s, fill pane %.3f s\n",
                 snapshotPart, passPart, fillPart);
     std::printf("run in window   %.3f s (%.4f us per step), loop ran %llu times\n", run,
                 perStep(run, steps), static_cast<unsigned long long>(asciiLoopRuns));
     std::printf("run / plain     %.2f\n", run / plainPass);
+    std::printf("run / own pass  %.2f; the whole text in the pane after %.3f s (%.2f)\n",
+                run / ownPass, runWhole, runWhole / ownPass);
     std::printf("every alphabet  plain %.3f s (%zu bytes out), run in window %.3f s "
-                "(%.4f us per step), loop ran %llu times\n",
+                "(%.4f us per step), loop ran %llu times, whole in the pane after %.3f s\n",
                 plainUnicodePass, plainUnicode.size(), unicodeRun,
-                perStep(unicodeRun, unicodeSteps),
-                static_cast<unsigned long long>(unicodeLoopRuns));
+                perStep(unicodeRun, unicodeSteps), static_cast<unsigned long long>(unicodeLoopRuns),
+                unicodeWhole);
     std::printf("run / plain     %.2f (every alphabet)\n", unicodeRun / plainUnicodePass);
     return 0;
 }

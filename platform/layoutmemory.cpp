@@ -54,6 +54,14 @@ void KeepFreedMemory::giveBackSpare()
 #endif
 }
 
+void KeepFreedMemory::giveBackUnlessKept()
+{
+#if QUIFFLE_GLIBC_HEAP
+    if (keepers == 0)
+        malloc_trim(0);
+#endif
+}
+
 AllocateFromHeap::AllocateFromHeap()
 {
 #if QUIFFLE_GLIBC_HEAP

@@ -33,6 +33,8 @@ public:
 
     // Gives the free memory the heap holds back to the system now.
     static void giveBackSpare();
+    // The same, unless the memory is being kept.
+    static void giveBackUnlessKept();
 };
 
 // Allocations made while one of these lives come from the heap, however large.

@@ -13,6 +13,8 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include "platform/lineselection.h"
+
 namespace quiffle {
 
 bool BreakWindows::longRunAt(const QString &text, qsizetype start)
@@ -52,6 +54,65 @@ PaneLayout::PaneLayout(QTextDocument *document, QPlainTextEdit *pane)
     connect(&continuation_, &QTimer::timeout, this, &PaneLayout::continueLayout);
     if (pane)
         pane->installEventFilter(this);
+    // Qt drops every layout when the width changes and counts each paragraph as one
+    // line again, then asks for the whole document to be repainted.
+    connect(this, &QAbstractTextDocumentLayout::update, this, [this] {
+        if (packedLines_ && this->document()->lineCount() == this->document()->blockCount())
+            restorePackedLineCounts();
+    });
+}
+
+void PaneLayout::beginPackedFill()
+{
+    packed_ = true;
+    filling_ = true;
+}
+
+void PaneLayout::countedLines(const QTextBlock &first, const QTextBlock &last,
+                              const std::vector<int> &lines)
+{
+    // The text's own paragraph breaks make paragraphs the filler did not count.
+    if (qsizetype(lines.size()) != last.blockNumber() - first.blockNumber() + 1) {
+        countPackedLines(first, last);
+    } else {
+        auto count = lines.begin();
+        for (QTextBlock block = first; count != lines.end(); block = block.next()) {
+            block.setUserState(*count);
+            packedLines_ = packedLines_ || *count > 1;
+            if (block.isVisible())
+                block.setLineCount(*count);
+            ++count;
+        }
+    }
+    emit documentSizeChanged(documentSize());
+}
+
+void PaneLayout::countPackedLines(const QTextBlock &first, const QTextBlock &last)
+{
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        // A long paragraph's lines are counted as they are laid out here; reading it
+        // after every edit would cost more than the edit.
+        if (block.length() <= longBlockChars) {
+            const int lines = int(QStringView(block.text()).count(QChar::LineSeparator)) + 1;
+            block.setUserState(lines);
+            packedLines_ = packedLines_ || lines > 1;
+            // Qt drops the layout of every paragraph changed (or lays the one
+            // changed out again at once).
+            if (block.isVisible())
+                block.setLineCount(lines);
+        } else {
+            block.setUserState(-1);
+        }
+        if (block == last)
+            break;
+    }
+}
+
+void PaneLayout::restorePackedLineCounts()
+{
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        if (block.isVisible() && block.lineCount() < block.userState())
+            block.setLineCount(block.userState());
 }
 
 bool PaneLayout::eventFilter(QObject *watched, QEvent *event)
@@ -106,6 +167,13 @@ QRectF PaneLayout::blockBoundingRect(const QTextBlock &block) const
 
 void PaneLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
+    // An emptied document no longer holds a packed text: what is typed or put into
+    // it next is taken as it is.
+    if (packed_ && document()->isEmpty()) {
+        packed_ = false;
+        packedLines_ = false;
+        filling_ = false;
+    }
     // A document too short for a huge paragraph needs no memory kept for one.
     if (keep_ && document()->characterCount() < hugeBlockChars) {
         stopPrefill();
@@ -132,6 +200,10 @@ void PaneLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     const int changed = charsRemoved + charsAdded;
     const QTextBlock first = doc->findBlock(from);
     const QTextBlock last = doc->findBlock(std::max(0, from + changed - 1));
+    // The paragraphs changed are counted again; one that Qt lays out again at once
+    // (below) gets its lines from that.
+    if (packed_ && !filling_)
+        countPackedLines(first, last);
     if (first == last && doc->blockCount() == blockCount_ && first.length() > longBlockChars) {
         const int end = first.position() + first.length();
         charsAdded += end - (from + changed - 1);
@@ -305,6 +377,7 @@ void usePaneLayout(QPlainTextEdit *pane)
     doc->setDocumentLayout(new PaneLayout(doc, pane));
     doc->setDefaultFont(pane->font());
     pane->setDocument(doc);
+    new LineSelection(pane);
 }
 
 } // namespace quiffle

@@ -64,6 +64,10 @@ private:
 // While the document holds a paragraph of at least `hugeBlockChars`, the memory of
 // its layout is kept for the next one (see layoutmemory.h): an edit of it then
 // costs what Qt's preparation of the paragraph costs, without fresh pages.
+//
+// A document filled with its lines packed into paragraphs (panefill.h) counts each
+// paragraph not laid out yet as the lines it holds, not as one, so that the
+// scroll bar stands for the text before a paragraph is shown.
 class PaneLayout : public QPlainTextDocumentLayout
 {
 public:
@@ -76,6 +80,18 @@ public:
     bool layingOut() const { return pending_.layout != nullptr; }
     // Whether the heap is still being filled for the next layout of a huge one.
     bool prefilling() const { return prefill_.running(); }
+
+    // A fill of the emptied document with its lines packed (panefill.h): from now
+    // until the document is emptied again, every line separator in it is a line
+    // break of the text. Until the fill ends, the filler counts the lines of the
+    // paragraphs it adds and hands the counts over.
+    void beginPackedFill();
+    // The paragraphs from first to last hold these many lines each (counted again
+    // when they are not as many).
+    void countedLines(const QTextBlock &first, const QTextBlock &last,
+                      const std::vector<int> &lines);
+    void endPackedFill() { filling_ = false; }
+    bool linesPacked() const { return packed_; }
 
     // Paragraphs at least this long are laid out line by line here.
     static constexpr int longBlockChars = 4096;
@@ -142,6 +158,12 @@ private:
         int position = -1;
     };
     Need need(const QTextBlock &block) const;
+    // Counts the lines of the packed paragraphs from first to last (their user
+    // state), and gives those not laid out that many lines.
+    void countPackedLines(const QTextBlock &first, const QTextBlock &last);
+    // Gives every paragraph not laid out the lines it was counted to hold: Qt counts
+    // one for each after it has dropped every layout (a change of width).
+    void restorePackedLineCounts();
 
     QPointer<QPlainTextEdit> pane_;
     Pending pending_;
@@ -155,9 +177,14 @@ private:
     HeapPrefill prefill_;
     std::size_t prefillBytes_ = 0;
     bool prefilled_ = false;
+
+    bool packed_ = false;
+    bool packedLines_ = false; // some packed paragraph holds more than one line
+    bool filling_ = false;
 };
 
-// Gives the pane a new, empty document laid out by PaneLayout.
+// Gives the pane a new, empty document laid out by PaneLayout, and its triple
+// click to a line (lineselection.h).
 void usePaneLayout(QPlainTextEdit *pane);
 
 } // namespace quiffle

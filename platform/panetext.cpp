@@ -1,27 +1,176 @@
 #include "panetext.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include <sys/mman.h>
+
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include "core/text/textfile.h"
+#include "platform/panefill.h"
+#include "platform/panelayout.h"
 
 namespace quiffle {
 
+namespace {
+
+PaneLayout *paneLayoutOf(const QPlainTextEdit *pane)
+{
+    return dynamic_cast<PaneLayout *>(pane->document()->documentLayout());
+}
+
+// Paragraphs shorter than this on average are read as the whole text at once.
+constexpr int shortParagraphChars = 256;
+
+bool linesPacked(const QPlainTextEdit *pane)
+{
+    const PaneLayout *layout = paneLayoutOf(pane);
+    return layout && layout->linesPacked();
+}
+
+// Asks the kernel to back the memory with huge pages where it can: a fresh page
+// for every 4 KB of a text of a hundred megabytes took a third of the time it
+// takes to read the text out of a pane.
+void preferHugePages(char *memory, std::size_t size)
+{
+#if defined(MADV_HUGEPAGE)
+    constexpr std::size_t huge = std::size_t{2} << 20;
+    const std::size_t skip = (huge - reinterpret_cast<std::uintptr_t>(memory) % huge) % huge;
+    const std::size_t length = size > skip ? (size - skip) / huge * huge : 0;
+    if (length > 0)
+        (void)madvise(memory + skip, length, MADV_HUGEPAGE);
+#else
+    (void)memory;
+    (void)size;
+#endif
+}
+
+// The bytes of a pane's text, written into a string whose size is set once at the
+// end: it starts at what an ASCII text needs and doubles when that is not enough.
+class ByteSink
+{
+public:
+    explicit ByteSink(std::size_t expected)
+    {
+        bytes_.reserve(expected);
+        preferHugePages(bytes_.data(), expected);
+        bytes_.resize(expected);
+    }
+
+    // Room for `count` bytes after what is written; write into it and say where the
+    // bytes end.
+    char *room(std::size_t count)
+    {
+        if (used_ + count > bytes_.size())
+            bytes_.resize(std::max(2 * bytes_.size(), used_ + count));
+        return bytes_.data() + used_;
+    }
+    void wroteUpTo(const char *end) { used_ = std::size_t(end - bytes_.data()); }
+
+    std::string take()
+    {
+        bytes_.resize(used_);
+        return std::move(bytes_);
+    }
+
+private:
+    std::string bytes_;
+    std::size_t used_ = 0;
+};
+
+// Copies UTF-8 text, each line break that the document holds as a character (the
+// paragraph separator, and the line separator where it is one) as CR LF; returns
+// the end of what it wrote.
+char *copyWithCrLf(const char *from, const char *end, char *to, bool lineSeparatorsBreak)
+{
+    for (;;) {
+        const auto *lead =
+            static_cast<const char *>(std::memchr(from, '\xE2', std::size_t(end - from)));
+        const bool isBreak = lead && end - lead >= 3 && lead[1] == '\x80' &&
+                             (lead[2] == '\xA9' || (lineSeparatorsBreak && lead[2] == '\xA8'));
+        const char *keptEnd = !lead ? end : (isBreak ? lead : lead + 1);
+        std::memcpy(to, from, std::size_t(keptEnd - from));
+        to += keptEnd - from;
+        if (!lead)
+            return to;
+        if (isBreak) {
+            *to++ = '\r';
+            *to++ = '\n';
+            from = lead + 3;
+        } else {
+            from = lead + 1;
+        }
+    }
+}
+
+// Characters turned into UTF-8 at a time: a slice's bytes are copied on at once.
+constexpr qsizetype sliceChars = qsizetype{1} << 14;
+
+// Appends text as UTF-8, its line breaks as CR LF, a slice at a time. Each slice
+// as QString::toUtf8() makes it (a lone surrogate becomes "?"), and no slice ends
+// inside a surrogate pair.
+void appendWithCrLf(ByteSink &sink, QStringView text, bool lineSeparatorsBreak)
+{
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype length = std::min(sliceChars, text.size() - at);
+        if (at + length < text.size() && text[at + length - 1].isHighSurrogate())
+            --length;
+        const QByteArray utf8 = text.mid(at, length).toUtf8();
+        char *out = sink.room(std::size_t(utf8.size()));
+        sink.wroteUpTo(copyWithCrLf(utf8.constData(), utf8.constData() + utf8.size(), out,
+                                    lineSeparatorsBreak));
+        at += length;
+    }
+}
+
+} // namespace
+
 QString paneText(const QPlainTextEdit *pane)
 {
+    finishPaneFill(pane);
     // Blocks are separated by the paragraph separator in the raw text; toPlainText()
     // would also turn no-break spaces into spaces.
     QString text = pane->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (linesPacked(pane))
+        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
 }
 
 std::string paneBytes(const QPlainTextEdit *pane)
 {
-    return withCrLfBreaks(paneText(pane).toStdString());
+    finishPaneFill(pane);
+    const QTextDocument *document = pane->document();
+    const bool separatorsBreak = linesPacked(pane);
+    // Each break takes at most one byte more than its character, and lines count
+    // breaks; a slice's UTF-8 may ask for some room more.
+    ByteSink sink(std::size_t(document->characterCount()) + std::size_t(document->lineCount()) +
+                  3 * std::size_t(sliceChars));
+    if (document->blockCount() > document->characterCount() / shortParagraphChars) {
+        // Short paragraphs: copying the whole text once costs less than one copy of
+        // each paragraph.
+        appendWithCrLf(sink, document->toRawText(), separatorsBreak);
+        return sink.take();
+    }
+    // Paragraph by paragraph, so that the whole text is never held once more as
+    // UTF-16 on the way.
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block != document->begin()) {
+            char *out = sink.room(2);
+            *out++ = '\r';
+            *out++ = '\n';
+            sink.wroteUpTo(out);
+        }
+        appendWithCrLf(sink, block.text(), separatorsBreak);
+    }
+    return sink.take();
 }
 
 QString textFromUtf8(std::string_view utf8)
@@ -44,44 +193,12 @@ void setPaneText(QPlainTextEdit *pane, const QString &text)
     pane->document()->setModified(false);
 }
 
-namespace {
-
-// Fills the pane from the pieces that next(piece) hands over while it returns true.
-template <class Next> void fillPane(QPlainTextEdit *pane, Next &&next)
-{
-    setPaneText(pane, QString());
-    QTextDocument *document = pane->document();
-    const QSignalBlocker blocker(pane);
-    const bool undo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    // One decoder for all pieces: it carries a character cut at a piece's end
-    // over to the next, and keeps a byte-order mark at the start as a character.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    std::string_view piece;
-    while (next(piece))
-        cursor.insertText(
-            decoder.decode(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size()))));
-    cursor.insertText(decoder.decode(QByteArrayView())); // a cut character at the very end
-    cursor.endEditBlock();
-    document->setUndoRedoEnabled(undo);
-    document->setModified(false);
-    pane->setTextCursor(QTextCursor(document));
-}
-
-} // namespace
-
 void setPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8, std::size_t chunkBytes)
 {
-    std::size_t at = 0;
-    fillPane(pane, [&](std::string_view &piece) {
-        if (at >= utf8.size())
-            return false;
-        piece = utf8.substr(at, chunkBytes);
-        at += chunkBytes;
-        return true;
-    });
+    PaneFiller filler(pane, utf8.size(), holdsLineSeparator(utf8));
+    for (std::size_t at = 0; at < utf8.size(); at += chunkBytes)
+        filler.add(utf8.substr(at, chunkBytes));
+    filler.finish();
 }
 
 Utf8Pieces utf8Pieces(std::string &&text, std::size_t pieceBytes)
@@ -96,15 +213,19 @@ Utf8Pieces utf8Pieces(std::string &&text, std::size_t pieceBytes)
 
 void setPaneTextFromUtf8(QPlainTextEdit *pane, Utf8Pieces &&pieces)
 {
-    std::size_t next = 0;
-    fillPane(pane, [&](std::string_view &piece) {
-        if (next > 0)
-            Utf8Pieces::value_type().swap(pieces[next - 1]); // in the pane now
-        if (next == pieces.size())
-            return false;
-        piece = pieces[next++];
-        return true;
-    });
+    std::size_t bytes = 0;
+    bool holdsSeparator = false;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        bytes += pieces[i].size();
+        holdsSeparator = holdsSeparator ||
+                         holdsLineSeparator(pieces[i], i > 0 ? pieces[i - 1] : std::string_view());
+    }
+    PaneFiller filler(pane, bytes, holdsSeparator);
+    for (std::string &piece : pieces) {
+        filler.add(piece);
+        std::string().swap(piece); // in the pane now
+    }
+    filler.finish();
     pieces.clear();
 }
 
@@ -133,10 +254,9 @@ QString charactersPaneBreaks(const QString &text)
 
 void setPaneBytes(QPlainTextEdit *pane, std::string_view bytes)
 {
-    // A piece at a time: no second copy of the whole text as a QString, and the
-    // pane's setPlainText would also walk the whole document once more to set its
-    // character format.
-    setPaneTextFromUtf8(pane, withLfBreaks(bytes));
+    // A piece at a time, each piece's line breaks made the pane's own on the way: no
+    // second copy of the whole text, as bytes or as a QString.
+    setPaneTextFromUtf8(pane, bytes);
 }
 
 bool paneIsEmpty(const QPlainTextEdit *pane)

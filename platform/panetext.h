@@ -12,6 +12,8 @@ class QPlainTextEdit;
 namespace quiffle {
 
 // The whole text of a pane with "\n" between its lines, characters kept exactly.
+// In a pane that holds its lines packed (panefill.h), a line separator is a line
+// break.
 QString paneText(const QPlainTextEdit *pane);
 
 // The whole text of a pane with its lines joined by CR LF, characters kept
@@ -33,16 +35,17 @@ QString textFromUtf8(std::string_view utf8);
 // own modified state ends cleared and no change signal reaches the window.
 void setPaneText(QPlainTextEdit *pane, const QString &text);
 
-// The same for UTF-8 text with "\n" line breaks, handed to the pane a piece at a
-// time so that the whole text never exists a second time as a QString beside the
-// pane's own copy. Pieces are `chunkBytes` long (a character cut between two
-// pieces is joined again).
+// The same for UTF-8 text with any line breaks (CR LF, CR or LF), handed to the
+// pane a piece at a time so that the whole text never exists a second time as a
+// QString beside the pane's own copy. Pieces are `chunkBytes` long (a character
+// or a CR LF cut between two pieces is joined again). A big text in a pane laid
+// out by PaneLayout has its lines packed into paragraphs (panefill.h).
 void setPaneTextFromUtf8(QPlainTextEdit *pane, std::string_view utf8,
                          std::size_t chunkBytes = std::size_t{1} << 20);
 
-// UTF-8 text with "\n" line breaks held in pieces, so that a pane filled from it
-// lets each piece go as soon as it holds its characters: a big file's text then
-// never exists twice in full (the pane's copy beside the decoded one).
+// UTF-8 text held in pieces, so that a pane filled from it lets each piece go as
+// soon as it holds its characters: a big file's text then never exists twice in
+// full (the pane's copy beside the decoded one).
 using Utf8Pieces = std::vector<std::string>;
 
 // The text cut into pieces of `pieceBytes` (a character may be cut between two);

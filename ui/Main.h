@@ -302,10 +302,11 @@ private:
     void readScrambleOptions();
     void writeScrambleOptions();
     // Before a run: opens it from the recipe, its word list read (a Failure when it
-    // cannot be); after it: keeps what the answer key needs.
+    // cannot be); after it: keeps what the answer key needs, the snapshot's first
+    // `done` bytes among it, and returns those.
     std::unique_ptr<engine::ScrambleRun> openScrambleRun();
-    void finishScrambleRun(const engine::ScrambleRun &run, const std::string &snapshot,
-                           std::size_t done);
+    const std::string &finishScrambleRun(const engine::ScrambleRun &run, std::string snapshot,
+                                         std::size_t done);
     void refuseKeyOverDocument(const QString &path) const;
     void tellWhatTheRunLeft(const std::string &snapshot, const std::string &result);
     std::optional<std::uint32_t> lastRunSeed_;

@@ -128,15 +128,21 @@ std::unique_ptr<engine::ScrambleRun> TFormMain::openScrambleRun()
     return std::move(*run);
 }
 
-void TFormMain::finishScrambleRun(const engine::ScrambleRun &run, const std::string &snapshot,
-                                  std::size_t done)
+const std::string &TFormMain::finishScrambleRun(const engine::ScrambleRun &run,
+                                                std::string snapshot, std::size_t done)
 {
     auto last = std::make_shared<LastRun>();
-    last->source = snapshot.substr(0, done);
+    // A whole run keeps the snapshot itself: a copy of a big text costs time and,
+    // for a moment, its size again.
+    if (done < snapshot.size())
+        last->source = snapshot.substr(0, done);
+    else
+        last->source = std::move(snapshot);
     last->seed = run.startSeed();
     last->recipe = run.recipe();
     last->prepared = run.prepared();
     lastRun_ = std::move(last);
+    return lastRun_->source;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "core/windows/progress.h"
 #include "platform/eventhandover.h"
 #include "platform/failure.h"
+#include "platform/panefill.h"
 #include "platform/panetext.h"
 #include "platform/settingsfile.h"
 #include "ui/busystatus.h"
@@ -32,7 +33,8 @@ void TFormMain::ButtonQuiffleClick()
     SetProcessing(true);
     StopRequested = false;
     setPaneText(MemoOut, QString());
-    const std::string snapshot = paneBytes(MemoIn);
+    std::string snapshot = paneBytes(MemoIn);
+    const std::size_t sourceSize = snapshot.size();
 
     // The pass reports millions of steps; the window looks once a slice. Only then
     // is the progress worked out and set, and the slice's loop run paints it: the
@@ -50,21 +52,27 @@ void TFormMain::ButtonQuiffleClick()
         }
     };
     const auto shouldStop = [this] { return StopRequested; };
-    const std::string result = run->scrambleText(snapshot, onProgress, shouldStop);
+    // Shared with the processed pane, which shows a big text's first screen at once
+    // and takes the rest between turns of the event loop.
+    const auto result =
+        std::make_shared<const std::string>(run->scrambleText(snapshot, onProgress, shouldStop));
     // Where the pass ended, finished or stopped, is always what stays shown.
     if (reached >= 0)
         showProgress(reached);
+    const std::string *source = nullptr;
     {
-        const BusyStatus busy(StatusText, tr("Showing the processed text..."), result.size());
-        finishScrambleRun(*run, snapshot, result.size());
-        setPaneBytes(MemoOut, shownRunResult(result, snapshot.size()));
+        const BusyStatus busy(StatusText, tr("Showing the processed text..."), result->size());
+        source = &finishScrambleRun(*run, std::move(snapshot), result->size());
+        fillPaneInSlices(MemoOut, result, shownRunResult(*result, sourceSize));
         changedWordMarks->runShown(changedWordsFinder());
     }
     // The scrambled copy is saved in the source's encoding and line-break form.
     processed_.document.holdCopyOf(source_.document);
     SetProcessing(false);
-    if (result.size() == snapshot.size())
-        tellWhatTheRunLeft(snapshot, result);
+    // The source stays with this run's record even when the notice starts another.
+    const std::shared_ptr<LastRun> record = lastRun_;
+    if (result->size() == sourceSize)
+        tellWhatTheRunLeft(*source, *result);
     StatusText->announceNow();
 }
 

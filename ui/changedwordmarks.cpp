@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "platform/panefill.h"
 #include "platform/panetext.h"
 
 namespace quiffle {
@@ -101,7 +102,9 @@ void ChangedWordMarks::find()
 
 void ChangedWordMarks::edited(int position, int removed, int added)
 {
-    if (!finder_)
+    // The rest of a big result coming into the pane is no edit: its words were
+    // found in the whole result.
+    if (!finder_ || paneFilling(pane_))
         return;
     if (!found_) {
         edits_.push_back({position, removed, added});

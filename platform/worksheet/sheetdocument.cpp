@@ -74,7 +74,7 @@ SheetWriter::SheetWriter(const worksheet::Worksheet &sheet, SheetLayout layout,
 void SheetWriter::fullWidth(QTextTableFormat &table) const
 {
     if (!writtenOut_)
-        fullWidth(table);
+        table.setWidth(QTextLength(QTextLength::PercentageLength, 100));
 }
 
 void SheetWriter::startBlock(QTextCursor &cursor, const QFont &font, qreal spaceBefore,

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/panefill.h"
+#include "platform/panetext.h"
 #include "tests/support/rows.h"
 #include "tests/ui/mainfixture.h"
 #include "ui/changedwordmarks.h"
@@ -172,6 +174,29 @@ TEST_F(ChangedWords, OfALongTextAreLaidOnlyWhereThePaneShowsIt)
     laid = form->changedWordMarks->laidMarks();
     ASSERT_FALSE(laid.empty());
     EXPECT_GT(laid.front().position, form->MemoOut->document()->characterCount() * 9 / 10);
+}
+
+// A big result comes into the pane after its first screen: the marks are those of
+// the whole result, the rest coming in meanwhile no edit that moves them.
+TEST_F(ChangedWords, OfABigResultAreTheWholeResultsWhileTheRestComesIn)
+{
+    QString text;
+    for (int i = 0; std::size_t(text.size()) < 2 * packedTextBytes; ++i)
+        text += QStringLiteral("Wonderful gardens beside quiet cottages, line %1\n").arg(i);
+    scramble(text, false);
+    ASSERT_TRUE(paneFilling(form->MemoOut)) << "the rest of a big result comes later";
+    highlight();
+    while (paneFilling(form->MemoOut))
+        QCoreApplication::processEvents();
+    const QString source = paneText(form->MemoIn);
+    const QString shown = paneText(form->MemoOut);
+    ASSERT_EQ(source.size(), shown.size());
+    std::vector<PaneMark> changed;
+    for (const PaneMark &word : wordsOf(source, false))
+        if (QStringView(source).mid(word.position, word.length) !=
+            QStringView(shown).mid(word.position, word.length))
+            changed.push_back(word);
+    EXPECT_TRUE(form->changedWordMarks->marks() == changed);
 }
 
 // WCAG's contrast ratio of the text on the mark: 4.5 at least, light or dark.
