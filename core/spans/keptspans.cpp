@@ -96,7 +96,7 @@ const RE2 &kindRegex(std::size_t index)
 
 // The spans of inline code: a run of backticks opens one that the next run of as
 // many backticks closes; a run that nothing closes is a plain character.
-void codeSpans(std::string_view line, std::size_t offset, std::vector<Span> &out)
+void codeSpans(std::string_view line, std::size_t offset, std::vector<KeptRange> &out)
 {
     if (line.find('`') == std::string_view::npos)
         return;
@@ -196,7 +196,7 @@ constexpr std::size_t patternWindow = 256;
 // and reading no further than `limit`; returns where a next search would start.
 std::size_t addMatches(const RE2 &re, bool grouped, std::string_view line, std::size_t offset,
                        std::size_t from, std::size_t startsBefore, std::size_t limit,
-                       std::vector<Span> &out)
+                       std::vector<KeptRange> &out)
 {
     const re2::StringPiece text(line.data(), line.size());
     re2::StringPiece found[2];
@@ -225,7 +225,8 @@ std::size_t addMatches(const RE2 &re, bool grouped, std::string_view line, std::
 
 } // namespace
 
-void KeepRules::lineSpans(std::string_view line, std::size_t offset, std::vector<Span> &out) const
+void KeepRules::lineSpans(std::string_view line, std::size_t offset,
+                          std::vector<KeptRange> &out) const
 {
     if (code_)
         codeSpans(line, offset, out);
@@ -299,9 +300,9 @@ void SpanFinder::find(const char *data, std::size_t length)
     }
     // Sorted and joined, so a word needs one search.
     std::sort(spans_.begin(), spans_.end(),
-              [](const Span &a, const Span &b) { return a.start < b.start; });
+              [](const KeptRange &a, const KeptRange &b) { return a.start < b.start; });
     std::size_t joined = 0;
-    for (const Span &span : spans_) {
+    for (const KeptRange &span : spans_) {
         if (joined > 0 && span.start <= spans_[joined - 1].end)
             spans_[joined - 1].end = std::max(spans_[joined - 1].end, span.end);
         else
@@ -314,8 +315,9 @@ bool SpanFinder::overlaps(std::size_t start, std::size_t end) const
 {
     if (spans_.empty())
         return false;
-    const auto after = std::upper_bound(spans_.begin(), spans_.end(), start,
-                                        [](std::size_t at, const Span &s) { return at < s.end; });
+    const auto after =
+        std::upper_bound(spans_.begin(), spans_.end(), start,
+                         [](std::size_t at, const KeptRange &s) { return at < s.end; });
     return after != spans_.end() && after->start < end;
 }
 

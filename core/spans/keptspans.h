@@ -15,7 +15,7 @@
 
 namespace quiffle {
 
-struct Span
+struct KeptRange
 {
     std::size_t start;
     std::size_t end;
@@ -37,7 +37,7 @@ public:
     bool keepsCode() const { return code_; }
     // Appends the spans of one line, given without its line break, at `offset`:
     // those of every kind but fenced code, which the finder follows over lines.
-    void lineSpans(std::string_view line, std::size_t offset, std::vector<Span> &out) const;
+    void lineSpans(std::string_view line, std::size_t offset, std::vector<KeptRange> &out) const;
 
 private:
     struct Compiled;
@@ -63,7 +63,7 @@ private:
     bool fenceLine(std::string_view text);
 
     const KeepRules &rules_;
-    std::vector<Span> spans_;
+    std::vector<KeptRange> spans_;
     // The fence an open block of code started with; none outside a block.
     char fenceChar_ = 0;
     std::size_t fenceLength_ = 0;

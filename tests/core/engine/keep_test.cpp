@@ -20,7 +20,7 @@ using namespace quiffle::engine;
 
 namespace {
 
-Recipe keeping(LetterRule letters, void (*set)(ScrambleOptions &))
+Recipe keepingIn(LetterRule letters, void (*set)(ScrambleOptions &))
 {
     Recipe recipe;
     recipe.letters = letters;
@@ -28,7 +28,7 @@ Recipe keeping(LetterRule letters, void (*set)(ScrambleOptions &))
     return recipe;
 }
 
-struct SurvivalCase
+struct KeptSurvivalCase
 {
     const char *name;
     Recipe recipe;
@@ -37,13 +37,13 @@ struct SurvivalCase
     std::string changes;           // a word that some seed changes
 };
 
-class KeptSpan : public ::testing::TestWithParam<SurvivalCase>
+class KeptSpanInARun : public ::testing::TestWithParam<KeptSurvivalCase>
 {
 };
 
-TEST_P(KeptSpan, SurvivesEverySeedWhileTheRestChanges)
+TEST_P(KeptSpanInARun, SurvivesEverySeedWhileTheRestChanges)
 {
-    const SurvivalCase &c = GetParam();
+    const KeptSurvivalCase &c = GetParam();
     const Result<std::unique_ptr<ScrambleRun>> opened = ScrambleRun::open(c.recipe);
     ASSERT_TRUE(opened.ok()) << opened.message();
     bool changed = false;
@@ -63,101 +63,101 @@ TEST_P(KeptSpan, SurvivesEverySeedWhileTheRestChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, KeptSpan,
+    Table, KeptSpanInARun,
     ::testing::Values(
-        SurvivalCase{"an_address",
-                     keeping(LetterRule::ascii,
-                             [](ScrambleOptions &o) {
-                                 o.keepKinds = static_cast<unsigned>(KeepKind::urls);
-                             }),
-                     "Visit https://example.com/index.html and call foo_bar() now\nPlease",
-                     {"https://example.com/index.html"},
-                     "Please"},
-        SurvivalCase{"an_email_and_a_handle",
-                     keeping(LetterRule::ascii,
-                             [](ScrambleOptions &o) {
-                                 o.keepKinds = static_cast<unsigned>(KeepKind::emails) |
-                                               static_cast<unsigned>(KeepKind::handles);
-                             }),
-                     "Thanks @marvellous, write to someone.special@example.org tomorrow",
-                     {"@marvellous", "someone.special@example.org"},
-                     "tomorrow"},
-        SurvivalCase{
+        KeptSurvivalCase{"an_address",
+                         keepingIn(LetterRule::ascii,
+                                   [](ScrambleOptions &o) {
+                                       o.keepKinds = static_cast<unsigned>(KeepKind::urls);
+                                   }),
+                         "Visit https://example.com/index.html and call foo_bar() now\nPlease",
+                         {"https://example.com/index.html"},
+                         "Please"},
+        KeptSurvivalCase{"an_email_and_a_handle",
+                         keepingIn(LetterRule::ascii,
+                                   [](ScrambleOptions &o) {
+                                       o.keepKinds = static_cast<unsigned>(KeepKind::emails) |
+                                                     static_cast<unsigned>(KeepKind::handles);
+                                   }),
+                         "Thanks @marvellous, write to someone.special@example.org tomorrow",
+                         {"@marvellous", "someone.special@example.org"},
+                         "tomorrow"},
+        KeptSurvivalCase{
             "hashtags_under_every_alphabet",
-            keeping(LetterRule::unicode,
-                    [](ScrambleOptions &o) {
-                        o.keepKinds = static_cast<unsigned>(KeepKind::hashtags);
-                    }),
+            keepingIn(LetterRule::unicode,
+                      [](ScrambleOptions &o) {
+                          o.keepKinds = static_cast<unsigned>(KeepKind::hashtags);
+                      }),
             "#\u043f\u0440\u0438\u0432\u0435\u0442\u0441\u0442\u0432\u0438\u0435 "
             "\u043f\u0440\u0438\u0432\u0435\u0442\u0441\u0442\u0432\u0438\u0435 #Summertime",
             {"#\u043f\u0440\u0438\u0432\u0435\u0442\u0441\u0442\u0432\u0438\u0435", "#Summertime"},
             " \u043f\u0440\u0438\u0432\u0435\u0442\u0441\u0442\u0432\u0438\u0435"},
-        SurvivalCase{
+        KeptSurvivalCase{
             "code_inline_and_fenced",
-            keeping(LetterRule::ascii,
-                    [](ScrambleOptions &o) {
-                        o.keepKinds = static_cast<unsigned>(KeepKind::code);
-                    }),
+            keepingIn(LetterRule::ascii,
+                      [](ScrambleOptions &o) {
+                          o.keepKinds = static_cast<unsigned>(KeepKind::code);
+                      }),
             "Run `makefile install` first\r\n```\r\nprintln(\"Greetings\")\r\n```\r\nGreetings",
             {"`makefile install`", "println(\"Greetings\")"},
             "\nGreetings"},
-        SurvivalCase{"placeholders",
-                     keeping(LetterRule::unicode,
-                             [](ScrambleOptions &o) {
-                                 o.keepKinds = static_cast<unsigned>(KeepKind::placeholders);
-                             }),
-                     "Dear {customer_name}, your {{ order.number }} ships %1$s on ${DELIVERY} "
-                     "<emphasis>tomorrow</emphasis> %(weekday)s",
-                     {"{customer_name}", "{{ order.number }}", "%1$s", "${DELIVERY}", "<emphasis>",
-                      "</emphasis>", "%(weekday)s"},
-                     "tomorrow"},
-        SurvivalCase{"a_word_overlapping_a_span_stays_whole",
-                     keeping(LetterRule::ascii,
-                             [](ScrambleOptions &o) {
-                                 o.keepKinds = static_cast<unsigned>(KeepKind::placeholders);
-                                 o.keepPatterns = {"ie"};
-                             }),
-                     "Greetings %sworldwide friends, believe the research",
-                     {"%sworldwide", "friends", "believe"},
-                     "research"},
-        SurvivalCase{"words_of_a_list_and_capitals",
-                     keeping(LetterRule::unicode,
-                             [](ScrambleOptions &o) {
-                                 o.keepWords = QUIFFLE_TEST_KEEP_WORDS;
-                                 o.keepCapitalised = true;
-                             }),
-                     "Cambridge researchers found THAT \u00c9tienne's sentences remain "
-                     "\u0416\u0443\u043a\u043e\u0432\u0441\u043a\u0438\u0439 readable",
-                     {"Cambridge", "researchers", "THAT", "\u00c9tienne", "sentences",
-                      "\u0416\u0443\u043a\u043e\u0432\u0441\u043a\u0438\u0439"},
-                     "readable"}),
+        KeptSurvivalCase{"placeholders",
+                         keepingIn(LetterRule::unicode,
+                                   [](ScrambleOptions &o) {
+                                       o.keepKinds = static_cast<unsigned>(KeepKind::placeholders);
+                                   }),
+                         "Dear {customer_name}, your {{ order.number }} ships %1$s on ${DELIVERY} "
+                         "<emphasis>tomorrow</emphasis> %(weekday)s",
+                         {"{customer_name}", "{{ order.number }}", "%1$s", "${DELIVERY}",
+                          "<emphasis>", "</emphasis>", "%(weekday)s"},
+                         "tomorrow"},
+        KeptSurvivalCase{"a_word_overlapping_a_span_stays_whole",
+                         keepingIn(LetterRule::ascii,
+                                   [](ScrambleOptions &o) {
+                                       o.keepKinds = static_cast<unsigned>(KeepKind::placeholders);
+                                       o.keepPatterns = {"ie"};
+                                   }),
+                         "Greetings %sworldwide friends, believe the research",
+                         {"%sworldwide", "friends", "believe"},
+                         "research"},
+        KeptSurvivalCase{"words_of_a_list_and_capitals",
+                         keepingIn(LetterRule::unicode,
+                                   [](ScrambleOptions &o) {
+                                       o.keepWords = QUIFFLE_TEST_KEEP_WORDS;
+                                       o.keepCapitalised = true;
+                                   }),
+                         "Cambridge researchers found THAT \u00c9tienne's sentences remain "
+                         "\u0416\u0443\u043a\u043e\u0432\u0441\u043a\u0438\u0439 readable",
+                         {"Cambridge", "researchers", "THAT", "\u00c9tienne", "sentences",
+                          "\u0416\u0443\u043a\u043e\u0432\u0441\u043a\u0438\u0439"},
+                         "readable"}),
     quiffle::testing::rowName);
 
 // Whole, step by step, or streamed in two pieces cut at every byte.
-struct ArrivalCase
+struct KeptArrivalCase
 {
     const char *name;
     Recipe recipe;
 };
 
-class KeptSpansArriving : public ::testing::TestWithParam<ArrivalCase>
+class KeptSpansArriving : public ::testing::TestWithParam<KeptArrivalCase>
 {
 };
 
-const std::string probe =
+const std::string keptProbe =
     "See https://example.com/a/very/long/path_name and write to research@example.org\r\n"
     "```text\nshuffled? never\n```\n@handle #hashtag {placeholder} `code here` words\r"
     "\u043f\u0440\u0438\u0432\u0435\u0442\u0441\u0442\u0432\u0443\u044e e\u0301tude\u0301 "
     "https://\u043f\u0440\u0438\u043c\u0435\u0440.\u0440\u0444/\u043f\u0443\u0442\u044c last";
 
-struct Scrambled
+struct KeptScrambled
 {
     std::string text;
     std::string key;
 };
 
 // The kept spans' rules are compiled once for all the runs of a test.
-const Prepared &preparedFor(const Recipe &recipe)
+const Prepared &keptPreparedFor(const Recipe &recipe)
 {
     static std::vector<std::pair<Recipe, Prepared>> made;
     for (const auto &[known, prepared] : made)
@@ -168,24 +168,24 @@ const Prepared &preparedFor(const Recipe &recipe)
     return made.emplace_back(recipe, *prepared).second;
 }
 
-Scrambled whole(const Recipe &recipe)
+KeptScrambled keptWhole(const Recipe &recipe)
 {
-    ScrambleRun run(recipe, preparedFor(recipe));
+    ScrambleRun run(recipe, keptPreparedFor(recipe));
     CsvKeySink sink;
     run.setKeySink(&sink);
-    const std::string text = run.scramble(probe);
+    const std::string text = run.scramble(keptProbe);
     return {text, sink.rows()};
 }
 
-Scrambled inTwoPieces(const Recipe &recipe, std::size_t cut)
+KeptScrambled keptInTwoPieces(const Recipe &recipe, std::size_t cut)
 {
-    ScrambleRun run(recipe, preparedFor(recipe));
+    ScrambleRun run(recipe, keptPreparedFor(recipe));
     CsvKeySink sink;
     run.setKeySink(&sink);
     run.startStream(1 << 16);
     std::string out;
     for (const std::string_view piece :
-         {std::string_view(probe).substr(0, cut), std::string_view(probe).substr(cut)}) {
+         {std::string_view(keptProbe).substr(0, cut), std::string_view(keptProbe).substr(cut)}) {
         const std::span<char> room = run.room();
         std::memcpy(room.data(), piece.data(), piece.size());
         const std::span<const char> done = run.push(piece.size());
@@ -198,11 +198,11 @@ Scrambled inTwoPieces(const Recipe &recipe, std::size_t cut)
 
 TEST_P(KeptSpansArriving, InTwoPiecesCutAnywhereGiveTheWholeTextsOutputAndKey)
 {
-    const Scrambled expected = whole(GetParam().recipe);
-    ASSERT_NE(expected.text, probe);
+    const KeptScrambled expected = keptWhole(GetParam().recipe);
+    ASSERT_NE(expected.text, keptProbe);
     EXPECT_NE(expected.text.find("https://example.com/a/very/long/path_name"), std::string::npos);
-    for (std::size_t cut = 0; cut <= probe.size(); ++cut) {
-        const Scrambled got = inTwoPieces(GetParam().recipe, cut);
+    for (std::size_t cut = 0; cut <= keptProbe.size(); ++cut) {
+        const KeptScrambled got = keptInTwoPieces(GetParam().recipe, cut);
         ASSERT_EQ(got.text, expected.text) << "cut at " << cut;
         ASSERT_EQ(got.key, expected.key) << "cut at " << cut;
     }
@@ -212,8 +212,8 @@ TEST_P(KeptSpansArriving, StepByStepGiveTheWholeTextsOutput)
 {
     ScrambleRun run(GetParam().recipe);
     EXPECT_EQ(run.scrambleText(
-                  probe, [](double) {}, [] { return false; }),
-              whole(GetParam().recipe).text);
+                  keptProbe, [](double) {}, [] { return false; }),
+              keptWhole(GetParam().recipe).text);
 }
 
 TEST_P(KeptSpansArriving, InPiecesOfAFewBytesGiveTheWholeTextsOutput)
@@ -222,21 +222,21 @@ TEST_P(KeptSpansArriving, InPiecesOfAFewBytesGiveTheWholeTextsOutput)
         ScrambleRun run(GetParam().recipe);
         run.startStream(buffer);
         std::string out;
-        for (std::size_t at = 0; at < probe.size();) {
+        for (std::size_t at = 0; at < keptProbe.size();) {
             const std::span<char> room = run.room();
-            const std::size_t n = std::min(room.size(), probe.size() - at);
-            std::memcpy(room.data(), probe.data() + at, n);
+            const std::size_t n = std::min(room.size(), keptProbe.size() - at);
+            std::memcpy(room.data(), keptProbe.data() + at, n);
             const std::span<const char> done = run.push(n);
             out.append(done.data(), done.size());
             at += n;
         }
         const std::span<const char> rest = run.finish();
         out.append(rest.data(), rest.size());
-        EXPECT_EQ(out, whole(GetParam().recipe).text) << "buffer of " << buffer;
+        EXPECT_EQ(out, keptWhole(GetParam().recipe).text) << "buffer of " << buffer;
     }
 }
 
-Recipe everyKind(LetterRule letters, ChangeMode mode, int share)
+Recipe keepingEveryKind(LetterRule letters, ChangeMode mode, int share)
 {
     Recipe recipe;
     recipe.seed = 11;
@@ -250,11 +250,12 @@ Recipe everyKind(LetterRule letters, ChangeMode mode, int share)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, KeptSpansArriving,
-    ::testing::Values(ArrivalCase{"ascii", everyKind(LetterRule::ascii, ChangeMode::shuffle, 100)},
-                      ArrivalCase{"every_alphabet",
-                                  everyKind(LetterRule::unicode, ChangeMode::shuffle, 100)},
-                      ArrivalCase{"every_alphabet_half_swapped",
-                                  everyKind(LetterRule::unicode, ChangeMode::swap, 50)}),
+    ::testing::Values(KeptArrivalCase{"ascii", keepingEveryKind(LetterRule::ascii,
+                                                                ChangeMode::shuffle, 100)},
+                      KeptArrivalCase{"every_alphabet", keepingEveryKind(LetterRule::unicode,
+                                                                         ChangeMode::shuffle, 100)},
+                      KeptArrivalCase{"every_alphabet_half_swapped",
+                                      keepingEveryKind(LetterRule::unicode, ChangeMode::swap, 50)}),
     quiffle::testing::rowName);
 
 // A list that cannot be read stops the run before it starts, and says which.

@@ -18,10 +18,10 @@ using namespace quiffle::engine;
 
 namespace {
 
-using Letters = std::vector<std::string>;
+using LetterStrings = std::vector<std::string>;
 
 // The definitions, worked out the long way.
-std::uint64_t distanceByTable(const Letters &a, const Letters &b)
+std::uint64_t osaDistanceByTable(const LetterStrings &a, const LetterStrings &b)
 {
     std::vector<std::vector<std::uint64_t>> d(a.size() + 1,
                                               std::vector<std::uint64_t>(b.size() + 1));
@@ -39,7 +39,7 @@ std::uint64_t distanceByTable(const Letters &a, const Letters &b)
     return d[a.size()][b.size()];
 }
 
-std::uint64_t largestShiftByCounting(const Letters &a, const Letters &b)
+std::uint64_t largestShiftByCounting(const LetterStrings &a, const LetterStrings &b)
 {
     std::uint64_t largest = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -56,9 +56,9 @@ std::uint64_t largestShiftByCounting(const Letters &a, const Letters &b)
     return largest;
 }
 
-double openBigramShareByCounting(const Letters &a, const Letters &b)
+double openBigramShareByCounting(const LetterStrings &a, const LetterStrings &b)
 {
-    const auto pairs = [](const Letters &w) {
+    const auto pairs = [](const LetterStrings &w) {
         std::vector<std::pair<std::string, std::string>> out;
         for (std::size_t i = 0; i < w.size(); ++i)
             for (std::size_t gap = 1; gap <= 3 && i + gap < w.size(); ++gap)
@@ -78,7 +78,7 @@ double openBigramShareByCounting(const Letters &a, const Letters &b)
     return static_cast<double>(kept) / static_cast<double>(before.size());
 }
 
-std::string joined(const Letters &letters, std::vector<std::uint32_t> &ends)
+std::string joinedLetters(const LetterStrings &letters, std::vector<std::uint32_t> &ends)
 {
     std::string word;
     for (const std::string &letter : letters) {
@@ -88,20 +88,20 @@ std::string joined(const Letters &letters, std::vector<std::uint32_t> &ends)
     return word;
 }
 
-ChangeMeasures measured(const Letters &a, const Letters &b)
+ChangeMeasures measuredLetters(const LetterStrings &a, const LetterStrings &b)
 {
     std::vector<std::uint32_t> aEnds;
     std::vector<std::uint32_t> bEnds;
-    const std::string aWord = joined(a, aEnds);
-    const std::string bWord = joined(b, bEnds);
+    const std::string aWord = joinedLetters(a, aEnds);
+    const std::string bWord = joinedLetters(b, bEnds);
     return measureChange(aWord, aEnds, bWord, bEnds);
 }
 
-void expectTheDefinitions(const Letters &a, const Letters &b)
+void expectTheMeasuresDefinitions(const LetterStrings &a, const LetterStrings &b)
 {
-    const ChangeMeasures m = measured(a, b);
+    const ChangeMeasures m = measuredLetters(a, b);
     ASSERT_TRUE(m.distance.has_value());
-    EXPECT_EQ(*m.distance, distanceByTable(a, b));
+    EXPECT_EQ(*m.distance, osaDistanceByTable(a, b));
     std::uint64_t displaced = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
         displaced += a[i] != b[i] ? 1 : 0;
@@ -110,34 +110,34 @@ void expectTheDefinitions(const Letters &a, const Letters &b)
     EXPECT_DOUBLE_EQ(m.openBigrams, openBigramShareByCounting(a, b));
 }
 
-Letters bytes(const std::string &word)
+LetterStrings lettersOfBytes(const std::string &word)
 {
-    Letters letters;
+    LetterStrings letters;
     for (const char c : word)
         letters.emplace_back(1, c);
     return letters;
 }
 
-struct MeasureCase
+struct ChangeMeasureCase
 {
     const char *name;
-    Letters original;
-    Letters changed;
+    LetterStrings original;
+    LetterStrings changed;
     std::uint64_t distance; // worked out by hand, beside the long way
     std::uint64_t displaced;
     std::uint64_t maxShift;
     double openBigrams;
 };
 
-class Measures : public ::testing::TestWithParam<MeasureCase>
+class Measures : public ::testing::TestWithParam<ChangeMeasureCase>
 {
 };
 
 TEST_P(Measures, AreTheirDefinitions)
 {
-    const MeasureCase &c = GetParam();
-    expectTheDefinitions(c.original, c.changed);
-    const ChangeMeasures m = measured(c.original, c.changed);
+    const ChangeMeasureCase &c = GetParam();
+    expectTheMeasuresDefinitions(c.original, c.changed);
+    const ChangeMeasures m = measuredLetters(c.original, c.changed);
     EXPECT_EQ(m.distance, c.distance);
     EXPECT_EQ(m.displaced, c.displaced);
     EXPECT_EQ(m.maxShift, c.maxShift);
@@ -146,28 +146,33 @@ TEST_P(Measures, AreTheirDefinitions)
 
 INSTANTIATE_TEST_SUITE_P(
     Words, Measures,
-    ::testing::Values(
-        MeasureCase{"neighbours_swapped", bytes("form"), bytes("from"), 1, 2, 1, 5.0 / 6},
-        MeasureCase{"outer_letters_swapped", bytes("ab"), bytes("ba"), 1, 2, 1, 0.0},
-        MeasureCase{"letters_two_apart", bytes("abcd"), bytes("cbad"), 2, 2, 2, 3.0 / 6},
-        MeasureCase{"a_shuffle", bytes("research"), bytes("rcaeserh"), 4, 5, 5, 8.0 / 18},
-        MeasureCase{"repeated_letters_match_in_order", bytes("letters"), bytes("leettrs"), 2, 2, 2,
-                    11.0 / 15},
-        MeasureCase{"a_substitution", bytes("mother"), bytes("mohder"), 2, 2, 1, 7.0 / 12},
-        MeasureCase{"clusters_of_every_alphabet",
-                    {"e\u0301", "t", "u", "d", "e\u0301"},
-                    {"e\u0301", "u", "d", "t", "e\u0301"},
-                    2,
-                    3,
-                    2,
-                    7.0 / 9},
-        MeasureCase{"a_cluster_and_its_base_letter_differ",
-                    {"\u0e1b", "\u0e23\u0e30", "\u0e40\u0e17", "\u0e28"},
-                    {"\u0e1b", "\u0e40\u0e17", "\u0e23\u0e30", "\u0e28"},
-                    1,
-                    2,
-                    1,
-                    5.0 / 6}),
+    ::testing::Values(ChangeMeasureCase{"neighbours_swapped", lettersOfBytes("form"),
+                                        lettersOfBytes("from"), 1, 2, 1, 5.0 / 6},
+                      ChangeMeasureCase{"outer_letters_swapped", lettersOfBytes("ab"),
+                                        lettersOfBytes("ba"), 1, 2, 1, 0.0},
+                      ChangeMeasureCase{"letters_two_apart", lettersOfBytes("abcd"),
+                                        lettersOfBytes("cbad"), 2, 2, 2, 3.0 / 6},
+                      ChangeMeasureCase{"a_shuffle", lettersOfBytes("research"),
+                                        lettersOfBytes("rcaeserh"), 4, 5, 5, 8.0 / 18},
+                      ChangeMeasureCase{"repeated_letters_match_in_order",
+                                        lettersOfBytes("letters"), lettersOfBytes("leettrs"), 2, 2,
+                                        2, 11.0 / 15},
+                      ChangeMeasureCase{"a_substitution", lettersOfBytes("mother"),
+                                        lettersOfBytes("mohder"), 2, 2, 1, 7.0 / 12},
+                      ChangeMeasureCase{"clusters_of_every_alphabet",
+                                        {"e\u0301", "t", "u", "d", "e\u0301"},
+                                        {"e\u0301", "u", "d", "t", "e\u0301"},
+                                        2,
+                                        3,
+                                        2,
+                                        7.0 / 9},
+                      ChangeMeasureCase{"a_cluster_and_its_base_letter_differ",
+                                        {"\u0e1b", "\u0e23\u0e30", "\u0e40\u0e17", "\u0e28"},
+                                        {"\u0e1b", "\u0e40\u0e17", "\u0e23\u0e30", "\u0e28"},
+                                        1,
+                                        2,
+                                        1,
+                                        5.0 / 6}),
     quiffle::testing::rowName);
 
 // A word too long for the distance's table still gets its other measures.
@@ -198,26 +203,26 @@ TEST(Measures, AreWrittenWithAPointWhateverTheLocale)
 
 // The letters a run hands its sink: those of the original word, moved or replaced,
 // which the measures count.
-struct ModeRow
+struct SinkModeRow
 {
     const char *name;
     ChangeMode mode;
 };
 
-class SinkLetters : public ::testing::TestWithParam<ModeRow>
+class SinkLetters : public ::testing::TestWithParam<SinkModeRow>
 {
 };
 
-struct Collect : KeySink
+struct LetterCollector : KeySink
 {
-    std::vector<std::pair<Letters, Letters>> words;
+    std::vector<std::pair<LetterStrings, LetterStrings>> words;
     void changedWord(const ChangedWord &word) override
     {
         EXPECT_EQ(word.originalEnds.size(), word.scrambledEnds.size());
         EXPECT_EQ(word.originalEnds.back(), word.original.size());
         EXPECT_EQ(word.scrambledEnds.back(), word.scrambled.size());
         const auto split = [](std::string_view text, std::span<const std::uint32_t> ends) {
-            Letters letters;
+            LetterStrings letters;
             std::uint32_t start = 0;
             for (const std::uint32_t end : ends) {
                 letters.emplace_back(text.substr(start, end - start));
@@ -237,7 +242,7 @@ TEST_P(SinkLetters, AreTheOriginalsLettersInTheirNewPlaces)
     recipe.letters = LetterRule::unicode;
     recipe.options.mode = GetParam().mode;
     ScrambleRun run(recipe);
-    Collect sink;
+    LetterCollector sink;
     run.setKeySink(&sink);
     (void)run.scramble("\u041f\u0440\u0438\u0432\u0435\u0442\u0441\u0442\u0432\u0443\u044e "
                        "e\u0301tude\u0301 \u0e1b\u0e23\u0e30\u0e40\u0e17\u0e28\u0e44\u0e17\u0e22 "
@@ -249,21 +254,21 @@ TEST_P(SinkLetters, AreTheOriginalsLettersInTheirNewPlaces)
         ASSERT_EQ(before.size(), after.size());
         if (GetParam().mode == ChangeMode::substitute)
             continue; // a substitute is as long as its letter, which is all one can check
-        Letters sortedBefore = before;
-        Letters sortedAfter = after;
+        LetterStrings sortedBefore = before;
+        LetterStrings sortedAfter = after;
         std::sort(sortedBefore.begin(), sortedBefore.end());
         std::sort(sortedAfter.begin(), sortedAfter.end());
         EXPECT_EQ(sortedBefore, sortedAfter);
-        expectTheDefinitions(before, after);
+        expectTheMeasuresDefinitions(before, after);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SinkLetters,
-                         ::testing::Values(ModeRow{"shuffle", ChangeMode::shuffle},
-                                           ModeRow{"swap", ChangeMode::swap},
-                                           ModeRow{"swap_start", ChangeMode::swapStart},
-                                           ModeRow{"swap_end", ChangeMode::swapEnd},
-                                           ModeRow{"substitute", ChangeMode::substitute}),
+                         ::testing::Values(SinkModeRow{"shuffle", ChangeMode::shuffle},
+                                           SinkModeRow{"swap", ChangeMode::swap},
+                                           SinkModeRow{"swap_start", ChangeMode::swapStart},
+                                           SinkModeRow{"swap_end", ChangeMode::swapEnd},
+                                           SinkModeRow{"substitute", ChangeMode::substitute}),
                          quiffle::testing::rowName);
 
 } // namespace

@@ -13,14 +13,14 @@ using namespace quiffle;
 
 namespace {
 
-ScrambleOptions keeping(KeepKind kind)
+ScrambleOptions keepingKind(KeepKind kind)
 {
     ScrambleOptions options;
     options.keepKinds = static_cast<unsigned>(kind);
     return options;
 }
 
-ScrambleOptions keepingPattern(const char *pattern)
+ScrambleOptions keepingPatternOnly(const char *pattern)
 {
     ScrambleOptions options;
     options.keepPatterns = {pattern};
@@ -28,7 +28,7 @@ ScrambleOptions keepingPattern(const char *pattern)
 }
 
 // The texts of the spans a finder gives a whole text (a line break is in none).
-std::vector<std::string> spansOf(const ScrambleOptions &options, const std::string &text)
+std::vector<std::string> keptSpansOf(const ScrambleOptions &options, const std::string &text)
 {
     const KeepRules rules(options);
     SpanFinder finder(rules);
@@ -48,7 +48,7 @@ std::vector<std::string> spansOf(const ScrambleOptions &options, const std::stri
     return found;
 }
 
-struct SpanCase
+struct KeptSpanCase
 {
     const char *name;
     ScrambleOptions options;
@@ -56,85 +56,89 @@ struct SpanCase
     std::vector<std::string> spans;
 };
 
-class KeptSpans : public ::testing::TestWithParam<SpanCase>
+class KeptSpans : public ::testing::TestWithParam<KeptSpanCase>
 {
 };
 
 TEST_P(KeptSpans, AreWhatTheKindDefines)
 {
-    EXPECT_EQ(spansOf(GetParam().options, GetParam().text), GetParam().spans);
+    EXPECT_EQ(keptSpansOf(GetParam().options, GetParam().text), GetParam().spans);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, KeptSpans,
     ::testing::Values(
-        SpanCase{
+        KeptSpanCase{
             "urls_to_the_next_space",
-            keeping(KeepKind::urls),
+            keepingKind(KeepKind::urls),
             "Visit https://example.com/index.html?a=1&b=2 and FTP://x.org/y, or www.Example.org.",
             {"https://example.com/index.html?a=1&b=2", "FTP://x.org/y,", "www.Example.org."}},
-        SpanCase{"urls_end_at_quotes_and_brackets",
-                 keeping(KeepKind::urls),
-                 "<https://a.example/b> \"http://c.example/d\" no scheme: example.com",
-                 {"https://a.example/b", "http://c.example/d"}},
-        SpanCase{"emails",
-                 keeping(KeepKind::emails),
-                 "Write to first.last+tag@mail.example.org, not to @nobody or x@y.",
-                 {"first.last+tag@mail.example.org"}},
-        SpanCase{"emails_of_other_alphabets",
-                 keeping(KeepKind::emails),
-                 "\u043f\u043e\u0447\u0442\u0430@\u043f\u0440\u0438\u043c\u0435\u0440.\u0440\u0444",
-                 {"\u043f\u043e\u0447\u0442\u0430@\u043f\u0440\u0438\u043c\u0435\u0440."
-                  "\u0440\u0444"}},
-        SpanCase{"handles_not_in_an_address",
-                 keeping(KeepKind::handles),
-                 "@someone, thanks (@other_one.x) and @me@social.example; me@example.org",
-                 {"@someone", "@other_one.x", "@me@social.example"}},
-        SpanCase{"handles_of_other_alphabets",
-                 keeping(KeepKind::handles),
-                 "\u043f\u0440\u0438\u0432\u0435\u0442 @\u041c\u0430\u0440\u0438\u044f!",
-                 {"@\u041c\u0430\u0440\u0438\u044f"}},
-        SpanCase{"hashtags_with_a_letter",
-                 keeping(KeepKind::hashtags),
-                 "#Summer2024 at #1, &#39; and C# or #caf\u00e9 #\u043c\u0438\u0440",
-                 {"#Summer2024", "#caf\u00e9", "#\u043c\u0438\u0440"}},
-        SpanCase{"inline_code_pairs_runs_of_as_many_backticks",
-                 keeping(KeepKind::code),
-                 "Call `foo_bar()` or ``a ` b`` but not ``unpaired` here",
-                 {"`foo_bar()`", "``a ` b``"}},
-        SpanCase{"fenced_blocks_over_lines",
-                 keeping(KeepKind::code),
-                 "Before\n```python\nprint(\"keep\")\n  ``` not a close\n```\nAfter ~~~\n"
-                 "~~~~\ninside\n~~~\nstill inside\n~~~~~\nout",
-                 {"```python", "print(\"keep\")", "  ``` not a close", "```", "~~~~", "inside",
-                  "~~~", "still inside", "~~~~~"}},
-        SpanCase{"an_unclosed_fence_keeps_the_rest",
-                 keeping(KeepKind::code),
-                 "text\r\n   ```\r\ncode\r\nmore",
-                 {"   ```", "code", "more"}},
-        SpanCase{"a_fence_is_at_most_three_spaces_in",
-                 keeping(KeepKind::code),
-                 "    ```\ntext\n``` info ` with a backtick\ntext",
-                 {}},
-        SpanCase{"placeholders_of_templates",
-                 keeping(KeepKind::placeholders),
-                 "Hi {name}, {{ user.name }} ${HOME} {0} {} but not { spaced }",
-                 {"{name}", "{{ user.name }}", "${HOME}", "{0}", "{}"}},
-        SpanCase{"placeholders_of_printf_and_qt",
-                 keeping(KeepKind::placeholders),
-                 "%s %1$d %-5.2f %lld %(count)d %1 %@ but 50% off",
-                 {"%s", "%1$d", "%-5.2f", "%lld", "%(count)d", "%1", "%@"}},
-        SpanCase{"placeholders_as_tags",
-                 keeping(KeepKind::placeholders),
-                 "<b>bold</b> <a href=\"x\">link</a> <mask> <|endoftext|> but a < b > c",
-                 {"<b>", "</b>", "<a href=\"x\">", "</a>", "<mask>", "<|endoftext|>"}},
-        SpanCase{"a_pattern_within_each_line",
-                 keepingPattern("^[A-Z]\\w*|\\d+"),
-                 "Alpha beta 42\ngamma Delta 7",
-                 {"Alpha", "42", "7"}},
-        SpanCase{
-            "a_pattern_that_matches_nothing_keeps_nothing", keepingPattern("x*"), "abc def", {}},
-        SpanCase{"a_line_break_ends_every_match", keepingPattern("a\\s+b"), "a\nb a  b", {"a  b"}}),
+        KeptSpanCase{"urls_end_at_quotes_and_brackets",
+                     keepingKind(KeepKind::urls),
+                     "<https://a.example/b> \"http://c.example/d\" no scheme: example.com",
+                     {"https://a.example/b", "http://c.example/d"}},
+        KeptSpanCase{"emails",
+                     keepingKind(KeepKind::emails),
+                     "Write to first.last+tag@mail.example.org, not to @nobody or x@y.",
+                     {"first.last+tag@mail.example.org"}},
+        KeptSpanCase{
+            "emails_of_other_alphabets",
+            keepingKind(KeepKind::emails),
+            "\u043f\u043e\u0447\u0442\u0430@\u043f\u0440\u0438\u043c\u0435\u0440.\u0440\u0444",
+            {"\u043f\u043e\u0447\u0442\u0430@\u043f\u0440\u0438\u043c\u0435\u0440."
+             "\u0440\u0444"}},
+        KeptSpanCase{"handles_not_in_an_address",
+                     keepingKind(KeepKind::handles),
+                     "@someone, thanks (@other_one.x) and @me@social.example; me@example.org",
+                     {"@someone", "@other_one.x", "@me@social.example"}},
+        KeptSpanCase{"handles_of_other_alphabets",
+                     keepingKind(KeepKind::handles),
+                     "\u043f\u0440\u0438\u0432\u0435\u0442 @\u041c\u0430\u0440\u0438\u044f!",
+                     {"@\u041c\u0430\u0440\u0438\u044f"}},
+        KeptSpanCase{"hashtags_with_a_letter",
+                     keepingKind(KeepKind::hashtags),
+                     "#Summer2024 at #1, &#39; and C# or #caf\u00e9 #\u043c\u0438\u0440",
+                     {"#Summer2024", "#caf\u00e9", "#\u043c\u0438\u0440"}},
+        KeptSpanCase{"inline_code_pairs_runs_of_as_many_backticks",
+                     keepingKind(KeepKind::code),
+                     "Call `foo_bar()` or ``a ` b`` but not ``unpaired` here",
+                     {"`foo_bar()`", "``a ` b``"}},
+        KeptSpanCase{"fenced_blocks_over_lines",
+                     keepingKind(KeepKind::code),
+                     "Before\n```python\nprint(\"keep\")\n  ``` not a close\n```\nAfter ~~~\n"
+                     "~~~~\ninside\n~~~\nstill inside\n~~~~~\nout",
+                     {"```python", "print(\"keep\")", "  ``` not a close", "```", "~~~~", "inside",
+                      "~~~", "still inside", "~~~~~"}},
+        KeptSpanCase{"an_unclosed_fence_keeps_the_rest",
+                     keepingKind(KeepKind::code),
+                     "text\r\n   ```\r\ncode\r\nmore",
+                     {"   ```", "code", "more"}},
+        KeptSpanCase{"a_fence_is_at_most_three_spaces_in",
+                     keepingKind(KeepKind::code),
+                     "    ```\ntext\n``` info ` with a backtick\ntext",
+                     {}},
+        KeptSpanCase{"placeholders_of_templates",
+                     keepingKind(KeepKind::placeholders),
+                     "Hi {name}, {{ user.name }} ${HOME} {0} {} but not { spaced }",
+                     {"{name}", "{{ user.name }}", "${HOME}", "{0}", "{}"}},
+        KeptSpanCase{"placeholders_of_printf_and_qt",
+                     keepingKind(KeepKind::placeholders),
+                     "%s %1$d %-5.2f %lld %(count)d %1 %@ but 50% off",
+                     {"%s", "%1$d", "%-5.2f", "%lld", "%(count)d", "%1", "%@"}},
+        KeptSpanCase{"placeholders_as_tags",
+                     keepingKind(KeepKind::placeholders),
+                     "<b>bold</b> <a href=\"x\">link</a> <mask> <|endoftext|> but a < b > c",
+                     {"<b>", "</b>", "<a href=\"x\">", "</a>", "<mask>", "<|endoftext|>"}},
+        KeptSpanCase{"a_pattern_within_each_line",
+                     keepingPatternOnly("^[A-Z]\\w*|\\d+"),
+                     "Alpha beta 42\ngamma Delta 7",
+                     {"Alpha", "42", "7"}},
+        KeptSpanCase{"a_pattern_that_matches_nothing_keeps_nothing",
+                     keepingPatternOnly("x*"),
+                     "abc def",
+                     {}},
+        KeptSpanCase{
+            "a_line_break_ends_every_match", keepingPatternOnly("a\\s+b"), "a\nb a  b", {"a  b"}}),
     quiffle::testing::rowName);
 
 // A pattern's search reads a window of its line at a time: a match of up to 256
@@ -143,15 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeptPatterns, AreSearchedAWindowAtATime)
 {
     const std::string shortTag = "x <" + std::string(250, 'y') + "> x";
-    EXPECT_EQ(spansOf(keepingPattern("<[^ ]*>"), shortTag),
+    EXPECT_EQ(keptSpansOf(keepingPatternOnly("<[^ ]*>"), shortTag),
               (std::vector<std::string>{shortTag.substr(2, 252)}));
     const std::string longTag = "x <" + std::string(600, 'y') + "> x";
-    EXPECT_EQ(spansOf(keepingPattern("<[^ ]*>"), longTag), std::vector<std::string>{});
+    EXPECT_EQ(keptSpansOf(keepingPatternOnly("<[^ ]*>"), longTag), std::vector<std::string>{});
     // Each a is a match of its own, settled within its window.
     const std::string as(5000, 'a');
-    EXPECT_EQ(spansOf(keepingPattern("a(?:.*b)?"), as), std::vector<std::string>{as});
+    EXPECT_EQ(keptSpansOf(keepingPatternOnly("a(?:.*b)?"), as), std::vector<std::string>{as});
     const std::string far = "ab" + std::string(300, 'a') + "b";
-    EXPECT_EQ(spansOf(keepingPattern("a(?:.*b)?"), far), std::vector<std::string>{far});
+    EXPECT_EQ(keptSpansOf(keepingPatternOnly("a(?:.*b)?"), far), std::vector<std::string>{far});
 }
 
 // The line ends the finder is given pieces at: after the last LF or CR.
@@ -168,7 +172,7 @@ TEST(AfterLastLineBreak, IsWhereTheLastLineEnds)
 // A fenced block stays open from one piece of lines to the next.
 TEST(SpanFinder, FollowsAFenceOverPieces)
 {
-    const KeepRules rules(keeping(KeepKind::code));
+    const KeepRules rules(keepingKind(KeepKind::code));
     SpanFinder finder(rules);
     const std::string first = "text\n```\n";
     const std::string second = "inside\n```\nafter";
