@@ -10,14 +10,17 @@
 
 namespace quiffle {
 
-LineSelection::LineSelection(QPlainTextEdit *pane) : QObject(pane), pane_(pane)
+LineSelection::LineSelection(QPlainTextEdit *pane)
+    : QObject(pane), pane_(pane), viewport_(pane->viewport())
 {
-    pane->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 bool LineSelection::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != pane_->viewport())
+    // Compared with the viewport kept, not asked of the pane: the viewport still
+    // has events while the pane is being destroyed.
+    if (watched != viewport_)
         return false;
     if (event->type() == QEvent::MouseButtonDblClick) {
         sinceDoubleClick_.start();

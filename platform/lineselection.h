@@ -24,6 +24,7 @@ private:
     void selectLineAt(const QPoint &point);
 
     QPlainTextEdit *pane_;
+    QObject *viewport_;
     QElapsedTimer sinceDoubleClick_;
     QPoint doubleClickedAt_;
 };

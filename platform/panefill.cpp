@@ -248,14 +248,16 @@ private:
     // The text is in (whole: the fill is finished) or was replaced.
     void end(bool whole);
 
+    // The flags first: the filler's set-up empties the pane, and what that change
+    // calls may already ask this fill, a child of the pane, whether it has ended.
+    bool adding_ = false;
+    bool ending_ = false;
+    bool ended_ = false;
     QPointer<QPlainTextEdit> pane_;
     std::shared_ptr<const std::string> text_;
     std::string_view rest_;
     PaneFiller filler_;
     QTimer next_;
-    bool adding_ = false;
-    bool ending_ = false;
-    bool ended_ = false;
 };
 
 // Pieces a slice adds, each costing a few milliseconds.
