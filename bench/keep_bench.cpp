@@ -12,11 +12,12 @@ namespace {
 using quiffle::engine::Recipe;
 
 // The options' pass: the shortest word changed is one letter longer than the rule's.
-Recipe optionsRecipe(quiffle::LetterRule letters)
+Recipe optionsRecipe(const benchmark::State &state)
 {
     Recipe recipe;
     recipe.seed = 1;
-    recipe.letters = letters;
+    recipe.letters =
+        state.range(0) == 0 ? quiffle::LetterRule::ascii : quiffle::LetterRule::unicode;
     recipe.options.minimumLength = 5;
     return recipe;
 }
@@ -39,13 +40,13 @@ void scrambleWith(benchmark::State &state, const Recipe &recipe)
 
 void optionsKeepingNothing(benchmark::State &state)
 {
-    scrambleWith(state, optionsRecipe(static_cast<quiffle::LetterRule>(state.range(0))));
+    scrambleWith(state, optionsRecipe(state));
 }
 BENCHMARK(optionsKeepingNothing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void optionsKeepingEveryKind(benchmark::State &state)
 {
-    Recipe recipe = optionsRecipe(static_cast<quiffle::LetterRule>(state.range(0)));
+    Recipe recipe = optionsRecipe(state);
     recipe.options.keepKinds = quiffle::allKeepKinds;
     scrambleWith(state, recipe);
 }
@@ -53,11 +54,32 @@ BENCHMARK(optionsKeepingEveryKind)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 
 void optionsKeepingAPattern(benchmark::State &state)
 {
-    Recipe recipe = optionsRecipe(static_cast<quiffle::LetterRule>(state.range(0)));
+    Recipe recipe = optionsRecipe(state);
     recipe.options.keepPatterns = {"[A-Z][a-z]+ [A-Z][a-z]+"};
     scrambleWith(state, recipe);
 }
 BENCHMARK(optionsKeepingAPattern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A pattern that settles a match only at the end of its line, over a line of
+// matches: each search reads a window, not the rest of the line.
+void patternThatReadsToTheLinesEnd(benchmark::State &state)
+{
+    const std::string line(static_cast<std::size_t>(state.range(0)), 'a');
+    Recipe recipe;
+    recipe.seed = 1;
+    recipe.options.keepPatterns = {"a(?:.*b)?"};
+    const auto prepared = quiffle::engine::prepare(recipe);
+    for (auto _ : state) {
+        quiffle::engine::ScrambleRun run(recipe, *prepared);
+        std::string out = run.scramble(line);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * line.size()));
+}
+BENCHMARK(patternThatReadsToTheLinesEnd)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "core/engine/algorithms.h"
 #include "core/engine/recipefields.h"
 #include "core/settings/settingslocation.h"
 #include "files.h"
@@ -69,7 +70,10 @@ struct Named
     const OptionName *own = nullptr;
     const engine::RecipeField *field = nullptr;
     const DatasetOption *dataset = nullptr;
-    bool takesValue() const { return field || (dataset ? dataset->takesValue : own->takesValue); }
+    bool takesValue() const
+    {
+        return field ? !field->isSwitch : (dataset ? dataset->takesValue : own->takesValue);
+    }
 };
 
 std::optional<Named> findShort(char c)
@@ -116,10 +120,11 @@ void applyField(CommandLine &line, const engine::RecipeField &field, std::string
 {
     if (field.isPath)
         fileName(value, field.flag);
-    if (!field.parse(value, line.recipe))
-        usage(field.invalid, value, field.expected);
+    if (!field.parse(field.isSwitch ? "yes" : value, line.recipe))
+        usage(field.invalid, value,
+              field.explain ? field.explain(value) : std::string(field.expected));
     gapGiven = gapGiven || field.flag == "gap";
-    line.fieldsGiven.emplace_back(&field, std::string(value));
+    line.fieldsGiven.emplace_back(&field, field.isSwitch ? "yes" : std::string(value));
 }
 
 // What the line has said so far that the end of the parse checks.
@@ -337,7 +342,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
 
 std::string VersionText()
 {
-    return "quiffle-cli " QUIFFLE_VERSION_TEXT "\n";
+    return "quiffle-cli " QUIFFLE_VERSION_TEXT "\n" + engine::algorithmsText();
 }
 
 } // namespace quiffle::cli

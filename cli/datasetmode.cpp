@@ -89,12 +89,13 @@ engine::Recipe seededRecipe(const CommandLine &line, std::uint32_t seed)
     return recipe;
 }
 
-std::shared_ptr<const WordList> wordList(const engine::Recipe &recipe)
+// The recipe's lists read and its kept spans compiled, once for every record.
+engine::Prepared prepared(const engine::Recipe &recipe)
 {
-    engine::Result<std::shared_ptr<const WordList>> list = engine::loadWordList(recipe);
-    if (!list)
-        throw IoFailure{"word list: " + list.message()};
-    return *list;
+    engine::Result<engine::Prepared> read = engine::prepare(recipe);
+    if (!read)
+        throw IoFailure{read.message()};
+    return *read;
 }
 
 unsigned processors()
@@ -236,7 +237,7 @@ dataset::DatasetRun runOf(const CommandLine &line, const engine::Recipe &recipe,
 {
     dataset::DatasetRun run;
     run.recipe = recipe;
-    run.wordList = wordList(recipe);
+    run.prepared = prepared(recipe);
     run.variants = line.dataset.variants.value_or(1);
     run.variantFields = line.dataset.variants.has_value();
     run.jobs = line.dataset.jobs.value_or(processors());
@@ -307,7 +308,7 @@ int runDataset(const CommandLine &line, DatasetFormat format)
 int runTextVariants(const CommandLine &line)
 {
     const std::uint32_t seed = runSeed(line);
-    const std::shared_ptr<const WordList> list = wordList(line.recipe);
+    const engine::Prepared lists = prepared(line.recipe);
     if (line.verbose)
         tell("seed " + std::to_string(seed));
     // checkFlags() has made sure of the number, the output's name and the key's.
@@ -315,7 +316,7 @@ int runTextVariants(const CommandLine &line)
     const std::string output = line.output.value_or(std::string());
     for (std::uint64_t variant = 0; variant < variants; ++variant) {
         const std::uint32_t own = engine::derivedSeed(seed, 0, variant);
-        engine::ScrambleRun run(seededRecipe(line, own), list);
+        engine::ScrambleRun run(seededRecipe(line, own), lists);
         InputFile input(line.input);
         const std::string name = withVariant(output, variant);
         OutputFile output(name);

@@ -64,17 +64,39 @@ Options:
 
 Which words change, and how (the defaults are the rule above):
 )" + engine::fieldsHelp(true) +
-           R"(      --key=FILE    write the answer key to FILE: CSV (RFC 4180, UTF-8) with
-                    lines starting with '#' that give the seed, every option
-                    and the versions, then 'line,column,original,scrambled'
-                    and a row for each word that changed. line is 1-based
-                    (a line ends at LF, CR LF or CR); column is the word's
-                    1-based character position in its line (a character is
-                    a UTF-8 code point, or one byte that is not part of
-                    one). '-' is standard output, when --output names a file;
+           R"(      --key=FILE    write the answer key to FILE: CSV (RFC 4180, UTF-8) that
+                    starts with lines of two fields, '# NAME' and its value
+                    (a value a spreadsheet could take for a formula gets a '
+                    before it): the program, the names of the algorithms,
+                    the versions, the seed and every option, and the line
+                    that repeats the run. Then the header
+                    'line,column,original,scrambled,distance,displaced,
+                    max_shift,open_bigrams' and a row for each word that
+                    changed. line is 1-based (a line ends at LF, CR LF or
+                    CR); column is the word's 1-based character position in
+                    its line (a character is a UTF-8 code point, or one byte
+                    that is not part of one). The measures count letters
+                    as the rule does (under --letters=unicode a letter with
+                    its accents is one): distance is the Damerau-Levenshtein
+                    distance (optimal string alignment; left empty for a
+                    word of more than 1000 letters), displaced the letters
+                    not at their old place, max_shift the largest move of
+                    one letter (the k-th of a letter taken to be the k-th
+                    in the result), open_bigrams the share of the word's
+                    open bigrams (ordered pairs of letters with at most two
+                    letters between them) that the result keeps.
+                    '-' is standard output, when --output names a file;
                     a reader that stops early (| head) ends the key there,
                     and OUT is still written whole. The key is never the
                     input or the output: such a --key is refused.
+
+Reproducibility:
+  The same seed, options and input give the same output, and the same key, in
+  every release that names the same algorithms: --version and the key's header
+  name the one for each mode (shuffle/1, swap/1...), for the letter rule
+  (ascii/1, unicode/1, the latter with the versions of ICU and Unicode), for
+  the kept spans (keep/1) and for the seeds of a dataset's records
+  (splitmix64/1). A release that changes what a seed gives takes a new number.
 
 Datasets and variants (a name ending in .jsonl, .ndjson, .csv or .tsv chooses
 the format):
@@ -165,7 +187,9 @@ Memory:
   are settled and needs no more memory than other text. With scramble
   options (--share, --mode, --key...), a long word that ICU must read (Hangul,
   letters with combining accents) needs up to about eight times its length.
-  The output is the same either way. A --word-list is read once
+  The output is the same either way. With --keep or --keep-pattern the kept
+  spans are found a line at a time, so a line is held whole, however long
+  it is. A --word-list and the --keep-words are read once
   and held in memory for the whole run; the --key is written as the output
   is, a piece at a time. When memory runs out, the run
   ends with status 1 and a message, and OUT is left as it was.
@@ -190,6 +214,9 @@ Examples:
   quiffle-cli --column=text data.csv         scramble a CSV file's column
   quiffle-cli --variants=5 story.txt -o story-{n}.txt
                                              five copies, story-0 to story-4
+  quiffle-cli -s 3 --keep=urls,code,placeholders prompts.txt
+                                             addresses, code and {name}
+                                             as written
   zcat book.txt.gz | quiffle-cli | less      scramble a stream
   quiffle-cli --worksheet=sheet.pdf --versions=3 --layout=large story.txt
                                              three large-print versions, each

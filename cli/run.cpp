@@ -106,7 +106,7 @@ void scramble(InputFile &input, OutputFile &output, ProgressBar &bar, engine::Sc
 
 namespace {
 
-// Opened once, before any output is: a word list that cannot be read stops the run.
+// Opened once, before any output is: a list that cannot be read stops the run.
 // Without a seed of its own the run starts from the time of day.
 std::unique_ptr<engine::ScrambleRun> openRun(const CommandLine &line)
 {
@@ -115,7 +115,7 @@ std::unique_ptr<engine::ScrambleRun> openRun(const CommandLine &line)
     engine::Result<std::unique_ptr<engine::ScrambleRun>> run =
         engine::ScrambleRun::open(line.recipe);
     if (!run)
-        throw IoFailure{"word list: " + run.message()};
+        throw IoFailure{run.message()};
     return std::move(*run);
 }
 

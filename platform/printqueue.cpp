@@ -21,6 +21,7 @@
 #include "core/files/filewriter.h"
 #include "platform/coretexts.h"
 #include "platform/failure.h"
+#include "platform/qtstrings.h"
 
 namespace quiffle {
 
@@ -295,8 +296,8 @@ void writePdfFile(const QString &path, const QByteArray &pdf)
                                 ? QCoreApplication::translate("TextFiles", "Cannot write file %1")
                                 : QCoreApplication::translate("TextFiles", "Cannot create file %1");
     // The system's reason on a line of its own, as for text files.
-    throw Failure(reason.isEmpty() ? message.arg(path)
-                                   : message.arg(path) + QStringLiteral(".\r") + reason);
+    throw Failure(reason.isEmpty() ? message.arg(shownPath(path))
+                                   : message.arg(shownPath(path)) + QStringLiteral(".\r") + reason);
 }
 
 } // namespace quiffle

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "platform/failure.h"
+#include "platform/qtstrings.h"
 #include "platform/settingslocation.h"
 
 namespace quiffle {
@@ -65,9 +66,9 @@ Result<> SettingsFile::check(const FileError &error) const
 {
     if (error.ok())
         return {};
-    return Result<>::failed(
-        withReason(QCoreApplication::translate("SettingsFile", "Unable to write to %1").arg(path_),
-                   error.reason));
+    return Result<>::failed(withReason(
+        QCoreApplication::translate("SettingsFile", "Unable to write to %1").arg(shownPath(path_)),
+        error.reason));
 }
 
 } // namespace quiffle

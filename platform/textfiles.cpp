@@ -11,6 +11,7 @@
 #include "platform/coretexts.h"
 #include "platform/failure.h"
 #include "platform/panetext.h"
+#include "platform/qtstrings.h"
 
 namespace quiffle {
 
@@ -47,9 +48,10 @@ Result<TextFileContent> readTextFile(const QString &path)
         // in memory, not twice.
         const FileRead read = readWholeFile(fsPath(path));
         if (!read.error.ok())
-            return Result<TextFileContent>::failed(withReason(
-                QCoreApplication::translate("TextFiles", "Cannot open file %1").arg(path),
-                read.error.reason));
+            return Result<TextFileContent>::failed(
+                withReason(QCoreApplication::translate("TextFiles", "Cannot open file %1")
+                               .arg(shownPath(path)),
+                           read.error.reason));
         decoded = decodeTextFile(read.bytes);
     }
     QString changed = charactersPaneBreaks(decoded.text);
@@ -78,9 +80,9 @@ Result<> writeTextFile(const QString &path, const std::string &bytes)
             withReason(QCoreApplication::translate("TextFiles", "Stream write error"),
                        path.toStdString() + ": " + coreText(error.reason).toStdString()));
     default:
-        return Result<>::failed(
-            withReason(QCoreApplication::translate("TextFiles", "Cannot create file %1").arg(path),
-                       error.reason));
+        return Result<>::failed(withReason(
+            QCoreApplication::translate("TextFiles", "Cannot create file %1").arg(shownPath(path)),
+            error.reason));
     }
 }
 

@@ -325,6 +325,22 @@ Lösungsschlüssel speichern... im Menü Datei schreibt jedes Wort, das der letz
 <byte value="xd"/>
 quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, und derselbe Startwert ergibt in beiden denselben Text: siehe quiffle-cli --help.</translation>
     </message>
+    <message>
+        <source>an empty pattern keeps nothing</source>
+        <translation>ein leeres Muster bewahrt nichts</translation>
+    </message>
+    <message>
+        <source>a pattern is matched within a line and cannot hold a line break</source>
+        <translation>ein Muster wird innerhalb einer Zeile gesucht und kann keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>word list: %1</source>
+        <translation>Wortliste: %1</translation>
+    </message>
+    <message>
+        <source>words to keep: %1</source>
+        <translation>zu bewahrende Wörter: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -581,6 +597,89 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     <message>
         <source>Script %1</source>
         <translation>Skript %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeepBox</name>
+    <message>
+        <source>Web &amp;addresses</source>
+        <translation>&amp;Webadressen</translation>
+    </message>
+    <message>
+        <source>E-&amp;mail addresses</source>
+        <translation>E-&amp;Mail-Adressen</translation>
+    </message>
+    <message>
+        <source>Han&amp;dles (@name)</source>
+        <translation>&amp;Benutzernamen (@name)</translation>
+    </message>
+    <message>
+        <source>Hash&amp;tags (#tag)</source>
+        <translation>&amp;Hashtags (#tag)</translation>
+    </message>
+    <message>
+        <source>C&amp;ode in backticks</source>
+        <translation>&amp;Code in Backticks</translation>
+    </message>
+    <message>
+        <source>&amp;Placeholders ({name}, %s)</source>
+        <translation>&amp;Platzhalter ({name}, %s)</translation>
+    </message>
+    <message>
+        <source>Kept as written</source>
+        <translation>Unverändert bewahrt</translation>
+    </message>
+    <message>
+        <source>Patterns (RE2), one a l&amp;ine:</source>
+        <translation>Muster (RE2), eines je &amp;Zeile:</translation>
+    </message>
+    <message>
+        <source>Patterns to keep</source>
+        <translation>Zu bewahrende Muster</translation>
+    </message>
+    <message>
+        <source>Keep &amp;words that start with a capital</source>
+        <translation>&amp;Wörter mit großem Anfangsbuchstaben bewahren</translation>
+    </message>
+    <message>
+        <source>No words to keep</source>
+        <translation>Keine zu bewahrenden Wörter</translation>
+    </message>
+    <message>
+        <source>File of words to keep</source>
+        <translation>Datei der zu bewahrenden Wörter</translation>
+    </message>
+    <message>
+        <source>Words to &amp;Keep...</source>
+        <translation>Zu bewahrende Wö&amp;rter...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear the words to keep</source>
+        <translation>Zu bewahrende Wörter entfernen</translation>
+    </message>
+    <message>
+        <source>Line %1 cannot be used: %2</source>
+        <translation>Zeile %1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>Words to Keep</source>
+        <translation>Zu bewahrende Wörter</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.dic *.txt)</source>
+        <translation>Wortlisten (*.dic *.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The file holds no words.</source>
+        <translation>Die Datei enthält keine Wörter.</translation>
     </message>
 </context>
 <context>
@@ -1136,12 +1235,6 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
         <translation>Lösungsschlüssel speichern...</translation>
     </message>
     <message>
-        <source>The word list cannot be read.
-%1</source>
-        <translation>Die Wortliste kann nicht gelesen werden.
-%1</translation>
-    </message>
-    <message>
         <source>Seed of the last run: %1</source>
         <translation>Startwert des letzten Durchlaufs: %1</translation>
     </message>
@@ -1273,6 +1366,12 @@ Buchstaben aller Alphabete einschalten und erneut mischen?</translation>
         <translation>Der Lösungsschlüssel wird gespeichert...</translation>
     </message>
     <message>
+        <source>A list of words cannot be read.
+%1</source>
+        <translation>Eine Wortliste kann nicht gelesen werden.
+%1</translation>
+    </message>
+    <message>
         <source>Worksheet...</source>
         <translation>Arbeitsblatt...</translation>
     </message>
@@ -1315,6 +1414,12 @@ Buchstaben aller Alphabete einschalten und erneut mischen?</translation>
     <message>
         <source>Marking the changed words...</source>
         <translation>Die veränderten Wörter werden markiert...</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read.
+%1</source>
+        <translation>Die Wortliste kann nicht gelesen werden.
+%1</translation>
     </message>
 </context>
 <context>

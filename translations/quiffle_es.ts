@@ -325,6 +325,22 @@ Guardar clave de respuestas..., en el menú Archivo, escribe cada palabra que ca
 <byte value="xd"/>
 quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, y la misma semilla da el mismo texto en ambos: véase quiffle-cli --help.</translation>
     </message>
+    <message>
+        <source>an empty pattern keeps nothing</source>
+        <translation>un patrón vacío no conserva nada</translation>
+    </message>
+    <message>
+        <source>a pattern is matched within a line and cannot hold a line break</source>
+        <translation>un patrón se busca dentro de una línea y no puede contener un salto de línea</translation>
+    </message>
+    <message>
+        <source>word list: %1</source>
+        <translation>lista de palabras: %1</translation>
+    </message>
+    <message>
+        <source>words to keep: %1</source>
+        <translation>palabras que conservar: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -581,6 +597,89 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     <message>
         <source>Script %1</source>
         <translation>Alfabeto %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeepBox</name>
+    <message>
+        <source>Web &amp;addresses</source>
+        <translation>&amp;Direcciones web</translation>
+    </message>
+    <message>
+        <source>E-&amp;mail addresses</source>
+        <translation>Correos &amp;electrónicos</translation>
+    </message>
+    <message>
+        <source>Han&amp;dles (@name)</source>
+        <translation>&amp;Usuarios (@nombre)</translation>
+    </message>
+    <message>
+        <source>Hash&amp;tags (#tag)</source>
+        <translation>&amp;Hashtags (#tag)</translation>
+    </message>
+    <message>
+        <source>C&amp;ode in backticks</source>
+        <translation>&amp;Código entre comillas invertidas</translation>
+    </message>
+    <message>
+        <source>&amp;Placeholders ({name}, %s)</source>
+        <translation>&amp;Marcadores ({name}, %s)</translation>
+    </message>
+    <message>
+        <source>Kept as written</source>
+        <translation>Se conserva tal cual</translation>
+    </message>
+    <message>
+        <source>Patterns (RE2), one a l&amp;ine:</source>
+        <translation>Patrones (RE2), uno por lí&amp;nea:</translation>
+    </message>
+    <message>
+        <source>Patterns to keep</source>
+        <translation>Patrones que conservar</translation>
+    </message>
+    <message>
+        <source>Keep &amp;words that start with a capital</source>
+        <translation>Conservar las palabras que empiezan con ma&amp;yúscula</translation>
+    </message>
+    <message>
+        <source>No words to keep</source>
+        <translation>Ninguna palabra que conservar</translation>
+    </message>
+    <message>
+        <source>File of words to keep</source>
+        <translation>Archivo de palabras que conservar</translation>
+    </message>
+    <message>
+        <source>Words to &amp;Keep...</source>
+        <translation>&amp;Palabras que conservar...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Clear the words to keep</source>
+        <translation>Quitar las palabras que conservar</translation>
+    </message>
+    <message>
+        <source>Line %1 cannot be used: %2</source>
+        <translation>La línea %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>Words to Keep</source>
+        <translation>Palabras que conservar</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.dic *.txt)</source>
+        <translation>Listas de palabras (*.dic *.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The file holds no words.</source>
+        <translation>El archivo no contiene palabras.</translation>
     </message>
 </context>
 <context>
@@ -1136,12 +1235,6 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
         <translation>Guardar clave de respuestas...</translation>
     </message>
     <message>
-        <source>The word list cannot be read.
-%1</source>
-        <translation>No se puede leer la lista de palabras.
-%1</translation>
-    </message>
-    <message>
         <source>Seed of the last run: %1</source>
         <translation>Semilla de la última pasada: %1</translation>
     </message>
@@ -1273,6 +1366,12 @@ Turn on Letters of All Alphabets and scramble again?</source>
         <translation>Guardando la clave de respuestas...</translation>
     </message>
     <message>
+        <source>A list of words cannot be read.
+%1</source>
+        <translation>No se puede leer una lista de palabras.
+%1</translation>
+    </message>
+    <message>
         <source>Worksheet...</source>
         <translation>Ficha de ejercicios...</translation>
     </message>
@@ -1315,6 +1414,12 @@ Turn on Letters of All Alphabets and scramble again?</source>
     <message>
         <source>Marking the changed words...</source>
         <translation>Marcando las palabras cambiadas...</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read.
+%1</source>
+        <translation>No se puede leer la lista de palabras.
+%1</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,22 @@ Enregistrer le corrigé..., dans le menu Fichier, écrit chaque mot changé par 
 <byte value="xd"/>
 quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options, et la même graine donne le même texte dans les deux : voir quiffle-cli --help.</translation>
     </message>
+    <message>
+        <source>an empty pattern keeps nothing</source>
+        <translation>un motif vide ne garde rien</translation>
+    </message>
+    <message>
+        <source>a pattern is matched within a line and cannot hold a line break</source>
+        <translation>un motif est cherché dans une ligne et ne peut pas contenir de saut de ligne</translation>
+    </message>
+    <message>
+        <source>word list: %1</source>
+        <translation>liste de mots : %1</translation>
+    </message>
+    <message>
+        <source>words to keep: %1</source>
+        <translation>mots à garder : %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -581,6 +597,89 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
     <message>
         <source>Script %1</source>
         <translation>Script %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeepBox</name>
+    <message>
+        <source>Web &amp;addresses</source>
+        <translation>&amp;Adresses web</translation>
+    </message>
+    <message>
+        <source>E-&amp;mail addresses</source>
+        <translation>Adresses e-&amp;mail</translation>
+    </message>
+    <message>
+        <source>Han&amp;dles (@name)</source>
+        <translation>&amp;Identifiants (@nom)</translation>
+    </message>
+    <message>
+        <source>Hash&amp;tags (#tag)</source>
+        <translation>&amp;Hashtags (#tag)</translation>
+    </message>
+    <message>
+        <source>C&amp;ode in backticks</source>
+        <translation>&amp;Code entre accents graves</translation>
+    </message>
+    <message>
+        <source>&amp;Placeholders ({name}, %s)</source>
+        <translation>&amp;Espaces réservés ({name}, %s)</translation>
+    </message>
+    <message>
+        <source>Kept as written</source>
+        <translation>Gardé tel quel</translation>
+    </message>
+    <message>
+        <source>Patterns (RE2), one a l&amp;ine:</source>
+        <translation>Motifs (RE2), un par l&amp;igne :</translation>
+    </message>
+    <message>
+        <source>Patterns to keep</source>
+        <translation>Motifs à garder</translation>
+    </message>
+    <message>
+        <source>Keep &amp;words that start with a capital</source>
+        <translation>Garder les mots commençant par une ma&amp;juscule</translation>
+    </message>
+    <message>
+        <source>No words to keep</source>
+        <translation>Aucun mot à garder</translation>
+    </message>
+    <message>
+        <source>File of words to keep</source>
+        <translation>Fichier des mots à garder</translation>
+    </message>
+    <message>
+        <source>Words to &amp;Keep...</source>
+        <translation>Mots à &amp;garder...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Clear the words to keep</source>
+        <translation>Retirer les mots à garder</translation>
+    </message>
+    <message>
+        <source>Line %1 cannot be used: %2</source>
+        <translation>La ligne %1 n’est pas utilisable : %2</translation>
+    </message>
+    <message>
+        <source>Words to Keep</source>
+        <translation>Mots à garder</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.dic *.txt)</source>
+        <translation>Listes de mots (*.dic *.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file holds no words.</source>
+        <translation>Le fichier ne contient aucun mot.</translation>
     </message>
 </context>
 <context>
@@ -1136,12 +1235,6 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
         <translation>Enregistrer le corrigé...</translation>
     </message>
     <message>
-        <source>The word list cannot be read.
-%1</source>
-        <translation>La liste de mots ne peut pas être lue.
-%1</translation>
-    </message>
-    <message>
         <source>Seed of the last run: %1</source>
         <translation>Graine du dernier traitement&#xa0;: %1</translation>
     </message>
@@ -1273,6 +1366,12 @@ Activer Lettres de tous les alphabets et mélanger à nouveau ?</translation>
         <translation>Enregistrement du corrigé...</translation>
     </message>
     <message>
+        <source>A list of words cannot be read.
+%1</source>
+        <translation>Une liste de mots ne peut pas être lue.
+%1</translation>
+    </message>
+    <message>
         <source>Worksheet...</source>
         <translation>Fiche d’exercices...</translation>
     </message>
@@ -1315,6 +1414,12 @@ Activer Lettres de tous les alphabets et mélanger à nouveau ?</translation>
     <message>
         <source>Marking the changed words...</source>
         <translation>Signalement des mots modifiés...</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read.
+%1</source>
+        <translation>La liste de mots ne peut pas être lue.
+%1</translation>
     </message>
 </context>
 <context>

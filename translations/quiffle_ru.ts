@@ -325,6 +325,22 @@ quiffle-cli --help.</source>
 <byte value="xd"/>
 quiffle-cli делает то же самое в терминале или сценарии, с теми же параметрами, и одно и то же начальное значение даёт в обоих один и тот же текст: см. quiffle-cli --help.</translation>
     </message>
+    <message>
+        <source>an empty pattern keeps nothing</source>
+        <translation>пустой шаблон ничего не сохраняет</translation>
+    </message>
+    <message>
+        <source>a pattern is matched within a line and cannot hold a line break</source>
+        <translation>шаблон ищется в пределах строки и не может содержать перевод строки</translation>
+    </message>
+    <message>
+        <source>word list: %1</source>
+        <translation>список слов: %1</translation>
+    </message>
+    <message>
+        <source>words to keep: %1</source>
+        <translation>сохраняемые слова: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -581,6 +597,89 @@ quiffle-cli делает то же самое в терминале или сц�
     <message>
         <source>Script %1</source>
         <translation>Набор символов %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeepBox</name>
+    <message>
+        <source>Web &amp;addresses</source>
+        <translation>&amp;Веб-адреса</translation>
+    </message>
+    <message>
+        <source>E-&amp;mail addresses</source>
+        <translation>Адреса &amp;эл. почты</translation>
+    </message>
+    <message>
+        <source>Han&amp;dles (@name)</source>
+        <translation>&amp;Имена пользователей (@имя)</translation>
+    </message>
+    <message>
+        <source>Hash&amp;tags (#tag)</source>
+        <translation>&amp;Хештеги (#тег)</translation>
+    </message>
+    <message>
+        <source>C&amp;ode in backticks</source>
+        <translation>&amp;Код в обратных кавычках</translation>
+    </message>
+    <message>
+        <source>&amp;Placeholders ({name}, %s)</source>
+        <translation>&amp;Заполнители ({name}, %s)</translation>
+    </message>
+    <message>
+        <source>Kept as written</source>
+        <translation>Оставить как есть</translation>
+    </message>
+    <message>
+        <source>Patterns (RE2), one a l&amp;ine:</source>
+        <translation>Шаблоны (RE2), по одному в &amp;строке:</translation>
+    </message>
+    <message>
+        <source>Patterns to keep</source>
+        <translation>Сохраняемые шаблоны</translation>
+    </message>
+    <message>
+        <source>Keep &amp;words that start with a capital</source>
+        <translation>Сохранять слова с за&amp;главной буквы</translation>
+    </message>
+    <message>
+        <source>No words to keep</source>
+        <translation>Нет сохраняемых слов</translation>
+    </message>
+    <message>
+        <source>File of words to keep</source>
+        <translation>Файл сохраняемых слов</translation>
+    </message>
+    <message>
+        <source>Words to &amp;Keep...</source>
+        <translation>Сохраняемые сл&amp;ова...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Clear the words to keep</source>
+        <translation>Убрать сохраняемые слова</translation>
+    </message>
+    <message>
+        <source>Line %1 cannot be used: %2</source>
+        <translation>Строку %1 нельзя использовать: %2</translation>
+    </message>
+    <message>
+        <source>Words to Keep</source>
+        <translation>Сохраняемые слова</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.dic *.txt)</source>
+        <translation>Списки слов (*.dic *.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The file holds no words.</source>
+        <translation>В файле нет слов.</translation>
     </message>
 </context>
 <context>
@@ -1136,12 +1235,6 @@ quiffle-cli делает то же самое в терминале или сц�
         <translation>Сохранить ключ ответов...</translation>
     </message>
     <message>
-        <source>The word list cannot be read.
-%1</source>
-        <translation>Не удаётся прочитать список слов.
-%1</translation>
-    </message>
-    <message>
         <source>Seed of the last run: %1</source>
         <translation>Начальное значение последней обработки: %1</translation>
     </message>
@@ -1273,6 +1366,12 @@ Turn on Letters of All Alphabets and scramble again?</source>
         <translation>Сохраняется ключ ответов...</translation>
     </message>
     <message>
+        <source>A list of words cannot be read.
+%1</source>
+        <translation>Не удаётся прочитать список слов.
+%1</translation>
+    </message>
+    <message>
         <source>Worksheet...</source>
         <translation>Рабочий лист...</translation>
     </message>
@@ -1315,6 +1414,12 @@ Turn on Letters of All Alphabets and scramble again?</source>
     <message>
         <source>Marking the changed words...</source>
         <translation>Отмечаются изменённые слова...</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read.
+%1</source>
+        <translation>Не удаётся прочитать список слов.
+%1</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@
 #include "platform/failure.h"
 #include "platform/fonts.h"
 #include "platform/panelayout.h"
+#include "platform/qtstrings.h"
 #include "platform/settingsfile.h"
 #include "ui/menuitemaccessible.h"
 #include "ui/panels.h"
@@ -506,10 +507,13 @@ void TFormMain::fileDropped(const QMimeData *data)
                 OpenFile(files.local.front());
                 return;
             }
+            QStringList shown;
+            for (const QString &other : files.other)
+                shown << shownPath(other);
             MessageRequest error;
             error.kind = MessageKind::Error;
             error.text = tr("Only a file on this computer can be opened. This is not one:\r%1")
-                             .arg(files.other.join(QLatin1Char('\r')));
+                             .arg(shown.join(QLatin1Char('\r')));
             error.buttons = Ok;
             dialogs_.message(error);
         });

@@ -86,7 +86,7 @@ void TFormMain::OpenSourceFile(const QString &Path)
     if (!isExistingFile(Path)) {
         MessageRequest error;
         error.kind = MessageKind::Error;
-        error.text = tr("File '%1' does not exist.").arg(Path);
+        error.text = tr("File '%1' does not exist.").arg(shownPath(Path));
         error.buttons = Ok;
         dialogs_.message(error);
         ShowFileNames();
@@ -95,7 +95,7 @@ void TFormMain::OpenSourceFile(const QString &Path)
     // The whole file is read before anything changes, so that a failed read leaves
     // the pane and the document as they were.
     const QFileInfo file(Path);
-    const QString opening = tr("Opening %1...").arg(file.fileName());
+    const QString opening = tr("Opening %1...").arg(shownPath(file.fileName()));
     Result<TextFileContent> content = [&] {
         const BusyStatus busy(StatusText, opening, static_cast<std::size_t>(file.size()));
         return readTextFile(Path);
@@ -156,7 +156,8 @@ bool TFormMain::saveDocument(PaneDocument &doc, const QString &path, PendingFail
     if (!file)
         return false;
     const Result<> written = [&] {
-        const BusyStatus busy(StatusText, tr("Saving %1...").arg(QFileInfo(path).fileName()),
+        const BusyStatus busy(StatusText,
+                              tr("Saving %1...").arg(shownPath(QFileInfo(path).fileName())),
                               file->bytes.size());
         return writeTextFile(path, file->bytes);
     }();

@@ -16,6 +16,7 @@
 #include "platform/accesskeys.h"
 #include "platform/coretexts.h"
 #include "platform/failure.h"
+#include "platform/qtstrings.h"
 #include "platform/settingsfile.h"
 #include "ui/busystatus.h"
 #include "ui/panels.h"
@@ -31,7 +32,7 @@ struct TFormMain::LastRun
     std::string source; // the part of the text the run got through
     std::uint32_t seed;
     engine::Recipe recipe;
-    std::shared_ptr<const WordList> list;
+    engine::Prepared prepared;
 };
 
 namespace {
@@ -121,7 +122,7 @@ std::unique_ptr<engine::ScrambleRun> TFormMain::openScrambleRun()
     // off the window's thread: a big list must not freeze the window.
     engine::Result<std::unique_ptr<engine::ScrambleRun>> run = openScrambleRunAside(recipe_);
     if (!run)
-        throw Failure(tr("The word list cannot be read.\n%1").arg(coreText(run.message())));
+        throw Failure(tr("A list of words cannot be read.\n%1").arg(coreText(run.message())));
     lastRunSeed_ = (*run)->startSeed();
     setQuiffleToolTip(tr("Seed of the last run: %1").arg(*lastRunSeed_));
     return std::move(*run);
@@ -139,7 +140,7 @@ const std::string &TFormMain::finishScrambleRun(const engine::ScrambleRun &run,
         last->source = std::move(snapshot);
     last->seed = run.startSeed();
     last->recipe = run.recipe();
-    last->list = run.wordList();
+    last->prepared = run.prepared();
     lastRun_ = std::move(last);
     return lastRun_->source;
 }
@@ -170,7 +171,7 @@ ChangedWordMarks::Finder TFormMain::changedWordsFinder() const
     return [last] {
         engine::Recipe recipe = last->recipe;
         recipe.seed = last->seed;
-        engine::ScrambleRun run(recipe, last->list);
+        engine::ScrambleRun run(recipe, last->prepared);
         PlaceSink sink;
         run.setKeySink(&sink);
         ChangedWordMarks::Found found;
@@ -186,11 +187,11 @@ void TFormMain::refuseKeyOverDocument(const QString &path) const
 {
     const std::string target = path.toStdString();
     if (!SourceFileName().isEmpty() && samePathTarget(target, SourceFileName().toStdString()))
-        throw Failure(
-            tr("The answer key cannot be saved as %1: that is the source file.").arg(path));
+        throw Failure(tr("The answer key cannot be saved as %1: that is the source file.")
+                          .arg(shownPath(path)));
     if (!ProcessedFileName().isEmpty() && samePathTarget(target, ProcessedFileName().toStdString()))
-        throw Failure(
-            tr("The answer key cannot be saved as %1: that is the processed file.").arg(path));
+        throw Failure(tr("The answer key cannot be saved as %1: that is the processed file.")
+                          .arg(shownPath(path)));
 }
 
 void TFormMain::SaveAnswerKey1Click()
@@ -216,7 +217,7 @@ void TFormMain::SaveAnswerKey1Click()
     // banners and the next run as if this never drew.
     engine::Recipe recipe = last.recipe;
     recipe.seed = last.seed;
-    engine::ScrambleRun run(recipe, last.list);
+    engine::ScrambleRun run(recipe, last.prepared);
     engine::CsvKeySink sink;
     run.setKeySink(&sink);
     (void)run.scramble(last.source);
@@ -230,7 +231,7 @@ void TFormMain::SaveAnswerKey1Click()
     if (error.ok())
         error = writer.commit();
     if (!error.ok())
-        throw Failure(withReason(tr("Unable to write to %1").arg(*path), error.reason));
+        throw Failure(withReason(tr("Unable to write to %1").arg(shownPath(*path)), error.reason));
 }
 
 } // namespace quiffle

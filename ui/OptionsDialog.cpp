@@ -20,6 +20,7 @@
 #include "platform/coretexts.h"
 #include "platform/dialogs.h"
 #include "ui/fieldshortcut.h"
+#include "ui/keepbox.h"
 
 namespace quiffle {
 
@@ -81,7 +82,11 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     : QDialog(parent), dialogs_(dialogs)
 {
     setWindowTitle(tr("Scramble Options"));
-    auto *layout = new QVBoxLayout(this);
+    auto *whole = new QVBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    auto *layout = new QVBoxLayout;
+    columns->addLayout(layout);
+    whole->addLayout(columns);
 
     auto *seedBox = new QGroupBox(tr("Seed"), this);
     auto *seedLayout = new QFormLayout(seedBox);
@@ -159,6 +164,8 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     listLayout->addWidget(chooseWordList);
     listLayout->addWidget(clearWordList);
     layout->addWidget(listBox);
+    keep = new KeepBox(this, dialogs_);
+    columns->addWidget(keep);
 
     // Beside the box, not in it: Qt's box lets Tab reach either its reset button or
     // the others, never all, and a reader announces it as an unnamed panel.
@@ -168,7 +175,7 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(restoreDefaultsButton);
     bottom->addWidget(buttons, 1);
-    layout->addLayout(bottom);
+    whole->addLayout(bottom);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -185,6 +192,7 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     connect(group, &QButtonGroup::buttonToggled, this, [this] { updateEnabled(); });
     connect(seedText, &QLineEdit::textChanged, this, [this] { updateEnabled(); });
     connect(mode, &QComboBox::currentIndexChanged, this, [this] { updateEnabled(); });
+    keep->onChange([this] { updateEnabled(); });
 
     show(options, seed);
 }
@@ -199,6 +207,7 @@ void OptionsDialog::show(const ScrambleOptions &options, std::optional<std::uint
     gap->setValue(options.gap);
     only->setCurrentIndex(only->findData(static_cast<int>(options.only)));
     wordListPath->setText(QString::fromStdString(options.wordList));
+    keep->show(options);
     updateEnabled();
 }
 
@@ -213,7 +222,8 @@ void OptionsDialog::updateEnabled()
     gap->setEnabled(options().usesGap());
     clearWordList->setEnabled(!wordListPath->text().isEmpty());
     buttons->button(QDialogButtonBox::Ok)
-        ->setEnabled(randomSeed->isChecked() || parseSeedText(seedText->text().toStdString()));
+        ->setEnabled((randomSeed->isChecked() || parseSeedText(seedText->text().toStdString())) &&
+                     keep->valid());
 }
 
 ScrambleOptions OptionsDialog::options() const
@@ -225,6 +235,7 @@ ScrambleOptions OptionsDialog::options() const
     o.gap = gap->value();
     o.only = static_cast<MovableLetters>(only->currentData().toInt());
     o.wordList = wordListPath->text().toStdString();
+    keep->fill(o);
     return o;
 }
 

@@ -27,6 +27,7 @@ class QSpinBox;
 namespace quiffle {
 
 class Dialogs;
+class KeepBox;
 
 class OptionsDialog : public QDialog
 {
@@ -57,6 +58,7 @@ public:
     QLineEdit *wordListPath = nullptr;
     QPushButton *chooseWordList = nullptr;
     QPushButton *clearWordList = nullptr;
+    KeepBox *keep = nullptr;
     QDialogButtonBox *buttons = nullptr;
     QPushButton *restoreDefaultsButton = nullptr;
 

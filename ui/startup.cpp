@@ -14,6 +14,7 @@
 #include "platform/coretexts.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/qtstrings.h"
 #include "platform/services.h"
 #include "platform/translations.h"
 #include "ui/About.h"
@@ -58,11 +59,11 @@ void tellOfKeptCopies(Dialogs &dialogs, QWidget *owner)
         MessageRequest request;
         request.kind = MessageKind::Information;
         request.title = coreText(ApplicationTitle);
-        request.text =
-            QCoreApplication::translate("Startup",
-                                        "Saving %1 was stopped before it was finished, so the "
-                                        "file may be incomplete.\rIts previous text is kept in %2.")
-                .arg(QFile::decodeName(kept.file.c_str()), QFile::decodeName(kept.copy.c_str()));
+        request.text = QCoreApplication::translate(
+                           "Startup", "Saving %1 was stopped before it was finished, so the "
+                                      "file may be incomplete.\rIts previous text is kept in %2.")
+                           .arg(shownPath(QFile::decodeName(kept.file.c_str())),
+                                shownPath(QFile::decodeName(kept.copy.c_str())));
         request.buttons = Ok;
         request.owner = owner;
         dialogs.message(request);

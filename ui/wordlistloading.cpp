@@ -8,12 +8,12 @@ namespace quiffle {
 engine::Result<std::unique_ptr<engine::ScrambleRun>>
 openScrambleRunAside(const engine::Recipe &recipe)
 {
-    using ListRead = engine::Result<std::shared_ptr<const WordList>>;
-    ListRead list = ListRead::failed({}); // until the read gives its own
-    runAside([&] { list = engine::loadWordList(recipe); });
-    if (!list)
-        return engine::Result<std::unique_ptr<engine::ScrambleRun>>::failed(list.message());
-    return std::make_unique<engine::ScrambleRun>(recipe, std::move(*list));
+    using Prepared = engine::Result<engine::Prepared>;
+    Prepared prepared = Prepared::failed({}); // until the read gives its own
+    runAside([&] { prepared = engine::prepare(recipe); });
+    if (!prepared)
+        return engine::Result<std::unique_ptr<engine::ScrambleRun>>::failed(prepared.message());
+    return std::make_unique<engine::ScrambleRun>(recipe, std::move(*prepared));
 }
 
 } // namespace quiffle

@@ -6,22 +6,6 @@
 
 namespace quiffle::dataset {
 
-namespace {
-
-constexpr std::string_view lineEnd = "\r\n";
-constexpr std::string_view repeatLine = "# repeat with: ";
-
-// A comment stays one line, whatever a path holds.
-std::string oneLine(std::string text)
-{
-    for (char &c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return text;
-}
-
-} // namespace
-
 void DatasetKeySink::at(std::uint64_t record, std::uint64_t variant, std::string_view field)
 {
     prefix_ = std::to_string(record) + "," + std::to_string(variant) + ",";
@@ -40,23 +24,19 @@ void DatasetKeySink::changedWord(const ChangedWord &word)
 std::string datasetKeyHeader(std::string_view program, const engine::Recipe &recipe,
                              std::uint32_t seed, std::span<const DatasetSetting> settings)
 {
-    const std::string run = engine::answerKeyHeader(program, recipe, seed);
-    // The run's header ends with its column line; the comments come before it.
-    const std::size_t columns = run.rfind(lineEnd, run.size() - lineEnd.size() - 1) + 2;
     std::string header;
     std::string flags;
-    // A setting without a value is a flag alone.
+    // A setting without a value is a flag alone, "yes" in its comment line.
     for (const auto &[flag, value] : settings) {
-        header += "# " + flag + (value.empty() ? "" : ": " + oneLine(value)) + std::string(lineEnd);
-        flags += " --" + flag + (value.empty() ? "" : "=" + engine::shellQuoted(value));
+        engine::appendKeyComment(header, flag, value.empty() ? "yes" : value);
+        flags += (flags.empty() ? "--" : " --") + flag +
+                 (value.empty() ? "" : "=" + engine::shellQuoted(value));
     }
-    header += "# record seeds: " + std::string(engine::derivedSeedAlgorithm) +
-              " (the seed of record r, variant v from the seed above)" + std::string(lineEnd);
-    std::string comments = run.substr(0, columns);
-    const std::size_t repeat = comments.find(repeatLine);
-    if (repeat != std::string::npos)
-        comments.insert(comments.find(lineEnd, repeat), oneLine(flags));
-    return comments + header + "record,variant,field," + run.substr(columns);
+    engine::appendKeyComment(header, "record seeds",
+                             std::string(engine::derivedSeedAlgorithm) +
+                                 " (the seed of record r and variant v from the seed above)");
+    return engine::answerKeyComments(program, recipe, seed, flags) + header +
+           "record,variant,field," + std::string(engine::answerKeyColumns());
 }
 
 } // namespace quiffle::dataset

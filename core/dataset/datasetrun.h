@@ -12,15 +12,15 @@
 
 #include "core/dataset/recordformat.h"
 #include "core/engine/recipe.h"
-#include "core/scramble/wordlist.h"
+#include "core/engine/scramblerun.h"
 
 namespace quiffle::dataset {
 
 struct DatasetRun
 {
-    engine::Recipe recipe; // its seed (which it must have) is the run's, the records' own
-                           // are derived from
-    std::shared_ptr<const WordList> wordList;
+    engine::Recipe recipe;     // its seed (which it must have) is the run's, the records' own
+                               // are derived from
+    engine::Prepared prepared; // the recipe's lists and kept spans
     std::uint64_t variants = 1;
     bool variantFields = false; // each copy carries its variant's number and seed
     unsigned jobs = 1;

@@ -15,7 +15,7 @@ std::string faultMessage(std::uint64_t line, const std::string &fault)
 
 RecordScrambler::RecordScrambler(const DatasetRun &run, const RecordFormat &format)
     : run_(run), runSeed_(run.recipe.seed.value_or(0)), codec_(format.codec()),
-      scrambler_(run.recipe, run.wordList)
+      scrambler_(run.recipe, run.prepared)
 {
     if (run.key)
         scrambler_.setKeySink(&key_);

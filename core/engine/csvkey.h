@@ -11,9 +11,23 @@
 
 namespace quiffle::engine {
 
-// The comment lines and the header line of a run of `recipe` from `seed`. `program`
-// names the program and its version; ICU's version is given under the rule of every
-// alphabet.
+// One comment line: "# NAME", then the value as a CSV field of its own, so that a
+// spreadsheet shows it in a cell of its own. A control character is written as \xNN,
+// and a value a spreadsheet would compute (one that starts with = + - @) gets a '
+// before it, as does one that starts with ', so that a reader takes one ' off.
+void appendKeyComment(std::string &out, std::string_view name, std::string_view value);
+
+// The comment lines of a run of `recipe` from `seed`, the last the "repeat with"
+// line, which gives `moreFlags` (words for a shell) after the recipe's. `program`
+// names the program and its version; ICU's and Unicode's versions are given under
+// the rule of every alphabet.
+std::string answerKeyComments(std::string_view program, const Recipe &recipe, std::uint32_t seed,
+                              std::string_view moreFlags = {});
+
+// The key's column line, with its line break.
+std::string_view answerKeyColumns();
+
+// The comment lines and the column line.
 std::string answerKeyHeader(std::string_view program, const Recipe &recipe, std::uint32_t seed);
 
 // Collects the rows; the caller takes them away as it writes them.

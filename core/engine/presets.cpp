@@ -126,9 +126,13 @@ std::string presetFlags(const Recipe &recipe)
     for (const RecipeField &field : recipeFields()) {
         if (!field.changesWords || !field.repeated(recipe))
             continue;
-        const std::string value = field.format(recipe);
-        line += (line.empty() ? "--" : " --") + std::string(field.flag) + "=" +
-                (field.isPath ? shellQuoted(value) : value);
+        if (field.isSwitch) {
+            line += (line.empty() ? "--" : " --") + std::string(field.flag);
+            continue;
+        }
+        for (const std::string &value : fieldValues(field, recipe))
+            line +=
+                (line.empty() ? "--" : " --") + std::string(field.flag) + "=" + shellQuoted(value);
     }
     return line;
 }
@@ -143,13 +147,13 @@ Result<Recipe> applyPreset(const Preset &preset, Recipe recipe)
     recipe.options = defaults;
     for (const std::string &word : *words) {
         const std::size_t equals = word.find('=');
-        const RecipeField *field = word.starts_with("--") && equals != std::string::npos
-                                       ? recipeFieldByFlag(word.substr(2, equals - 2))
-                                       : nullptr;
-        if (!field || !field->changesWords)
+        const RecipeField *field =
+            word.starts_with("--") ? recipeFieldByFlag(word.substr(2, equals - 2)) : nullptr;
+        // A switch is given without a value, every other field with one.
+        if (!field || !field->changesWords || field->isSwitch != (equals == std::string::npos))
             return Result<Recipe>::failed("preset " + preset.name + ": '" + word +
                                           "' is not an option of which words change");
-        if (!field->parse(word.substr(equals + 1), recipe))
+        if (!field->parse(field->isSwitch ? "yes" : word.substr(equals + 1), recipe))
             return Result<Recipe>::failed("preset " + preset.name + ": " +
                                           invalidValueMessage(*field, word.substr(equals + 1)));
     }

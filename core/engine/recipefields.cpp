@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/engine/keepfields.h"
+
 namespace quiffle::engine {
 
 namespace {
@@ -151,7 +153,7 @@ std::string formatWordList(const Recipe &recipe)
 
 using Options = ScrambleOptions;
 
-constexpr std::array<RecipeField, 8> fields{{
+constexpr std::array<RecipeField, 12> fields{{
     {"seed", 's', scrambleSeedKey,
      R"(  -s, --seed=N      start the random generator at N, a whole number from 0 to
                     4294967295. The same seed and the same input give the
@@ -230,6 +232,59 @@ constexpr std::array<RecipeField, 8> fields{{
 )",
      "", "", 0, 0, parseWordList, formatWordList, parseWordListSetting, nullptr,
      [](const Recipe &r) { return !r.options.wordList.empty(); }, true, true},
+    {"keep", '\0', scrambleKeepKey,
+     R"(      --keep=LIST   keep as written every word that overlaps a span of these
+                    kinds, a list joined by commas ('all': every kind);
+                    given again, the lists add up. A kept word takes no
+                    draw of the generator. The kinds:
+                    urls: an address that starts with a scheme and :// or
+                      with www. (https://example.com/a?b=1), up to a space,
+                      a quote, < or >;
+                    emails: name@example.org;
+                    handles: @name or @name@example.social, after no
+                      letter, digit, '.' or '@';
+                    hashtags: # and letters, digits or _, with a letter,
+                      after no letter, digit, '&' or '#';
+                    code: text between runs of as many backticks on one
+                      line (`x`, ``x``), and fenced blocks: from a line
+                      that starts with ``` or ~~~ to the line that closes
+                      it, or to the end;
+                    placeholders: {name}, {{ name }}, ${NAME}, printf's
+                      %s, %1$d, %-5.2f and %(name)s, %1, and tags such as
+                      <b>, </b>, <a href="x">, <mask> or <|name|>.
+)",
+     "invalid kinds to keep",
+     " (a list of urls, emails, handles, hashtags, code and placeholders, or all)", 0, 0,
+     keepfields::parseKeep, keepfields::formatKeep, keepfields::parseKeepSetting,
+     keepfields::formatKeepSetting, [](const Recipe &r) { return r.options.keepKinds != 0; }, false,
+     true, false, true},
+    {"keep-pattern", '\0', scrambleKeepPatternsKey,
+     R"(      --keep-pattern=REGEX  keep as written every word that overlaps a
+                    match of REGEX, in RE2's syntax, matched within each line
+                    (without its line break); it may be given more than once.
+                    RE2 takes time linear in the text for any pattern, and a
+                    line is searched 512 bytes at a time, so no pattern can
+                    hang the run; a match longer than 256 bytes may be cut.
+)",
+     "invalid pattern", "", 0, 0, keepfields::parsePattern, keepfields::formatPatterns,
+     keepfields::parsePatternsSetting, keepfields::formatPatternsSetting,
+     [](const Recipe &r) { return !r.options.keepPatterns.empty(); }, false, true, false, true,
+     keepfields::patternValues, keepfields::explainPattern},
+    {"keep-words", '\0', scrambleKeepWordsKey,
+     R"(      --keep-words=FILE  a word of FILE (compared without case) never
+                    changes: a stop-list of function words or names, read
+                    as --word-list reads its FILE.
+)",
+     "", "", 0, 0, keepfields::parseKeepWords, keepfields::formatKeepWords,
+     keepfields::parseKeepWordsSetting, nullptr,
+     [](const Recipe &r) { return !r.options.keepWords.empty(); }, true, true},
+    {"keep-capitalised", '\0', scrambleKeepCapitalisedKey,
+     R"(      --keep-capitalised  a word that starts with a capital letter never
+                    changes.
+)",
+     "", "", 0, 0, keepfields::parseCapitalised, keepfields::formatCapitalised,
+     keepfields::parseCapitalisedSetting, keepfields::formatCapitalisedSetting,
+     [](const Recipe &r) { return r.options.keepCapitalised; }, false, true, true},
 }};
 
 } // namespace
@@ -269,10 +324,17 @@ bool readSetting(const RecipeField &field, std::string_view text, Recipe &recipe
     return true;
 }
 
+std::vector<std::string> fieldValues(const RecipeField &field, const Recipe &recipe)
+{
+    if (field.values)
+        return field.values(recipe);
+    return {field.format(recipe)};
+}
+
 std::string invalidValueMessage(const RecipeField &field, std::string_view value)
 {
     return std::string(field.invalid) + " '" + std::string(value) + "'" +
-           std::string(field.expected);
+           (field.explain ? field.explain(value) : std::string(field.expected));
 }
 
 std::string repeatFlags(const Recipe &recipe, std::uint32_t seed)
@@ -283,10 +345,13 @@ std::string repeatFlags(const Recipe &recipe, std::uint32_t seed)
     for (const RecipeField &field : fields) {
         if (!field.repeated(run))
             continue;
-        if (!line.empty())
-            line += ' ';
-        const std::string value = field.format(run);
-        line += "--" + std::string(field.flag) + "=" + (field.isPath ? shellWord(value) : value);
+        if (field.isSwitch) {
+            line += (line.empty() ? "--" : " --") + std::string(field.flag);
+            continue;
+        }
+        for (const std::string &value : fieldValues(field, run))
+            line +=
+                (line.empty() ? "--" : " --") + std::string(field.flag) + "=" + shellWord(value);
     }
     return line;
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/engine/recipe.h"
 #include "core/settings/settingskeys.h"
@@ -41,6 +42,16 @@ struct RecipeField
     bool isPath;
     // The first group is the run's; the second, which words change and how.
     bool changesWords;
+    // A flag without a value: given, it is parse("yes"); format() gives "yes" or "no".
+    bool isSwitch = false;
+    // A flag that may be given again: parse() adds each value to the ones before (so
+    // a recipe read from flags starts from the defaults). The settings file keeps
+    // them all in one value, read back whole.
+    bool repeatable = false;
+    // The values to give the flag for this recipe, one flag each; null: format()'s.
+    std::vector<std::string> (*values)(const Recipe &recipe) = nullptr;
+    // What follows the value in the usage message, where `expected` is not enough.
+    std::string (*explain)(std::string_view value) = nullptr;
 };
 
 std::span<const RecipeField> recipeFields();
@@ -53,11 +64,16 @@ const RecipeField *recipeFieldByShortFlag(char flag);
 std::string settingValue(const RecipeField &field, const Recipe &recipe);
 bool readSetting(const RecipeField &field, std::string_view text, Recipe &recipe);
 
+// The field's values for this recipe: format()'s, or one per value of a repeated flag
+// (none when it has none).
+std::vector<std::string> fieldValues(const RecipeField &field, const Recipe &recipe);
+
 // The usage message for a value the field does not take.
 std::string invalidValueMessage(const RecipeField &field, std::string_view value);
 
 // quiffle-cli's flags that repeat a run of this recipe from `seed`: every field in
-// the table's order, the defaults too, but those the recipe does not use.
+// the table's order, the defaults too, but those the recipe does not use; each
+// value a word for a POSIX shell.
 std::string repeatFlags(const Recipe &recipe, std::uint32_t seed);
 
 // A word for a POSIX shell: as it is when it holds only safe characters, otherwise

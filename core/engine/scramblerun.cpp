@@ -1,8 +1,10 @@
 #include "core/engine/scramblerun.h"
 
+#include <stdexcept>
 #include <variant>
 
 #include "core/scramble/streamscrambler.h"
+#include "core/text/englishtexts.h"
 
 namespace quiffle::engine {
 
@@ -31,21 +33,53 @@ private:
     std::variant<StreamScrambler, OptionsStream> pass_;
 };
 
-Result<std::shared_ptr<const WordList>> loadWordList(const Recipe &recipe)
+Result<std::shared_ptr<const WordList>> readList(const std::string &path)
 {
-    const std::string &path = recipe.options.wordList;
-    if (path.empty())
-        return std::shared_ptr<const WordList>();
     auto list = std::make_shared<WordList>();
     if (std::string why = readWordList(path, *list); !why.empty())
         return Result<std::shared_ptr<const WordList>>::failed(std::move(why));
     return std::shared_ptr<const WordList>(std::move(list));
 }
 
-ScrambleRun::ScrambleRun(const Recipe &recipe, std::shared_ptr<const WordList> list)
-    : recipe_(recipe), list_(std::move(list)),
+Result<std::shared_ptr<const WordList>> loadWordList(const Recipe &recipe)
+{
+    if (recipe.options.wordList.empty())
+        return std::shared_ptr<const WordList>();
+    return readList(recipe.options.wordList);
+}
+
+Result<Prepared> prepare(const Recipe &recipe)
+{
+    Prepared prepared;
+    Result<std::shared_ptr<const WordList>> list = loadWordList(recipe);
+    if (!list)
+        return Result<Prepared>::failed(texts::withParts(texts::wordListProblem, {list.message()}));
+    prepared.wordList = std::move(*list);
+    if (!recipe.options.keepWords.empty()) {
+        Result<std::shared_ptr<const WordList>> kept = readList(recipe.options.keepWords);
+        if (!kept)
+            return Result<Prepared>::failed(
+                texts::withParts(texts::keepWordsProblem, {kept.message()}));
+        prepared.keepWords = std::move(*kept);
+    }
+    if (recipe.options.keepsSpans()) {
+        // The fields' parser has checked every pattern: this can fail only for a
+        // recipe made by hand, whose message is then given.
+        try {
+            prepared.keepRules = std::make_shared<const KeepRules>(recipe.options);
+        } catch (const std::invalid_argument &error) {
+            return Result<Prepared>::failed(error.what());
+        }
+    }
+    return prepared;
+}
+
+ScrambleRun::ScrambleRun(const Recipe &recipe, Prepared prepared)
+    : recipe_(recipe), prepared_(std::move(prepared)),
       startSeed_(recipe.seed.value_or(sharedGenerator().seed())), gen_(startSeed_)
 {
+    if (recipe_.options.keepsSpans() && !prepared_.keepRules)
+        prepared_.keepRules = std::make_shared<const KeepRules>(recipe_.options);
 }
 
 ScrambleRun::~ScrambleRun()
@@ -57,16 +91,17 @@ ScrambleRun::~ScrambleRun()
 
 Result<std::unique_ptr<ScrambleRun>> ScrambleRun::open(const Recipe &recipe)
 {
-    Result<std::shared_ptr<const WordList>> list = loadWordList(recipe);
-    if (!list)
-        return Result<std::unique_ptr<ScrambleRun>>::failed(list.message());
-    return std::make_unique<ScrambleRun>(recipe, std::move(*list));
+    Result<Prepared> prepared = prepare(recipe);
+    if (!prepared)
+        return Result<std::unique_ptr<ScrambleRun>>::failed(prepared.message());
+    return std::make_unique<ScrambleRun>(recipe, std::move(*prepared));
 }
 
 std::unique_ptr<OptionsRun> ScrambleRun::optionsRun()
 {
-    auto run =
-        std::make_unique<OptionsRun>(recipe_.options, recipe_.letters, list_.get(), false, gen_);
+    auto run = std::make_unique<OptionsRun>(recipe_.options, recipe_.letters,
+                                            prepared_.wordList.get(), false, gen_);
+    run->keepWords(prepared_.keepRules.get(), prepared_.keepWords.get());
     run->setKeySink(sink_);
     return run;
 }

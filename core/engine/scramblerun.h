@@ -24,11 +24,28 @@
 #include "core/scramble/scrambler.h"
 #include "core/scramble/unicodescrambler.h"
 #include "core/scramble/wordlist.h"
+#include "core/spans/keptspans.h"
 
 namespace quiffle::engine {
 
-// Reads the word list the recipe names; none when it names none. The message says
-// why it cannot be read.
+// What the runs of a recipe read and compile once: its word list, its list of words
+// to keep and the rules of its kept spans, each null when the recipe has none. Runs
+// on several threads may share them.
+struct Prepared
+{
+    std::shared_ptr<const WordList> wordList;
+    std::shared_ptr<const WordList> keepWords;
+    std::shared_ptr<const KeepRules> keepRules;
+};
+
+// Reads the lists the recipe names and compiles its patterns; the message says what
+// cannot be read and why.
+Result<Prepared> prepare(const Recipe &recipe);
+
+// The words of the list at `path`, or why it cannot be read.
+Result<std::shared_ptr<const WordList>> readList(const std::string &path);
+
+// Reads the word list the recipe names; none when it names none.
 Result<std::shared_ptr<const WordList>> loadWordList(const Recipe &recipe);
 
 class StreamPass;
@@ -36,17 +53,18 @@ class StreamPass;
 class ScrambleRun
 {
 public:
-    // `list` is the recipe's word list as loadWordList() read it (null: none).
-    explicit ScrambleRun(const Recipe &recipe, std::shared_ptr<const WordList> list = nullptr);
+    // `prepared` is what prepare() made of the recipe: a list it lacks is none (a run
+    // that only tells its seed needs none), and kept spans it lacks are compiled here.
+    explicit ScrambleRun(const Recipe &recipe, Prepared prepared = {});
     ~ScrambleRun();
     ScrambleRun(const ScrambleRun &) = delete;
     ScrambleRun &operator=(const ScrambleRun &) = delete;
 
-    // Reads the recipe's word list and opens the run.
+    // Prepares the recipe and opens the run.
     static Result<std::unique_ptr<ScrambleRun>> open(const Recipe &recipe);
 
     const Recipe &recipe() const { return recipe_; }
-    const std::shared_ptr<const WordList> &wordList() const { return list_; }
+    const Prepared &prepared() const { return prepared_; }
     // The seed the run started from: repeating the recipe with it repeats the run.
     std::uint32_t startSeed() const { return startSeed_; }
 
@@ -86,7 +104,7 @@ private:
     std::unique_ptr<OptionsRun> optionsRun();
 
     Recipe recipe_;
-    std::shared_ptr<const WordList> list_;
+    Prepared prepared_;
     std::uint32_t startSeed_;
     Generator gen_;
     KeySink *sink_ = nullptr;

@@ -44,6 +44,10 @@ public:
     // The same for a word of `count` clusters whose ends are marked.
     void scrambleMarked(char *word, std::size_t length, std::size_t count, ClusterMarks marks);
 
+    // After scramble() changed a word of letters of more than one byte: order()[k] is
+    // the inner letter (0 for the word's second) that now stands at inner place k.
+    const std::vector<std::uint32_t> &order() const { return order_; }
+
 private:
     void drawOrder(std::size_t m);
     template <class Packed> void drawPacked(std::size_t m);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace quiffle {
@@ -13,6 +14,10 @@ struct ChangedWord
     std::uint64_t column; // 1-based, in characters (see TextPosition)
     std::string_view original;
     std::string_view scrambled;
+    // The offset after each letter (a cluster under the rule of every alphabet) of
+    // original and of scrambled: both have as many letters, in their own sizes.
+    std::span<const std::uint32_t> originalEnds;
+    std::span<const std::uint32_t> scrambledEnds;
 };
 
 class KeySink

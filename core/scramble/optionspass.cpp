@@ -12,8 +12,21 @@ OptionsRun::OptionsRun(const ScrambleOptions &options, LetterRule rule, const Wo
 {
 }
 
+void OptionsRun::keepWords(const KeepRules *spans, const WordList *words)
+{
+    const ScrambleOptions &options = changer_.options();
+    if (!options.keepsAny())
+        return;
+    keeper_ = std::make_unique<WordKeeper>(options.keepsSpans() ? spans : nullptr,
+                                           options.keepWords.empty() ? nullptr : words,
+                                           options.keepCapitalised);
+}
+
 void OptionsRun::handleWord(char *word, const std::uint32_t *ends, std::size_t count)
 {
+    // A kept word is passed over before any draw is made for it.
+    if (keeper_ && keeper_->keeps(word, ends[count - 1]))
+        return;
     if (!key_) {
         changer_.change(word, ends, count);
         return;
@@ -23,13 +36,20 @@ void OptionsRun::handleWord(char *word, const std::uint32_t *ends, std::size_t c
     scanned_ = word;
     original_.assign(word, length);
     changer_.change(word, ends, count);
-    if (std::memcmp(word, original_.data(), length) == 0)
-        return;
-    const std::string_view scrambled(word, length);
-    if (sink_)
-        sink_->changedWord({position_.line(), position_.nextColumn(), original_, scrambled});
-    else
+    if (std::memcmp(word, original_.data(), length) != 0)
+        report(word, ends, count);
+}
+
+void OptionsRun::report(const char *word, const std::uint32_t *ends, std::size_t count)
+{
+    const std::string_view scrambled(word, ends[count - 1]);
+    if (!sink_) {
         appendAnswerKeyRow(rows_, position_.line(), position_.nextColumn(), original_, scrambled);
+        return;
+    }
+    changer_.changedEnds(ends, count, scrambledEnds_);
+    sink_->changedWord({position_.line(), position_.nextColumn(), original_, scrambled,
+                        std::span(ends, count), scrambledEnds_});
 }
 
 void OptionsRun::asciiWords(char *data, std::size_t from, std::size_t to)
@@ -57,6 +77,18 @@ void OptionsRun::asciiWords(char *data, std::size_t from, std::size_t to)
 
 std::size_t OptionsRun::piece(char *data, std::size_t length, bool more)
 {
+    if (keeper_) {
+        if (more && keeper_->findsSpans()) {
+            // The bytes after the last line break come again at the next piece's start.
+            const std::size_t end = afterLastLineBreak(data, length, carriedWithoutBreak_);
+            carriedWithoutBreak_ = length - end;
+            if (end == 0)
+                return 0;
+            length = end;
+            more = false;
+        }
+        keeper_->startText(data, length);
+    }
     scanned_ = data;
     std::size_t final = length;
     if (rule_ == LetterRule::ascii) {
@@ -85,6 +117,8 @@ void OptionsRun::start(char *data, std::size_t length)
     length_ = length;
     next_ = 0;
     scanned_ = data;
+    if (keeper_)
+        keeper_->startText(data, length);
     if (rule_ == LetterRule::unicode) {
         walk_ = std::make_unique<UnicodeWalk>(data, length, false, gen_);
         walk_->setWordHandler(this);

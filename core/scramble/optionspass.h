@@ -20,6 +20,7 @@
 #include "core/scramble/unicodescrambler.h"
 #include "core/scramble/wordchanger.h"
 #include "core/scramble/wordhandler.h"
+#include "core/spans/wordkeeper.h"
 
 namespace quiffle {
 
@@ -49,6 +50,12 @@ public:
         key_ = key_ || sink != nullptr;
     }
 
+    // Words to keep as written, as the options ask: those overlapping the spans of
+    // `spans` (may be null), the words of `words` (may be null), capitalised words.
+    // Both outlive the run. With spans, a streamed piece is final up to its last
+    // line break only, since spans are found over whole lines.
+    void keepWords(const KeepRules *spans, const WordList *words);
+
     // Step by step, for a run that shows progress: start() with the whole text, then
     // step() until it returns the text's length.
     void start(char *data, std::size_t length);
@@ -58,6 +65,7 @@ public:
 
 private:
     void asciiWords(char *data, std::size_t from, std::size_t to);
+    void report(const char *word, const std::uint32_t *ends, std::size_t count);
 
     LetterRule rule_;
     Generator &gen_;
@@ -68,7 +76,10 @@ private:
     TextPosition position_;
     const char *scanned_ = nullptr; // where position_ has got to in the current piece
     std::string original_;
+    std::vector<std::uint32_t> scrambledEnds_;
     std::vector<std::uint32_t> asciiEnds_;
+    std::unique_ptr<WordKeeper> keeper_;
+    std::size_t carriedWithoutBreak_ = 0; // bytes at the next piece's start
     char *data_ = nullptr;
     std::size_t length_ = 0;
     std::size_t next_ = 0;

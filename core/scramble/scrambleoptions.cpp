@@ -24,6 +24,15 @@ constexpr std::array<std::pair<MovableLetters, std::string_view>, 3> movableName
     {MovableLetters::vowels, "vowels"},
 }};
 
+constexpr std::array<std::pair<KeepKind, std::string_view>, 6> keepNames{{
+    {KeepKind::urls, "urls"},
+    {KeepKind::emails, "emails"},
+    {KeepKind::handles, "handles"},
+    {KeepKind::hashtags, "hashtags"},
+    {KeepKind::code, "code"},
+    {KeepKind::placeholders, "placeholders"},
+}};
+
 std::optional<std::uint64_t> plainNumber(std::string_view text, std::uint64_t most)
 {
     // from_chars alone would take a leading minus sign; digits only, none too many.
@@ -52,7 +61,8 @@ std::optional<int> numberWithin(std::string_view text, int least, int most)
 bool ScrambleOptions::isDefault() const
 {
     return minimumLength == ruleMinimumLength && sharePercent == 100 &&
-           mode == ChangeMode::shuffle && only == MovableLetters::any && wordList.empty();
+           mode == ChangeMode::shuffle && only == MovableLetters::any && wordList.empty() &&
+           !keepsAny();
 }
 
 std::string_view changeModeName(ChangeMode mode)
@@ -90,6 +100,62 @@ std::optional<MovableLetters> movableLettersNamed(std::string_view name)
 std::string_view letterRuleName(LetterRule rule)
 {
     return rule == LetterRule::unicode ? "unicode" : "ascii";
+}
+
+std::string_view keepKindName(KeepKind kind)
+{
+    for (const auto &[value, name] : keepNames)
+        if (value == kind)
+            return name;
+    return "";
+}
+
+const std::vector<KeepKind> &keepKindsInOrder()
+{
+    static const std::vector<KeepKind> kinds = [] {
+        std::vector<KeepKind> all;
+        all.reserve(keepNames.size());
+        for (const auto &[value, name] : keepNames)
+            all.push_back(value);
+        return all;
+    }();
+    return kinds;
+}
+
+std::optional<unsigned> parseKeepKinds(std::string_view text)
+{
+    unsigned kinds = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        const std::string_view name = text.substr(0, comma);
+        if (name == "all") {
+            kinds |= allKeepKinds;
+        } else if (name != "none") {
+            unsigned bit = 0;
+            for (const auto &[value, known] : keepNames)
+                if (known == name)
+                    bit = static_cast<unsigned>(value);
+            if (bit == 0)
+                return std::nullopt;
+            kinds |= bit;
+        }
+        if (comma == std::string_view::npos)
+            return kinds;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+std::string keepKindsText(unsigned kinds)
+{
+    std::string text;
+    for (const auto &[value, name] : keepNames) {
+        if ((kinds & static_cast<unsigned>(value)) == 0)
+            continue;
+        if (!text.empty())
+            text += ',';
+        text += name;
+    }
+    return text.empty() ? "none" : text;
 }
 
 std::optional<int> parseMinimumLength(std::string_view text)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/scramble/letterrule.h"
 
@@ -22,6 +23,17 @@ enum class ChangeMode {
 };
 
 enum class MovableLetters { any, consonants, vowels };
+
+// The kinds of spans of a text that are kept as written, a bit each.
+enum class KeepKind : unsigned {
+    urls = 1u << 0,
+    emails = 1u << 1,
+    handles = 1u << 2,
+    hashtags = 1u << 3,
+    code = 1u << 4,
+    placeholders = 1u << 5,
+};
+inline constexpr unsigned allKeepKinds = (1u << 6) - 1;
 
 struct ScrambleOptions
 {
@@ -41,6 +53,19 @@ struct ScrambleOptions
     // Results that are words of this list are drawn again; empty: no list.
     std::string wordList;
 
+    // What is kept as written: a word that overlaps a span of one of these kinds or
+    // of one of the patterns (RE2's syntax, matched within each line), a word of the
+    // keepWords list, and with keepCapitalised a word that starts with a capital.
+    unsigned keepKinds = 0; // KeepKind bits
+    std::vector<std::string> keepPatterns;
+    std::string keepWords;
+    bool keepCapitalised = false;
+
+    bool keeps(KeepKind kind) const { return (keepKinds & static_cast<unsigned>(kind)) != 0; }
+    // Spans to find in the text, which are found over whole lines.
+    bool keepsSpans() const { return keepKinds != 0 || !keepPatterns.empty(); }
+    bool keepsAny() const { return keepsSpans() || !keepWords.empty() || keepCapitalised; }
+
     // Everything as the rule has it: the run is the rule's pass, draw for draw.
     bool isDefault() const;
     // The gap means something for these modes only.
@@ -57,6 +82,14 @@ std::string_view movableLettersName(MovableLetters only);
 std::optional<MovableLetters> movableLettersNamed(std::string_view name);
 
 std::string_view letterRuleName(LetterRule rule);
+
+// "urls", "emails", "handles", "hashtags", "code", "placeholders", in this order.
+std::string_view keepKindName(KeepKind kind);
+const std::vector<KeepKind> &keepKindsInOrder();
+// A comma-separated list of those names or "all" (or "none"), as KeepKind bits.
+std::optional<unsigned> parseKeepKinds(std::string_view text);
+// The names of the bits in the list's order, "none" for none.
+std::string keepKindsText(unsigned kinds);
 
 // Whole numbers in decimal digits only, within their ranges; a share may end in "%".
 std::optional<int> parseMinimumLength(std::string_view text);

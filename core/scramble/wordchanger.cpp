@@ -84,12 +84,16 @@ void WordChanger::change(char *word, const std::uint32_t *ends, std::size_t coun
 {
     if (count == 0 || !chosen(count))
         return;
+    placed_ = Placed::bySource;
     switch (options_.mode) {
     case ChangeMode::shuffle:
-        if (ruleShuffle_)
+        if (ruleShuffle_) {
+            // Letters of one byte each go through the byte shuffle, which keeps no order.
+            placed_ = ends[count - 1] == count ? Placed::inPlace : Placed::byRuleOrder;
             ruleShuffler_.scramble(word, ends, count);
-        else
+        } else {
             shuffle(word, ends, count);
+        }
         break;
     case ChangeMode::swap:
         swapPair(word, ends, count);
@@ -103,8 +107,30 @@ void WordChanger::change(char *word, const std::uint32_t *ends, std::size_t coun
             swapOuter(word, ends, count, count - 2);
         break;
     case ChangeMode::substitute:
+        placed_ = Placed::inPlace; // a letter's substitute is as long as the letter
         substitute(word, ends, count);
         break;
+    }
+}
+
+void WordChanger::changedEnds(const std::uint32_t *ends, std::size_t count,
+                              std::vector<std::uint32_t> &out) const
+{
+    out.assign(ends, ends + count);
+    if (placed_ == Placed::inPlace)
+        return;
+    const std::vector<std::uint32_t> &order = ruleShuffler_.order();
+    // The letter of the original word that now stands at place i.
+    const auto from = [&](std::size_t i) -> std::size_t {
+        if (placed_ == Placed::bySource)
+            return source_[i];
+        return i >= 1 && i <= order.size() ? order[i - 1] + 1 : i;
+    };
+    std::uint32_t end = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t letter = from(i);
+        end += ends[letter] - static_cast<std::uint32_t>(letterStart(ends, letter));
+        out[i] = end;
     }
 }
 

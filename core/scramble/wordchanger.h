@@ -21,7 +21,6 @@ class WordList;
 class WordChanger
 {
 public:
-    // `list` (may be null) outlives the changer.
     // `list` (may be null) and `gen` outlive the changer.
     WordChanger(const ScrambleOptions &options, const WordList *list,
                 Generator &gen = sharedGenerator());
@@ -32,6 +31,11 @@ public:
     void change(char *word, const std::uint32_t *ends, std::size_t count);
 
     const ScrambleOptions &options() const { return options_; }
+
+    // After a change() that changed the word: the ends of its letters as they now
+    // stand, which differ from `ends` where letters of different sizes moved.
+    void changedEnds(const std::uint32_t *ends, std::size_t count,
+                     std::vector<std::uint32_t> &out) const;
 
 private:
     bool chosen(std::size_t count);
@@ -46,7 +50,11 @@ private:
     // Writes the letters of original_ in the order of source_ over the word.
     void place(char *word, const std::uint32_t *ends, std::size_t count);
 
+    // How the last change placed the letters, for changedEnds().
+    enum class Placed { inPlace, bySource, byRuleOrder };
+
     ScrambleOptions options_;
+    Placed placed_ = Placed::inPlace;
     const WordList *list_;
     Generator &gen_;
     // The substituted letters' draws, apart from the positions' (gen_), so that the

@@ -7,6 +7,7 @@
 
 #include "core/files/filereader.h"
 #include "core/text/englishtexts.h"
+#include "core/text/printable.h"
 #include "core/text/utf8.h"
 
 namespace quiffle {
@@ -34,11 +35,11 @@ bool readWhole(const std::string &path, std::string &text, std::string &why)
 {
     FilePrefix file = readFileUpTo(path, maxWordListBytes, false);
     if (!file.error.ok()) {
-        why = texts::withParts(texts::cannotOpenNamed, {path, file.error.reason});
+        why = texts::withParts(texts::cannotOpenNamed, {escapeControls(path), file.error.reason});
         return false;
     }
     if (!file.whole) {
-        why = texts::withParts(texts::wordListTooLarge, {path});
+        why = texts::withParts(texts::wordListTooLarge, {escapeControls(path)});
         return false;
     }
     text = std::move(file.bytes);
@@ -228,10 +229,11 @@ std::string readListText(const std::string &path, WordList &list)
         if (encoding == "ISO8859-1" || encoding == "ISO-8859-1")
             latin1 = true;
         else if (encoding != "UTF-8")
-            return texts::withParts(texts::wordListEncoding, {path, encoding});
+            return texts::withParts(texts::wordListEncoding,
+                                    {escapeControls(path), escapeControls(encoding)});
     }
     if (!latin1 && !isValidUtf8(text))
-        return texts::withParts(texts::wordListNotUtf8, {path});
+        return texts::withParts(texts::wordListNotUtf8, {escapeControls(path)});
     addWords(text, hunspell, latin1, list);
     return {};
 }
@@ -243,7 +245,8 @@ std::string readWordList(const std::string &path, WordList &list)
     try {
         return readListText(path, list);
     } catch (const std::bad_alloc &) {
-        return texts::withParts(texts::cannotReadBecause, {path, texts::notEnoughMemory});
+        return texts::withParts(texts::cannotReadBecause,
+                                {escapeControls(path), texts::notEnoughMemory});
     }
 }
 

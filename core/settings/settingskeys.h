@@ -39,18 +39,37 @@ inline constexpr SettingKey scrambleModeKey{"ScrambleMode", "shuffle"};
 inline constexpr SettingKey scrambleGapKey{"ScrambleGap", "0"};
 inline constexpr SettingKey scrambleOnlyKey{"ScrambleOnly", "any"};
 inline constexpr SettingKey scrambleWordListKey{"ScrambleWordList", ""};
+// What is kept as written: the kinds as a list ("urls,code"), the patterns as comma
+// text, the path of the words to keep, and "1" to keep capitalised words.
+inline constexpr SettingKey scrambleKeepKey{"ScrambleKeep", ""};
+inline constexpr SettingKey scrambleKeepPatternsKey{"ScrambleKeepPatterns", ""};
+inline constexpr SettingKey scrambleKeepWordsKey{"ScrambleKeepWords", ""};
+inline constexpr SettingKey scrambleKeepCapitalisedKey{"ScrambleKeepCapitalised", "0"};
+
 // "1" when View > Highlight Changed Words marks the last run's changed words.
 inline constexpr SettingKey highlightChangedWordsKey{"HighlightChangedWords", "0"};
 
-inline constexpr std::array<SettingKey, 16> allSettingKeys{
-    inFileNameKey,       outFileNameKey,
-    lastSourceFolderKey, lastProcessedFolderKey,
-    reopenListKey,       sourceFontKey,
-    processedFontKey,    lettersOfAllAlphabetsKey,
-    scrambleSeedKey,     scrambleMinimumLengthKey,
-    scrambleShareKey,    scrambleModeKey,
-    scrambleGapKey,      scrambleOnlyKey,
-    scrambleWordListKey, highlightChangedWordsKey,
+inline constexpr std::array<SettingKey, 20> allSettingKeys{
+    inFileNameKey,
+    outFileNameKey,
+    lastSourceFolderKey,
+    lastProcessedFolderKey,
+    reopenListKey,
+    sourceFontKey,
+    processedFontKey,
+    lettersOfAllAlphabetsKey,
+    scrambleSeedKey,
+    scrambleMinimumLengthKey,
+    scrambleShareKey,
+    scrambleModeKey,
+    scrambleGapKey,
+    scrambleOnlyKey,
+    scrambleWordListKey,
+    scrambleKeepKey,
+    scrambleKeepPatternsKey,
+    scrambleKeepWordsKey,
+    scrambleKeepCapitalisedKey,
+    highlightChangedWordsKey,
 };
 
 std::string defaultSettingValue(const SettingKey &key, std::string_view executablePath);

@@ -14,13 +14,15 @@ namespace {
 // As many orders of a word's inner letters as a shuffle tries before giving up.
 constexpr int shuffleTries = 10;
 
-engine::Recipe shuffleRecipe(const Request &request)
+// The lexicon's path only with the lexicon read: a run refuses a list it was not given.
+engine::Recipe shuffleRecipe(const Request &request, bool withLexicon)
 {
     engine::Recipe recipe = request.recipe;
     recipe.seed = request.seed();
     recipe.options = ScrambleOptions{};
     recipe.options.only = request.only;
-    recipe.options.wordList = request.lexicon;
+    if (withLexicon)
+        recipe.options.wordList = request.lexicon;
     return recipe;
 }
 
@@ -90,7 +92,8 @@ std::vector<int> pairOrder(const Spelling &word, const Condition &condition,
 
 Maker::Maker(const Request &request, std::shared_ptr<const Lexicon> lexicon)
     : request_(request), lexicon_(std::move(lexicon)),
-      shuffleRun_(shuffleRecipe(request), lexicon_ ? lexicon_->wordList() : nullptr)
+      shuffleRun_(shuffleRecipe(request, lexicon_ != nullptr),
+                  engine::Prepared{lexicon_ ? lexicon_->wordList() : nullptr, nullptr, nullptr})
 {
 }
 

@@ -161,9 +161,19 @@ inline constexpr const char *invalidPropertyValue =
 inline constexpr const char *invalidPropertyPath =
     QUIFFLE_TRANSLATE_NOOP("CoreText", "Invalid property path");
 
+// Why a pattern of kept spans cannot be used, where RE2 finds nothing wrong.
+inline constexpr const char *emptyPattern =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "an empty pattern keeps nothing");
+inline constexpr const char *patternOverLines = QUIFFLE_TRANSLATE_NOOP(
+    "CoreText", "a pattern is matched within a line and cannot hold a line break");
+
 // Core's composed texts: %1, %2 ... stand for the parts core puts in (withParts()).
 inline constexpr const char *versionRelease =
     QUIFFLE_TRANSLATE_NOOP("CoreText", "Version %1.%2 Release %3.%4");
+// Which of a run's lists cannot be read, before why.
+inline constexpr const char *wordListProblem = QUIFFLE_TRANSLATE_NOOP("CoreText", "word list: %1");
+inline constexpr const char *keepWordsProblem =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "words to keep: %1");
 // Why a word list cannot be read; the most particular first.
 inline constexpr const char *wordListEncoding =
     QUIFFLE_TRANSLATE_NOOP("CoreText", "cannot read '%1': its words are in %2, and only UTF-8 and "
@@ -241,15 +251,18 @@ inline constexpr std::array wholeTexts{
     invalidBinaryValue,
     invalidPropertyValue,
     invalidPropertyPath,
+    emptyPattern,
+    patternOverLines,
 };
 
 // Every composed text above, the most particular of each kind first: the window
 // takes a text apart by the first pattern it matches.
 inline constexpr std::array patterns{
-    versionRelease,       wordListEncoding, wordListNotUtf8, wordListTooLarge, cannotReadBecause,
-    cannotReadNamed,      cannotOpenNamed,  cannotKeepCopy,  cannotFollowLink, onLine,
-    errorReading,         ancestorNotFound, classNotFound,   propertyMissing,  componentExists,
-    invalidComponentName, quotedExpected,   expected,
+    versionRelease,  wordListProblem,      keepWordsProblem,  wordListEncoding,
+    wordListNotUtf8, wordListTooLarge,     cannotReadBecause, cannotReadNamed,
+    cannotOpenNamed, cannotKeepCopy,       cannotFollowLink,  onLine,
+    errorReading,    ancestorNotFound,     classNotFound,     propertyMissing,
+    componentExists, invalidComponentName, quotedExpected,    expected,
 };
 
 // The pattern with its parts put in for %1, %2 ..., in one pass, so that a part

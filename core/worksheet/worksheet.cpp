@@ -34,14 +34,14 @@ private:
 };
 
 Version makeVersion(std::string_view text, const engine::Recipe &recipe, std::uint32_t seed,
-                    int index, const std::shared_ptr<const WordList> &list)
+                    int index, const engine::Prepared &prepared)
 {
     Version version;
     version.letter = versionLetter(index);
     version.seed = versionSeed(seed, index);
     engine::Recipe run = recipe;
     run.seed = version.seed;
-    engine::ScrambleRun scrambler(run, list);
+    engine::ScrambleRun scrambler(run, prepared);
     KeyCollector collector(text);
     scrambler.setKeySink(&collector);
     version.text = scrambler.scramble(text);
@@ -128,12 +128,15 @@ engine::Result<Worksheet> makeWorksheet(std::string_view text, const engine::Rec
         return engine::Result<Worksheet>::failed(
             "the text is too long for a worksheet: " + std::to_string(text.size()) +
             " bytes, at most " + std::to_string(longestText));
-    if (!list) {
-        engine::Result<std::shared_ptr<const WordList>> read = engine::loadWordList(recipe);
-        if (!read)
-            return engine::Result<Worksheet>::failed("word list: " + read.message());
-        list = *read;
-    }
+    // The word list given is not read again; the words to keep are read here.
+    engine::Recipe toPrepare = recipe;
+    if (list)
+        toPrepare.options.wordList.clear();
+    engine::Result<engine::Prepared> prepared = engine::prepare(toPrepare);
+    if (!prepared)
+        return engine::Result<Worksheet>::failed(prepared.message());
+    if (list)
+        prepared->wordList = std::move(list);
     Worksheet sheet;
     sheet.title = request.title;
     sheet.instruction = request.instruction;
@@ -143,7 +146,7 @@ engine::Result<Worksheet> makeWorksheet(std::string_view text, const engine::Rec
     sheet.recipe.seed.reset();
     sheet.original = std::string(text);
     for (int index = 0; index < request.versions; ++index)
-        sheet.versions.push_back(makeVersion(text, sheet.recipe, seed, index, list));
+        sheet.versions.push_back(makeVersion(text, sheet.recipe, seed, index, *prepared));
     return sheet;
 }
 

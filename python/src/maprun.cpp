@@ -86,7 +86,7 @@ void MapRun::start(Batch &batch)
         engine::Recipe recipe = options_->recipe;
         recipe.seed = seed_; // each item reseeds; a run without one would read the shared generator
         for (unsigned t = 0; t < pool_->lanes(); ++t)
-            runs_.push_back(std::make_unique<engine::ScrambleRun>(recipe, options_->list));
+            runs_.push_back(std::make_unique<engine::ScrambleRun>(recipe, options_->prepared));
     }
     batch.outputs.resize(batch.items.size());
     batch.laneTexts.resize(pool_->lanes());

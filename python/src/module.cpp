@@ -33,7 +33,7 @@ PYBIND11_MODULE(_quiffle, module)
     module.def("_engine_seconds", [](const py::bytes &text, std::uint64_t calls) {
         const std::string bytes = text;
         const quiffle::engine::Recipe recipe;
-        Options options{recipe, nullptr, py::dict()};
+        Options options{recipe, {}, py::dict()};
         const py::gil_scoped_release unlocked;
         const auto start = std::chrono::steady_clock::now();
         std::size_t kept = 0;

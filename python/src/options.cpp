@@ -176,8 +176,19 @@ std::shared_ptr<const Options> readOptions(const py::dict &arguments, const char
         }();
         if (!list)
             throw py::value_error(list.message());
-        options->list = std::move(*list);
+        options->prepared.wordList = std::move(*list);
     }
+    // The words to keep are read, and the kept spans compiled, once for every run.
+    engine::Recipe rest = recipe;
+    rest.options.wordList.clear();
+    engine::Result<engine::Prepared> prepared = [&] {
+        const py::gil_scoped_release unlocked;
+        return engine::prepare(rest);
+    }();
+    if (!prepared)
+        throw py::value_error(prepared.message());
+    options->prepared.keepWords = prepared->keepWords;
+    options->prepared.keepRules = prepared->keepRules;
     return options;
 }
 

@@ -16,12 +16,12 @@
 
 namespace quiffle::python {
 
-// A checked recipe with its word list read: shared by a Scrambler, its runs and
-// its results, on any thread.
+// A checked recipe with its lists read and its kept spans compiled: shared by a
+// Scrambler, its runs and its results, on any thread.
 struct Options
 {
     engine::Recipe recipe;
-    std::shared_ptr<const WordList> list;
+    engine::Prepared prepared;
     // The arguments as given, for repr() and pickling.
     pybind11::dict given;
 };

@@ -91,7 +91,7 @@ std::string scrambleOnce(const Options &options, std::string_view text, std::uin
 {
     engine::Recipe recipe = options.recipe;
     recipe.seed = seed;
-    engine::ScrambleRun run(recipe, options.list);
+    engine::ScrambleRun run(recipe, options.prepared);
     run.setKeySink(sink);
     return run.scramble(text);
 }

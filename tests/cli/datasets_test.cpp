@@ -388,7 +388,7 @@ TEST(TextVariants, WriteAFileAndAKeyForEachVariant)
         EXPECT_EQ(readFile(dir / ("out-" + n + ".txt")),
                   runCli({"--seed", std::to_string(seed), sample}).out)
             << v;
-        EXPECT_NE(readFile(dir / ("key-" + n + ".csv")).find("# seed: " + std::to_string(seed)),
+        EXPECT_NE(readFile(dir / ("key-" + n + ".csv")).find("# seed," + std::to_string(seed)),
                   std::string::npos);
     }
     EXPECT_EQ(dir.names().size(), 6u);

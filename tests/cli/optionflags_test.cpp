@@ -132,7 +132,7 @@ TEST_P(AnswerKey, MatchesInputAndOutputAndRepeats)
     EXPECT_EQ(check.exitCode, 0) << check.err;
     EXPECT_EQ(readFile(dir.path() / "key1"), readFile(dir.path() / "key2"));
     EXPECT_EQ(readFile(dir.path() / "out1"), readFile(dir.path() / "out2"));
-    EXPECT_NE(readFile(dir.path() / "key1").find("# seed: 7\r\n"), std::string::npos);
+    EXPECT_NE(readFile(dir.path() / "key1").find("# seed,7\r\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"substitute_unicode", {"--letters=unicode", "--mode=substitute", "--gap=1"}},
         KeyCase{"swap_vowels_word_list",
                 {"--letters=unicode", "--mode=swap", "--only=vowels", "--word-list",
-                 "/usr/share/hunspell/en_US.dic"}}),
+                 "/usr/share/hunspell/en_US.dic"}},
+        KeyCase{"every_kind_kept", {"--letters=unicode", "--keep=all", "--keep-capitalised"}}),
     quiffle::testing::rowName);
 
 } // namespace

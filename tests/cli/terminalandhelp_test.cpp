@@ -118,12 +118,19 @@ TEST(Help, WinsOverTheRestOfTheLine)
     EXPECT_EQ(runCli({"--seed", "junk", "--help"}).exitCode, 2) << "an error before it counts";
 }
 
-TEST(Version, IsTheProjectsFourPartVersion)
+// The version, then the names of the algorithms that make its seeded output, with
+// ICU's and Unicode's versions.
+TEST(Version, IsTheProjectsFourPartVersionWithItsAlgorithms)
 {
     for (const char *option : {"--version", "-V"}) {
         const Result r = runCli({option});
         EXPECT_EQ(r.exitCode, 0);
-        EXPECT_EQ(r.out, "quiffle-cli " QUIFFLE_VERSION_TEXT "\n");
+        EXPECT_TRUE(r.out.starts_with("quiffle-cli " QUIFFLE_VERSION_TEXT "\n")) << r.out;
+        EXPECT_TRUE(std::regex_search(
+            r.out, std::regex("\nmodes: shuffle/1 swap/1 swap-start/1 swap-end/1 substitute/1\n"
+                              "letters: ascii/1 unicode/1 \\(ICU [0-9.]+, Unicode [0-9.]+\\)\n"
+                              "kept spans: keep/1\nseed derivation: splitmix64/1\n$")))
+            << r.out;
     }
     EXPECT_TRUE(std::regex_match(QUIFFLE_VERSION_TEXT, std::regex(R"(\d+\.\d+\.\d+\.\d+)")));
 }

@@ -102,6 +102,17 @@ TEST_F(DocumentTest, MissingFileLeavesThePaneAndLeavesTheList)
     EXPECT_EQ(reopenPaths(), QStringList{QStringLiteral("/other.txt")});
 }
 
+// A file name may hold line breaks and terminal escapes: the message shows them as
+// \xNN, so it stays one line and says which file it means.
+TEST_F(DocumentTest, AMissingFilesControlCharactersAreShownEscaped)
+{
+    dialogs.answer(Ok);
+    form->OpenSourceFile(QStringLiteral("/gone/a\nb\x1b[2J.txt"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text,
+              QStringLiteral("File '/gone/a\\x0Ab\\x1B[2J.txt' does not exist."));
+}
+
 TEST_F(DocumentTest, AFolderIsNotAFileToOpen)
 {
     dialogs.answer(Ok);

@@ -1,10 +1,12 @@
 // The window's scramble options: the Options dialog kept in the settings file, the
 // seed of a run, the same output as quiffle-cli for the same text, seed and options,
 // and the answer key saved from the File menu.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +19,7 @@
 #include "tests/support/rows.h"
 #include "tests/ui/documentfixture.h"
 #include "ui/OptionsDialog.h"
+#include "ui/keepbox.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;
@@ -111,9 +114,11 @@ TEST_P(WindowAndCli, GiveTheSameOutputAndKey)
         runCli(paneBytes(form->MemoIn), flags, program.file(QStringLiteral("cli.csv")));
     EXPECT_EQ(paneBytes(form->MemoOut), cli.out);
     const std::string windowKey = contents(keyPath);
-    EXPECT_TRUE(windowKey.starts_with("# program: quiffle " QUIFFLE_VERSION_TEXT "\r\n"));
+    EXPECT_TRUE(windowKey.starts_with("# program,quiffle " QUIFFLE_VERSION_TEXT "\r\n"));
     EXPECT_EQ(afterProgramLine(windowKey), afterProgramLine(cli.key));
-    EXPECT_NE(windowKey.find("\r\nline,column,original,scrambled\r\n"), std::string::npos);
+    EXPECT_NE(windowKey.find("\r\nline,column,original,scrambled,distance,displaced,max_shift,"
+                             "open_bigrams\r\n"),
+              std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,7 +144,18 @@ INSTANTIATE_TEST_SUITE_P(
                                         d.only->findData(static_cast<int>(MovableLetters::vowels)));
                                 },
                                 {QStringLiteral("--mode=substitute"), QStringLiteral("--gap=1"),
-                                 QStringLiteral("--only=vowels")}}),
+                                 QStringLiteral("--only=vowels")}},
+                      AgreeCase{"kept_spans_all_alphabets",
+                                true,
+                                [](OptionsDialog &d) {
+                                    d.keep->kindBox(KeepKind::hashtags)->setChecked(true);
+                                    d.keep->kindBox(KeepKind::handles)->setChecked(true);
+                                    d.keep->patterns->setPlainText(QStringLiteral("sc\\w+"));
+                                    d.keep->capitalised->setChecked(true);
+                                },
+                                {QStringLiteral("--keep=handles,hashtags"),
+                                 QStringLiteral("--keep-pattern=sc\\w+"),
+                                 QStringLiteral("--keep-capitalised")}}),
     quiffle::testing::rowName);
 
 TEST_F(ScrambleOptionsTest, AreKeptInTheSettingsFileAndRestoredInOneClick)

@@ -116,7 +116,7 @@ TEST_P(RefusedWordListInTheWindow, IsReportedAndTheRunDoesNotStart)
     PipeUnblocker unblocker(QFile::encodeName(program.dir.path()).toStdString());
     const QString report = runWithList(path);
     EXPECT_FALSE(unblocker.hadToUnblock()) << "the window waited on a pipe";
-    EXPECT_EQ(report.toStdString(), "The word list cannot be read.\ncannot open '" +
+    EXPECT_EQ(report.toStdString(), "A list of words cannot be read.\nword list: cannot open '" +
                                         path.toStdString() + "': " + GetParam().reason + ".");
     EXPECT_TRUE(paneIsEmpty(form->MemoOut));
     EXPECT_FALSE(form->Processing);

@@ -154,11 +154,12 @@ TEST(KeyHeader, NamesTheDatasetAndRepeatsItsFlags)
     EXPECT_NE(header.find(" --format=jsonl --field='my prompt' --variants=20 --skip-bad\r\n"),
               std::string::npos)
         << header;
-    EXPECT_NE(header.find("# field: my prompt\r\n# variants: 20\r\n# skip-bad\r\n"),
+    EXPECT_NE(header.find("# field,my prompt\r\n# variants,20\r\n# skip-bad,yes\r\n"),
               std::string::npos)
         << header;
-    EXPECT_NE(header.find("# record seeds: splitmix64/1"), std::string::npos);
-    EXPECT_TRUE(header.ends_with("\r\nrecord,variant,field,line,column,original,scrambled\r\n"))
+    EXPECT_NE(header.find("# record seeds,splitmix64/1"), std::string::npos);
+    EXPECT_TRUE(header.ends_with("\r\nrecord,variant,field,line,column,original,scrambled,"
+                                 "distance,displaced,max_shift,open_bigrams\r\n"))
         << header;
 }
 

@@ -132,6 +132,21 @@ TEST_P(Run, OnFourThreadsGivesWhatEachGivesAlone)
     EXPECT_EQ(together, alone);
 }
 
+// Rows with their last four fields, the measures, taken off; those never hold a comma.
+std::string withoutMeasures(const std::string &rows)
+{
+    std::string out;
+    for (std::size_t at = 0; at < rows.size();) {
+        const std::size_t end = rows.find("\r\n", at);
+        std::string row = rows.substr(at, end - at);
+        for (int field = 0; field < 4; ++field)
+            row.erase(row.rfind(','));
+        out += row + "\r\n";
+        at = end + 2;
+    }
+    return out;
+}
+
 // The key a run sends to its sink is the key of the text it gave.
 TEST_P(Run, SendsTheWordsItChangedToItsSink)
 {
@@ -146,7 +161,7 @@ TEST_P(Run, SendsTheWordsItChangedToItsSink)
     setRandomSeed(*recipe.seed);
     OptionsRun reference(recipe.options, recipe.letters, nullptr, true);
     (void)scrambleTextWithOptions(text, reference);
-    EXPECT_EQ(sink.rows(), reference.keyRows());
+    EXPECT_EQ(withoutMeasures(sink.rows()), reference.keyRows());
 }
 
 INSTANTIATE_TEST_SUITE_P(

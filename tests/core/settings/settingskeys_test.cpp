@@ -18,12 +18,26 @@ TEST(SettingKeys, TableNamesEveryKeyOnceWithItsDefault)
     std::set<std::string_view> names;
     for (const SettingKey &key : allSettingKeys)
         names.insert(key.name);
-    EXPECT_EQ(names,
-              (std::set<std::string_view>{
-                  "InFileName", "OutFileName", "LastSourceFolder", "LastProcessedFolder",
-                  "ReOpenList", "SourceFont", "ProcessedFont", "LettersOfAllAlphabets",
-                  "ScrambleSeed", "ScrambleMinimumLength", "ScrambleShare", "ScrambleMode",
-                  "ScrambleGap", "ScrambleOnly", "ScrambleWordList", "HighlightChangedWords"}));
+    EXPECT_EQ(names, (std::set<std::string_view>{"InFileName",
+                                                 "OutFileName",
+                                                 "LastSourceFolder",
+                                                 "LastProcessedFolder",
+                                                 "ReOpenList",
+                                                 "SourceFont",
+                                                 "ProcessedFont",
+                                                 "LettersOfAllAlphabets",
+                                                 "ScrambleSeed",
+                                                 "ScrambleMinimumLength",
+                                                 "ScrambleShare",
+                                                 "ScrambleMode",
+                                                 "ScrambleGap",
+                                                 "ScrambleOnly",
+                                                 "ScrambleWordList",
+                                                 "ScrambleKeep",
+                                                 "ScrambleKeepPatterns",
+                                                 "ScrambleKeepWords",
+                                                 "ScrambleKeepCapitalised",
+                                                 "HighlightChangedWords"}));
     EXPECT_EQ(settingsSection, "Main");
     const std::string exe = "/opt/flarb/quiffle";
     EXPECT_EQ(defaultSettingValue(reopenListKey, exe), "[]");
