@@ -120,11 +120,9 @@ void BreakPacker::decide(char16_t &separator, qsizetype nextLine)
 // layout and is laid out as a long paragraph.
 constexpr qsizetype packedParagraphChars = PaneLayout::longBlockChars - 256;
 
-PaneFiller::PaneFiller(QPlainTextEdit *pane, std::size_t bytes, bool holdsSeparator,
-                       History history)
+PaneFiller::PaneFiller(QPlainTextEdit *pane, std::size_t bytes, bool holdsSeparator)
     : pane_(pane), layout_(dynamic_cast<PaneLayout *>(pane->document()->documentLayout())),
       big_(bytes >= packedTextBytes), packed_(layout_ && big_ && !holdsSeparator),
-      history_(history),
       // One decoder for all pieces: it carries a character cut at a piece's end
       // over to the next, and keeps a byte-order mark at the start as a character.
       decoder_(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom),
@@ -132,9 +130,6 @@ PaneFiller::PaneFiller(QPlainTextEdit *pane, std::size_t bytes, bool holdsSepara
 {
     setPaneText(pane, QString());
     QTextDocument *document = pane->document();
-    undo_ = document->isUndoRedoEnabled();
-    if (history_ == History::undoOff)
-        document->setUndoRedoEnabled(false);
     end_ = QTextCursor(document);
     // The pane's cursor stays at the start while the text goes in after it: what
     // the pane lays out and shows follows its cursor.
@@ -168,6 +163,9 @@ void PaneFiller::insert(const QString &text)
     if (!batch_) {
         batch_ = true;
         batchStart_ = end_.block();
+        QTextDocument *document = pane_->document();
+        undo_ = document->isUndoRedoEnabled();
+        document->setUndoRedoEnabled(false);
         end_.beginEditBlock();
     }
     const QSignalBlocker blocker(pane_);
@@ -189,8 +187,7 @@ void PaneFiller::flush()
         }
     }
     QTextDocument *document = pane_->document();
-    if (history_ == History::droppedAtFlush)
-        document->clearUndoRedoStacks();
+    document->setUndoRedoEnabled(undo_);
     document->setModified(false);
 }
 
@@ -219,11 +216,10 @@ void PaneFiller::abandon()
     if (batch_) {
         batch_ = false;
         end_.endEditBlock();
+        pane_->document()->setUndoRedoEnabled(undo_);
     }
     if (packed_)
         layout_->endPackedFill();
-    if (history_ == History::undoOff)
-        pane_->document()->setUndoRedoEnabled(undo_);
 }
 
 namespace {
@@ -270,7 +266,7 @@ constexpr std::chrono::milliseconds sliceTime{PaneLayout::sliceMilliseconds};
 SlicedFill::SlicedFill(QPlainTextEdit *pane, std::shared_ptr<const std::string> text,
                        std::string_view shown)
     : QObject(pane), pane_(pane), text_(std::move(text)), rest_(shown),
-      filler_(pane, shown.size(), holdsLineSeparator(shown), PaneFiller::History::droppedAtFlush)
+      filler_(pane, shown.size(), holdsLineSeparator(shown))
 {
     next_.setSingleShot(true);
     next_.setInterval(0);

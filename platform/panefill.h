@@ -80,21 +80,16 @@ private:
 class PaneFiller
 {
 public:
-    // How the fill stays out of the undo history: with undo off until it ends, for
-    // a fill nothing can interrupt, or with the history dropped at each flush, for
-    // one that other code may end halfway (and that may turn undo off and on).
-    enum class History { undoOff, droppedAtFlush };
-
     // `bytes` and `holdsSeparator` describe the whole text: a big one without line
     // separators of its own is packed when the pane is laid out by PaneLayout.
-    PaneFiller(QPlainTextEdit *pane, std::size_t bytes, bool holdsSeparator,
-               History history = History::undoOff);
+    PaneFiller(QPlainTextEdit *pane, std::size_t bytes, bool holdsSeparator);
     PaneFiller(const PaneFiller &) = delete;
     PaneFiller &operator=(const PaneFiller &) = delete;
 
     void add(std::string_view piece);
     // Shows what was added since the last flush: the pieces in between are one
-    // change of the document.
+    // change of the document, made with undo off (so that between two flushes,
+    // when other code may put a text in, the pane's undo is as it was).
     void flush();
     // Gives the pane a cursor at the start of its text, once: until then its cursor
     // stays there while the text goes in. finish() does it too.
@@ -110,8 +105,7 @@ private:
     PaneLayout *layout_;
     bool big_;
     bool packed_;
-    History history_;
-    bool undo_ = true;
+    bool undo_ = true; // as it was when the pieces since the last flush began
     QStringDecoder decoder_;
     BreakPacker packer_;
     QTextCursor end_;
