@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "core/scramble/chosenwords.h"
 #include "core/scramble/drawahead.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
@@ -207,6 +211,23 @@ void scrambleBlocks(BlockLevel level, const char *src, char *dst, std::size_t le
 #endif
     (void)level;
     baseline::scrambleBlocks(src, dst, length, gen);
+}
+
+void scrambleChosenWords(BlockLevel level, char *data, std::size_t length, Generator &gen,
+                         WordChoices &choices)
+{
+#if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+    if (level == BlockLevel::countBits) {
+        countBits::scrambleChosenWords(data, length, gen, choices);
+        return;
+    }
+    if (level == BlockLevel::byteShuffle) {
+        byteShuffle::scrambleChosenWords(data, length, gen, choices);
+        return;
+    }
+#endif
+    (void)level;
+    baseline::scrambleChosenWords(data, length, gen, choices);
 }
 
 } // namespace detail

@@ -161,3 +161,175 @@ void scrambleBlocks(const char *src, char *dst, std::size_t length, Generator &g
     }
     gen.setSeed(draws.seed());
 }
+
+// The options' walk: each word found as above, then changed as `choices` decide,
+// with the draws the letter-at-a-time changer would make for it.
+
+// Drops the complete words of fewer than `shortest` letters, as keepScrambledWords().
+std::size_t keepWordsOfAtLeast(WordBounds &bounds, std::size_t shortest)
+{
+    std::size_t kept = 0;
+    for (std::size_t w = 0; w < bounds.endCount; ++w) {
+        const std::size_t start = bounds.starts[w];
+        const std::size_t end = bounds.ends[w];
+        bounds.starts[kept] = start;
+        bounds.ends[kept] = end;
+        kept += end - start >= shortest;
+    }
+    return kept;
+}
+
+// The rule's shuffle over the inner letters that may move, each attempt refused
+// while it gives the word back or a word of the list, as WordChanger::shuffle().
+// At most 18 letters, so at most 16 move.
+void shuffleMovable(char *word, std::size_t count, detail::WordChoices &choices, DrawAhead &draws)
+{
+    std::size_t n = count;
+    if (n >= detail::shortestForTrailingS && word[count - 1] == 's' && draws.take(4) > 0)
+        --n;
+    if (n < detail::shortestScrambled)
+        return;
+    unsigned char places[16];
+    std::size_t k = 0;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        places[k] = static_cast<unsigned char>(i);
+        k += choices.mayMove(word[i]);
+    }
+    if (k < 2)
+        return;
+    detail::Packed16 original = 0;
+    for (std::size_t j = 0; j < k; ++j)
+        original |= static_cast<detail::Packed16>(static_cast<unsigned char>(word[places[j]]))
+                    << (8 * j);
+    const auto scatter = [&](detail::Packed16 letters) {
+        for (std::size_t j = 0; j < k; ++j)
+            word[places[j]] = static_cast<char>(static_cast<unsigned char>(letters >> (8 * j)));
+    };
+    for (int attempt = 0; attempt < detail::mostAttempts; ++attempt) {
+        detail::Packed16 pool = original;
+        detail::Packed16 shuffled = 0;
+        std::size_t j = 0;
+        for (std::size_t left = k; left >= 2; --left, ++j)
+            shuffled |= detail::takeByte(pool, draws.take(static_cast<std::uint32_t>(left)))
+                        << (8 * j);
+        shuffled |= (pool & 0xFF) << (8 * j);
+        if (shuffled == original)
+            continue;
+        scatter(shuffled);
+        if (!choices.refused(word, count))
+            return;
+    }
+    scatter(original);
+}
+
+// Two letters `distance` apart traded, a pair drawn from those that may move and
+// differ, one the list refuses not drawn again, as WordChanger::swapPair().
+void swapDrawnPair(char *word, std::size_t count, detail::WordChoices &choices, DrawAhead &draws)
+{
+    const std::size_t distance = choices.distance();
+    unsigned char pairs[64];
+    std::size_t found = 0;
+    for (std::size_t i = 1; i + distance + 1 < count; ++i) {
+        const std::size_t j = i + distance;
+        pairs[found] = static_cast<unsigned char>(i);
+        found += choices.mayMove(word[i]) & choices.mayMove(word[j]) & (word[i] != word[j]);
+    }
+    for (int attempt = 0; attempt < detail::mostAttempts && found != 0; ++attempt) {
+        const std::size_t pick = found == 1 ? 0 : draws.take(static_cast<std::uint32_t>(found));
+        const std::size_t i = pairs[pick];
+        std::swap(word[i], word[i + distance]);
+        if (!choices.refused(word, count))
+            return;
+        std::swap(word[i], word[i + distance]);
+        std::copy(pairs + pick + 1, pairs + found, pairs + pick);
+        --found;
+    }
+}
+
+// The two letters from `first` traded, as WordChanger::swapOuter().
+void swapNeighbours(char *word, std::size_t count, std::size_t first,
+                    const detail::WordChoices &choices)
+{
+    char &a = word[first];
+    char &b = word[first + 1];
+    if (!choices.mayMove(a) || !choices.mayMove(b) || a == b)
+        return;
+    std::swap(a, b);
+    if (choices.refused(word, count))
+        std::swap(a, b);
+}
+
+// One word of at least choices.shortest() letters.
+[[gnu::always_inline]] inline void changeChosenWord(char *data, std::size_t start, std::size_t end,
+                                                    std::size_t length,
+                                                    detail::WordChoices &choices, DrawAhead &draws,
+                                                    Generator &gen)
+{
+    char *word = data + start;
+    const std::size_t count = end - start;
+    if (choices.keeps() && choices.kept(word, count))
+        return;
+    if (!choices.walkChanges(count)) {
+        gen.setSeed(draws.seed());
+        choices.changeSlowly(word, count);
+        draws.follow(gen.seed());
+        return;
+    }
+    draws.reserve(2 + detail::mostAttempts * 15);
+    if (choices.sharePercent() < 100 && draws.take(100) >= choices.sharePercent())
+        return;
+    // With a share to draw, words too short for the mode come this far.
+    switch (choices.mode()) {
+    case ChangeMode::shuffle:
+        if (choices.ruleShuffle()) {
+            if (count >= detail::shortestScrambled)
+                scrambleWordAhead(data, data, start, end, length, draws);
+        } else {
+            shuffleMovable(word, count, choices, draws);
+        }
+        break;
+    case ChangeMode::swap:
+        swapDrawnPair(word, count, choices, draws);
+        break;
+    case ChangeMode::swapStart:
+        if (count >= 2)
+            swapNeighbours(word, count, 0, choices);
+        break;
+    case ChangeMode::swapEnd:
+        if (count >= 2)
+            swapNeighbours(word, count, count - 2, choices);
+        break;
+    case ChangeMode::substitute:
+        break; // never walked
+    }
+}
+
+void scrambleChosenWords(char *data, std::size_t length, Generator &gen,
+                         detail::WordChoices &choices)
+{
+    auto bounds = std::make_unique_for_overwrite<WordBounds>();
+    auto block = std::make_unique_for_overwrite<std::uint32_t[]>(detail::drawsPerBlock + 1);
+    DrawAhead draws(block.get(), gen.seed(),
+                    std::min(detail::drawsPerBlock, length + mostShortWordDraws));
+    std::string original;
+    const std::size_t shortest = choices.shortest();
+    std::size_t from = 0;
+    while (from < length) {
+        const std::size_t scanned = findWords(data, from, length, *bounds);
+        from = bounds->endCount < bounds->startCount ? bounds->starts[bounds->endCount] : scanned;
+        const std::size_t chosen = keepWordsOfAtLeast(*bounds, shortest);
+        for (std::size_t w = 0; w < chosen; ++w) {
+            const std::size_t start = bounds->starts[w];
+            const std::size_t end = bounds->ends[w];
+            if (!choices.reports()) {
+                changeChosenWord(data, start, end, length, choices, draws, gen);
+                continue;
+            }
+            original.assign(data + start, end - start);
+            changeChosenWord(data, start, end, length, choices, draws, gen);
+            if (std::memcmp(data + start, original.data(), end - start) != 0)
+                choices.changed(data + start, end - start, original.data());
+        }
+    }
+    gen.setSeed(draws.seed());
+}

@@ -156,6 +156,19 @@ bool WordList::contains(std::string_view word) const
     return slot != nullptr && slot->length != 0;
 }
 
+bool WordList::containsAsciiWord(const char *word, std::size_t length) const
+{
+    constexpr std::size_t longestOnStack = 64;
+    if (length > longestOnStack)
+        return contains(std::string_view(word, length));
+    char folded[longestOnStack];
+    for (std::size_t i = 0; i < length; ++i)
+        folded[i] = static_cast<char>(word[i] | 0x20); // a letter's lower case
+    const std::string_view text(folded, length);
+    const Slot *slot = find(text, hashOf(text));
+    return slot != nullptr && slot->length != 0;
+}
+
 std::vector<std::string_view> WordList::words() const
 {
     std::vector<const Slot *> used;

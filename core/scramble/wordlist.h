@@ -18,6 +18,8 @@ public:
     // Words are compared without case: each is kept in its folded form.
     void add(std::string_view word);
     bool contains(std::string_view word) const;
+    // The same for a word of ASCII letters, folded on the stack: no allocation.
+    bool containsAsciiWord(const char *word, std::size_t length) const;
     std::size_t size() const { return count_; }
     // Every word, folded, in the order it was first added.
     std::vector<std::string_view> words() const;

@@ -1,0 +1,77 @@
+// What the options ask of the block pass for each word of plain letters: which
+// words change and how, decided a word at a time as the words are found 64 bytes at
+// a time, with the draws worked out ahead. The words the walk cannot change itself
+// (a long word, a substitution) go to the letter-at-a-time changer with the same
+// draws, so the output is that changer's byte for byte.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/scramble/blockpass.h"
+#include "core/scramble/random.h"
+#include "core/scramble/scrambleoptions.h"
+
+namespace quiffle {
+class WordList;
+}
+
+namespace quiffle::detail {
+
+class WordChoices
+{
+public:
+    // The choices of `options` over the words of `list` (may be null), which outlives
+    // this. keeps: ask kept() about each word first; reports: tell changed() about
+    // each word that changed.
+    WordChoices(const ScrambleOptions &options, const WordList *list, bool keeps, bool reports);
+    virtual ~WordChoices() = default;
+    WordChoices(const WordChoices &) = delete;
+    WordChoices &operator=(const WordChoices &) = delete;
+
+    // Words kept as written: no draw is made for them.
+    virtual bool kept(const char *word, std::size_t length) = 0;
+    // The whole change of a word the walk does not make itself, its share's draw
+    // included, with the draws of the generator the walk was given, which the walk
+    // has set where it has got to.
+    virtual void changeSlowly(char *word, std::size_t length) = 0;
+    // A word that changed; `original` is what it was.
+    virtual void changed(const char *word, std::size_t length, const char *original) = 0;
+
+    // Words of fewer letters draw nothing and stay.
+    std::size_t shortest() const { return shortest_; }
+    bool keeps() const { return keeps_; }
+    bool reports() const { return reports_; }
+    ChangeMode mode() const { return mode_; }
+    // Letters between the two a swap trades, plus one.
+    std::size_t distance() const { return distance_; }
+    // 100: every word long enough changes; otherwise a draw of 100 below it.
+    std::uint32_t sharePercent() const { return sharePercent_; }
+    // The rule's own shuffle, draw for draw.
+    bool ruleShuffle() const { return ruleShuffle_; }
+    // Whether the walk changes a word of `length` letters itself.
+    bool walkChanges(std::size_t length) const { return length <= longestWalked_; }
+    bool mayMove(char letter) const { return movable_[static_cast<unsigned char>(letter)]; }
+    // Whether the list refuses the word as it now stands.
+    bool refused(const char *word, std::size_t length) const;
+
+private:
+    std::size_t shortest_;
+    std::size_t longestWalked_;
+    std::size_t distance_;
+    std::uint32_t sharePercent_;
+    ChangeMode mode_;
+    bool ruleShuffle_;
+    bool keeps_;
+    bool reports_;
+    const WordList *list_;
+    std::array<bool, 256> movable_{};
+};
+
+// The options' pass over data[0, length), whole words only, in place, at `level`,
+// with the draws of `gen`.
+void scrambleChosenWords(BlockLevel level, char *data, std::size_t length, Generator &gen,
+                         WordChoices &choices);
+
+} // namespace quiffle::detail
