@@ -179,16 +179,104 @@ std::size_t keepWordsOfAtLeast(WordBounds &bounds, std::size_t shortest)
     return kept;
 }
 
+#if defined(QUIFFLE_WALK_BYTE_SHUFFLE)
+// WordChanger::shuffle() in one register: the letters that may move gathered to its low bytes by
+// one byte shuffle, shuffled there as the rule's are, and spread back by another.
+// The 16 bytes after the word's first letter must be readable and stay as they are.
+void shuffleMovableInRegister(char *word, std::size_t count, std::size_t n,
+                              detail::WordChoices &choices, DrawAhead &draws)
+{
+    const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i *>(word + 1));
+    // The inner letters that may move, found by their two halves: bit h of the entry
+    // for the low half is set when the letter of high half h may move.
+    const __m128i lowHalves = _mm_and_si128(letters, _mm_set1_epi8(0x0F));
+    const __m128i highHalves = _mm_and_si128(_mm_srli_epi16(letters, 4), _mm_set1_epi8(0x0F));
+    const __m128i highBits = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i found = _mm_and_si128(_mm_shuffle_epi8(choices.movableByLowHalf(), lowHalves),
+                                        _mm_shuffle_epi8(highBits, highHalves));
+    const __m128i inner =
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(firstBytesMarks + 16 - (n - 2)));
+    const __m128i moving = _mm_andnot_si128(_mm_cmpeq_epi8(found, _mm_setzero_si128()), inner);
+    const auto movingBits = static_cast<unsigned>(_mm_movemask_epi8(moving));
+    const auto k = static_cast<std::size_t>(std::popcount(movingBits));
+    if (k < 2)
+        return;
+    if (k == 2) {
+        // Each attempt one RandomInt(2), the pair swapped at the first 1, as swapPair()
+        // reads it; a swap the list refuses is what every later attempt would give.
+        char &first = word[1 + std::countr_zero(movingBits)];
+        char &second = word[1 + (31 - std::countl_zero(movingBits))];
+        const unsigned ones = draws.halves16() & ((1u << detail::mostAttempts) - 1);
+        if (first == second || ones == 0) {
+            draws.skip(detail::mostAttempts);
+            return;
+        }
+        std::swap(first, second);
+        if (choices.refused(word, count)) {
+            std::swap(first, second);
+            draws.skip(detail::mostAttempts);
+            return;
+        }
+        draws.skip(static_cast<std::size_t>(std::countr_zero(ones)) + 1);
+        return;
+    }
+    // Where each moving letter goes among the gathered (how many move before it) and
+    // which letter each gathered one is. The bytes gathered after the k-th are read
+    // from any place: an attempt carries them in their order.
+    __m128i before = _mm_and_si128(moving, _mm_set1_epi8(1));
+    before = _mm_add_epi8(before, _mm_slli_si128(before, 1));
+    before = _mm_add_epi8(before, _mm_slli_si128(before, 2));
+    before = _mm_add_epi8(before, _mm_slli_si128(before, 4));
+    before = _mm_add_epi8(before, _mm_slli_si128(before, 8));
+    before = _mm_sub_epi8(before, _mm_and_si128(moving, _mm_set1_epi8(1)));
+    const __m128i spreadOrder =
+        _mm_or_si128(_mm_and_si128(moving, before), _mm_andnot_si128(moving, _mm_set1_epi8(-128)));
+    const unsigned lowMoving = movingBits & 0xFF;
+    const std::uint64_t lowPlaces = setBitTables.setBits[lowMoving];
+    const std::uint64_t highPlaces = setBitTables.setBits[movingBits >> 8] + 0x0808080808080808u;
+    const auto lowCount = static_cast<unsigned>(std::popcount(lowMoving));
+    const detail::Packed16 gathered = detail::Packed16{lowPlaces} | detail::Packed16{highPlaces}
+                                                                        << (8 * lowCount);
+    const __m128i gatherOrder =
+        _mm_set_epi64x(static_cast<long long>(static_cast<std::uint64_t>(gathered >> 64)),
+                       static_cast<long long>(static_cast<std::uint64_t>(gathered)));
+    const __m128i packed = _mm_shuffle_epi8(letters, gatherOrder);
+    const __m128i staying = _mm_andnot_si128(moving, _mm_set1_epi8(-1));
+    for (int attempt = 0; attempt < detail::mostAttempts; ++attempt) {
+        const __m128i shuffled = k <= 8 ? attemptInRegister<8>(packed, k, draws)
+                                        : attemptInRegister<16>(packed, k, draws);
+        draws.skip(k - 1);
+        if (sameBytes(shuffled, packed))
+            continue;
+        const __m128i placed =
+            _mm_or_si128(_mm_and_si128(letters, staying), _mm_shuffle_epi8(shuffled, spreadOrder));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(word + 1), placed);
+        if (!choices.refused(word, count))
+            return;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(word + 1), letters);
+}
+#endif
+
 // The rule's shuffle over the inner letters that may move, each attempt refused
 // while it gives the word back or a word of the list, as WordChanger::shuffle().
 // At most 18 letters, so at most 16 move.
-void shuffleMovable(char *word, std::size_t count, detail::WordChoices &choices, DrawAhead &draws)
+void shuffleMovable(char *word, std::size_t count, std::size_t room, detail::WordChoices &choices,
+                    DrawAhead &draws)
 {
     std::size_t n = count;
     if (n >= detail::shortestForTrailingS && word[count - 1] == 's' && draws.take(4) > 0)
         --n;
     if (n < detail::shortestScrambled)
         return;
+#if defined(QUIFFLE_WALK_BYTE_SHUFFLE)
+    if (room >= 17) {
+        shuffleMovableInRegister(word, count, n, choices, draws);
+        return;
+    }
+#else
+    (void)room;
+#endif
     unsigned char places[16];
     std::size_t k = 0;
     for (std::size_t i = 1; i + 1 < n; ++i) {
@@ -285,7 +373,7 @@ void swapNeighbours(char *word, std::size_t count, std::size_t first,
             if (count >= detail::shortestScrambled)
                 scrambleWordAhead(data, data, start, end, length, draws);
         } else {
-            shuffleMovable(word, count, choices, draws);
+            shuffleMovable(word, count, length - start, choices, draws);
         }
         break;
     case ChangeMode::swap:

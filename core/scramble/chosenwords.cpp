@@ -68,6 +68,8 @@ WordChoices::WordChoices(const ScrambleOptions &options, const WordList *list, b
         movable_[c] = options.only == MovableLetters::any ||
                       kind == (options.only == MovableLetters::vowels ? LetterClass::vowel
                                                                       : LetterClass::consonant);
+        if (movable_[c] && c < 128)
+            movableByLowHalf_[c & 0x0F] |= static_cast<unsigned char>(1u << (c >> 4));
     }
 }
 

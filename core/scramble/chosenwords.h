@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/scramble/blockpass.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambleoptions.h"
@@ -53,6 +57,13 @@ public:
     // Whether the walk changes a word of `length` letters itself.
     bool walkChanges(std::size_t length) const { return length <= longestWalked_; }
     bool mayMove(char letter) const { return movable_[static_cast<unsigned char>(letter)]; }
+#if defined(__SSE2__)
+    // Entry l: bit h set when the byte 16 h + l (h < 8) may move.
+    __m128i movableByLowHalf() const
+    {
+        return _mm_load_si128(reinterpret_cast<const __m128i *>(movableByLowHalf_));
+    }
+#endif
     // Whether the list refuses the word as it now stands.
     bool refused(const char *word, std::size_t length) const;
 
@@ -67,6 +78,7 @@ private:
     bool reports_;
     const WordList *list_;
     std::array<bool, 256> movable_{};
+    alignas(16) unsigned char movableByLowHalf_[16] = {};
 };
 
 // The options' pass over data[0, length), whole words only, in place, at `level`,
