@@ -180,6 +180,41 @@ std::size_t keepWordsOfAtLeast(WordBounds &bounds, std::size_t shortest)
 }
 
 #if defined(QUIFFLE_WALK_BYTE_SHUFFLE)
+// Every inner letter may move, a word of the list refused: the rule's attempts in
+// one register over the m inner letters, as they stand, the bytes after them carried.
+void shuffleInnerInRegister(char *word, std::size_t count, std::size_t m, __m128i letters,
+                            detail::WordChoices &choices, DrawAhead &draws)
+{
+    if (m == 2) {
+        char &first = word[1];
+        char &second = word[2];
+        const unsigned ones = draws.halves16() & ((1u << detail::mostAttempts) - 1);
+        if (first == second || ones == 0) {
+            draws.skip(detail::mostAttempts);
+            return;
+        }
+        std::swap(first, second);
+        if (choices.refused(word, count)) {
+            std::swap(first, second);
+            draws.skip(detail::mostAttempts);
+            return;
+        }
+        draws.skip(static_cast<std::size_t>(std::countr_zero(ones)) + 1);
+        return;
+    }
+    for (int attempt = 0; attempt < detail::mostAttempts; ++attempt) {
+        const __m128i shuffled = m <= 8 ? attemptInRegister<8>(letters, m, draws)
+                                        : attemptInRegister<16>(letters, m, draws);
+        draws.skip(m - 1);
+        if (sameBytes(shuffled, letters))
+            continue;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(word + 1), shuffled);
+        if (!choices.refused(word, count))
+            return;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(word + 1), letters);
+}
+
 // WordChanger::shuffle() in one register: the letters that may move gathered to its low bytes by
 // one byte shuffle, shuffled there as the rule's are, and spread back by another.
 // The 16 bytes after the word's first letter must be readable and stay as they are.
@@ -187,6 +222,10 @@ void shuffleMovableInRegister(char *word, std::size_t count, std::size_t n,
                               detail::WordChoices &choices, DrawAhead &draws)
 {
     const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i *>(word + 1));
+    if (choices.everyLetterMoves()) {
+        shuffleInnerInRegister(word, count, n - 2, letters, choices, draws);
+        return;
+    }
     // The inner letters that may move, found by their two halves: bit h of the entry
     // for the low half is set when the letter of high half h may move.
     const __m128i lowHalves = _mm_and_si128(letters, _mm_set1_epi8(0x0F));

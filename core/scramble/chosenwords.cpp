@@ -54,7 +54,8 @@ WordChoices::WordChoices(const ScrambleOptions &options, const WordList *list, b
       sharePercent_(static_cast<std::uint32_t>(std::clamp(options.sharePercent, 0, 100))),
       mode_(options.mode), ruleShuffle_(options.mode == ChangeMode::shuffle &&
                                         options.only == MovableLetters::any && list == nullptr),
-      keeps_(keeps), reports_(reports), list_(list)
+      everyLetterMoves_(options.only == MovableLetters::any), keeps_(keeps), reports_(reports),
+      list_(list)
 {
     const auto minimum = static_cast<std::size_t>(std::max(options.minimumLength, 1));
     // A share's draw is made for every word long enough, whether it changes or not;

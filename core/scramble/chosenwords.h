@@ -54,6 +54,8 @@ public:
     std::uint32_t sharePercent() const { return sharePercent_; }
     // The rule's own shuffle, draw for draw.
     bool ruleShuffle() const { return ruleShuffle_; }
+    // No kind of letter is held in place.
+    bool everyLetterMoves() const { return everyLetterMoves_; }
     // Whether the walk changes a word of `length` letters itself.
     bool walkChanges(std::size_t length) const { return length <= longestWalked_; }
     bool mayMove(char letter) const { return movable_[static_cast<unsigned char>(letter)]; }
@@ -74,6 +76,7 @@ private:
     std::uint32_t sharePercent_;
     ChangeMode mode_;
     bool ruleShuffle_;
+    bool everyLetterMoves_;
     bool keeps_;
     bool reports_;
     const WordList *list_;

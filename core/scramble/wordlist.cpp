@@ -1,6 +1,8 @@
 #include "core/scramble/wordlist.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <new>
 
 #include <unicode/unistr.h>
@@ -88,17 +90,42 @@ void foldCase(std::string_view word, std::string &out)
 
 namespace {
 
-std::uint32_t hashOf(std::string_view s)
+// Eight bytes at a time, the last chunk padded with zeros: a lookup is made for
+// nearly every word a run changes.
+constexpr std::uint64_t hashStart = 0x9E3779B97F4A7C15u;
+
+std::uint64_t mixChunk(std::uint64_t h, std::uint64_t chunk)
 {
-    std::uint64_t h = 14695981039346656037u; // FNV-1a
-    for (const char c : s) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211u;
-    }
+    h = (h ^ chunk) * 0xBF58476D1CE4E5B9u;
+    return h ^ (h >> 29);
+}
+
+std::uint32_t finishHash(std::uint64_t h)
+{
+    h *= 0x94D049BB133111EBu;
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
+std::uint32_t hashOf(std::string_view s)
+{
+    std::uint64_t h = hashStart ^ s.size();
+    for (std::size_t i = 0; i < s.size(); i += 8) {
+        std::uint64_t chunk = 0;
+        for (std::size_t j = 0; j < 8 && i + j < s.size(); ++j)
+            chunk |= std::uint64_t{static_cast<unsigned char>(s[i + j])} << (8 * j);
+        h = mixChunk(h, chunk);
+    }
+    return finishHash(h);
+}
+
 } // namespace
+
+// The filter's bit of a hash: its top bits, where the slot is found from its
+// lowest.
+std::size_t WordList::filterBit(std::uint32_t hash) const
+{
+    return hash >> filterShift_;
+}
 
 const WordList::Slot *WordList::find(std::string_view folded, std::uint32_t hash) const
 {
@@ -115,11 +142,27 @@ const WordList::Slot *WordList::find(std::string_view folded, std::uint32_t hash
     }
 }
 
+bool WordList::holds(std::string_view folded) const
+{
+    if (slots_.empty())
+        return false;
+    const std::uint32_t hash = hashOf(folded);
+    const std::size_t bit = filterBit(hash);
+    if ((filter_[bit / 64] >> (bit % 64) & 1) == 0)
+        return false;
+    return find(folded, hash)->length != 0;
+}
+
 void WordList::grow()
 {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
     const std::size_t mask = slots_.size() - 1;
+    // Eight bits a slot, so two words in a slot's worth of bits: of the words not in
+    // the list, about one in sixteen is looked for in the slots.
+    const auto filterBits = static_cast<unsigned>(std::countr_zero(slots_.size())) + 3;
+    filterShift_ = filterBits >= 32 ? 0 : 32 - filterBits;
+    filter_.assign(std::max<std::size_t>((std::size_t{1} << (32 - filterShift_)) / 64, 1), 0);
     for (const Slot &slot : old) {
         if (slot.length == 0)
             continue;
@@ -127,6 +170,8 @@ void WordList::grow()
         while (slots_[i].length != 0)
             i = (i + 1) & mask;
         slots_[i] = slot;
+        const std::size_t bit = filterBit(slot.hash);
+        filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
 }
 
@@ -143,6 +188,8 @@ void WordList::add(std::string_view word)
     if (slot->length != 0)
         return; // already there
     *slot = {arena_.size(), hash, static_cast<std::uint32_t>(folded.size())};
+    const std::size_t bit = filterBit(hash);
+    filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
     arena_ += folded;
     ++count_;
 }
@@ -152,21 +199,41 @@ bool WordList::contains(std::string_view word) const
     // One buffer a thread: runs on several threads share one list.
     thread_local std::string folded;
     foldCase(word, folded);
-    const Slot *slot = find(folded, hashOf(folded));
-    return slot != nullptr && slot->length != 0;
+    return holds(folded);
 }
 
 bool WordList::containsAsciiWord(const char *word, std::size_t length) const
 {
     constexpr std::size_t longestOnStack = 64;
-    if (length > longestOnStack)
+    if (length > longestOnStack || std::endian::native != std::endian::little)
         return contains(std::string_view(word, length));
-    char folded[longestOnStack];
-    for (std::size_t i = 0; i < length; ++i)
-        folded[i] = static_cast<char>(word[i] | 0x20); // a letter's lower case
-    const std::string_view text(folded, length);
-    const Slot *slot = find(text, hashOf(text));
-    return slot != nullptr && slot->length != 0;
+    if (slots_.empty())
+        return false;
+    // Folded (a letter's lower case is its byte with 0x20 set) and hashed as hashOf()
+    // hashes, in chunks of eight bytes in registers.
+    std::uint64_t chunks[longestOnStack / 8];
+    std::uint64_t h = hashStart ^ length;
+    const std::size_t whole = length / 8;
+    for (std::size_t i = 0; i < whole; ++i) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, word + 8 * i, 8);
+        chunks[i] = chunk | 0x2020202020202020u;
+        h = mixChunk(h, chunks[i]);
+    }
+    if (const std::size_t rest = length % 8; rest != 0) {
+        std::uint64_t chunk = 0;
+        for (std::size_t j = 0; j < rest; ++j)
+            chunk |= std::uint64_t{static_cast<unsigned char>(word[8 * whole + j]) | 0x20u}
+                     << (8 * j);
+        chunks[whole] = chunk;
+        h = mixChunk(h, chunk);
+    }
+    const std::uint32_t hash = finishHash(h);
+    const std::size_t bit = filterBit(hash);
+    if ((filter_[bit / 64] >> (bit % 64) & 1) == 0)
+        return false;
+    std::string_view folded(reinterpret_cast<const char *>(chunks), length);
+    return find(folded, hash)->length != 0;
 }
 
 std::vector<std::string_view> WordList::words() const

@@ -34,10 +34,17 @@ private:
         std::uint32_t length = 0; // 0: empty
     };
     const Slot *find(std::string_view folded, std::uint32_t hash) const;
+    bool holds(std::string_view folded) const;
+    std::size_t filterBit(std::uint32_t hash) const;
     void grow();
 
     std::string arena_;
     std::vector<Slot> slots_;
+    // A bit for each hash of a word held, in a table small enough to stay in the
+    // cache: a word not in the list, as nearly every shuffled word is not, is
+    // mostly told so by its bit alone, without the slots' cache misses.
+    std::vector<std::uint64_t> filter_;
+    unsigned filterShift_ = 32;
     std::size_t count_ = 0;
 };
 
