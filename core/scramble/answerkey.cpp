@@ -68,7 +68,11 @@ void TextPosition::advance(const char *data, std::size_t length)
 
 void appendCsvField(std::string &out, std::string_view field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // One pass over a short field, not a search of the four for each of its bytes.
+    bool quoted = false;
+    for (const char c : field)
+        quoted |= (c == ',') | (c == '"') | (c == '\r') | (c == '\n');
+    if (!quoted) {
         out += field;
         return;
     }
