@@ -127,7 +127,8 @@ double keptShare(const Letters &a, const Letters &b)
 
 void appendNumber(std::string &out, std::uint64_t n)
 {
-    out += std::to_string(n);
+    char digits[20];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
 // The same measures of two words of `n` letters of one byte each, at most
