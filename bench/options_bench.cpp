@@ -64,16 +64,32 @@ struct KeyRows
     std::size_t bytes = 0;
 };
 
+// The changed words reported and dropped: what finding them and their places costs,
+// apart from the rows' text and measures.
+class DroppedWords : public quiffle::KeySink
+{
+public:
+    void changedWord(const quiffle::ChangedWord &word) override
+    {
+        benchmark::DoNotOptimize(word.column);
+    }
+};
+
+enum class Key { none, csv, dropped };
+
 void streamWith(benchmark::State &state, const Recipe &recipe,
-                const quiffle::engine::Prepared &prepared, bool key)
+                const quiffle::engine::Prepared &prepared, Key key)
 {
     const std::string &text = englishText();
     std::size_t keyBytes = 0;
     for (auto _ : state) {
         quiffle::engine::ScrambleRun run(recipe, prepared);
         KeyRows rows;
-        if (key)
+        DroppedWords dropped;
+        if (key == Key::csv)
             run.setKeySink(&rows.sink);
+        if (key == Key::dropped)
+            run.setKeySink(&dropped);
         run.startStream(pieceBytes);
         std::size_t out = 0;
         const auto take = [&](std::span<const char> bytes) {
@@ -95,8 +111,8 @@ void streamWith(benchmark::State &state, const Recipe &recipe,
         keyBytes = rows.bytes;
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-    if (key)
-        state.counters["key_bytes"] = static_cast<double>(keyBytes);
+    // Every case has the counter, as the CSV report needs.
+    state.counters["key_bytes"] = static_cast<double>(keyBytes);
 }
 
 Recipe seeded()
@@ -108,21 +124,21 @@ Recipe seeded()
 
 void plain(benchmark::State &state)
 {
-    streamWith(state, seeded(), {}, false);
+    streamWith(state, seeded(), {}, Key::none);
 }
 
 void minLength6(benchmark::State &state)
 {
     Recipe recipe = seeded();
     recipe.options.minimumLength = 6;
-    streamWith(state, recipe, {}, false);
+    streamWith(state, recipe, {}, Key::none);
 }
 
 void share50(benchmark::State &state)
 {
     Recipe recipe = seeded();
     recipe.options.sharePercent = 50;
-    streamWith(state, recipe, {}, false);
+    streamWith(state, recipe, {}, Key::none);
 }
 
 void mode(benchmark::State &state, ChangeMode mode, int gap)
@@ -130,14 +146,14 @@ void mode(benchmark::State &state, ChangeMode mode, int gap)
     Recipe recipe = seeded();
     recipe.options.mode = mode;
     recipe.options.gap = gap;
-    streamWith(state, recipe, {}, false);
+    streamWith(state, recipe, {}, Key::none);
 }
 
 void only(benchmark::State &state, MovableLetters letters)
 {
     Recipe recipe = seeded();
     recipe.options.only = letters;
-    streamWith(state, recipe, {}, false);
+    streamWith(state, recipe, {}, Key::none);
 }
 
 void wordList(benchmark::State &state)
@@ -147,12 +163,17 @@ void wordList(benchmark::State &state)
     recipe.options.wordList = "100,000 words"; // the list is given read, below
     quiffle::engine::Prepared prepared;
     prepared.wordList = list;
-    streamWith(state, recipe, prepared, false);
+    streamWith(state, recipe, prepared, Key::none);
 }
 
 void csvKey(benchmark::State &state)
 {
-    streamWith(state, seeded(), {}, true);
+    streamWith(state, seeded(), {}, Key::csv);
+}
+
+void keyDropped(benchmark::State &state)
+{
+    streamWith(state, seeded(), {}, Key::dropped);
 }
 
 BENCHMARK(plain)->Unit(benchmark::kMillisecond);
@@ -166,6 +187,7 @@ BENCHMARK_CAPTURE(only, consonants, MovableLetters::consonants)->Unit(benchmark:
 BENCHMARK_CAPTURE(only, vowels, MovableLetters::vowels)->Unit(benchmark::kMillisecond);
 BENCHMARK(wordList)->Unit(benchmark::kMillisecond);
 BENCHMARK(csvKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(keyDropped)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
