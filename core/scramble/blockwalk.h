@@ -452,6 +452,24 @@ void scrambleChosenWords(char *data, std::size_t length, Generator &gen,
                 changeChosenWord(data, start, end, length, choices, draws, gen);
                 continue;
             }
+#if defined(__SSE2__)
+            if (end - start <= 16 && length - start >= 16) {
+                // A short word kept in a register: compared without a call.
+                const __m128i before =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + start));
+                changeChosenWord(data, start, end, length, choices, draws, gen);
+                const __m128i after =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + start));
+                const unsigned word = (1u << (end - start)) - 1;
+                if ((static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(before, after))) &
+                     word) != word) {
+                    alignas(16) char saved[16];
+                    _mm_store_si128(reinterpret_cast<__m128i *>(saved), before);
+                    choices.changed(data + start, end - start, saved);
+                }
+                continue;
+            }
+#endif
             original.assign(data + start, end - start);
             changeChosenWord(data, start, end, length, choices, draws, gen);
             if (std::memcmp(data + start, original.data(), end - start) != 0)

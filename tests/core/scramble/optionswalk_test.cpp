@@ -2,6 +2,7 @@
 // random texts under random option sets give the same bytes, the same key, the
 // same words reported to a sink and the generator at the same seed after, at every
 // instruction level this processor runs.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scramble/answerkey.h"
 #include "core/scramble/blockpass.h"
 #include "core/scramble/chosenwords.h"
 #include "core/scramble/keysink.h"
@@ -245,5 +247,49 @@ INSTANTIATE_TEST_SUITE_P(
         LevelOption{"swap_start", ChangeMode::swapStart, MovableLetters::any, 100},
         LevelOption{"swap_end_vowels", ChangeMode::swapEnd, MovableLetters::vowels, 90}),
     quiffle::testing::rowName);
+
+// The key's places over long random texts of ASCII, the three line breaks and
+// UTF-8 whole and cut short: sixteen bytes at once where they are ASCII, the same
+// place as a byte at a time and as in random pieces.
+TEST(KeyPlaces, AreThoseOfAByteAtATime)
+{
+    static const char *const pieces[] = {"a",
+                                         "bc ",
+                                         "\n",
+                                         "\r",
+                                         "\r\n",
+                                         "\n\r",
+                                         "\r\r\n",
+                                         "0123456789abcdef",
+                                         "\xC3\xA9",
+                                         "\xE2\x82\xAC",
+                                         "\xF0\x9F\x98\x80",
+                                         "\xE2\x82",
+                                         "\x80",
+                                         "\xFF"};
+    Generator gen(3);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const std::uint32_t kinds = 1 + gen.draw(sizeof pieces / sizeof *pieces);
+        while (text.size() < 2000)
+            text += pieces[gen.draw(gen.draw(3) == 0 ? kinds : 3)];
+        TextPosition whole;
+        whole.advance(text.data(), text.size());
+        TextPosition bytes;
+        TextPosition cut;
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t n = std::min<std::size_t>(1 + gen.draw(40), text.size() - i);
+            cut.advance(text.data() + i, n);
+            for (const std::size_t end = i + n; i < end; ++i)
+                bytes.advance(text.data() + i, 1);
+            ASSERT_EQ(cut.line(), bytes.line()) << round << " at " << i;
+            ASSERT_EQ(cut.nextColumn(), bytes.nextColumn()) << round << " at " << i;
+        }
+        ASSERT_EQ(whole.line(), bytes.line()) << round;
+        ASSERT_EQ(whole.nextColumn(), bytes.nextColumn()) << round;
+        ASSERT_EQ(cut.line(), bytes.line()) << round;
+        ASSERT_EQ(cut.nextColumn(), bytes.nextColumn()) << round;
+    }
+}
 
 } // namespace
