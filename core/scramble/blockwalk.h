@@ -182,6 +182,7 @@ std::size_t keepWordsOfAtLeast(WordBounds &bounds, std::size_t shortest)
 #if defined(QUIFFLE_WALK_BYTE_SHUFFLE)
 // Every inner letter may move, a word of the list refused: the rule's attempts in
 // one register over the m inner letters, as they stand, the bytes after them carried.
+// Here and below the 17 bytes from the word's start may be read.
 void shuffleInnerInRegister(char *word, std::size_t count, std::size_t m, __m128i letters,
                             detail::WordChoices &choices, DrawAhead &draws)
 {
@@ -194,7 +195,7 @@ void shuffleInnerInRegister(char *word, std::size_t count, std::size_t m, __m128
             return;
         }
         std::swap(first, second);
-        if (choices.refused(word, count)) {
+        if (choices.refusedReadingAhead(word, count)) {
             std::swap(first, second);
             draws.skip(detail::mostAttempts);
             return;
@@ -209,7 +210,7 @@ void shuffleInnerInRegister(char *word, std::size_t count, std::size_t m, __m128
         if (sameBytes(shuffled, letters))
             continue;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(word + 1), shuffled);
-        if (!choices.refused(word, count))
+        if (!choices.refusedReadingAhead(word, count))
             return;
     }
     _mm_storeu_si128(reinterpret_cast<__m128i *>(word + 1), letters);
@@ -251,7 +252,7 @@ void shuffleMovableInRegister(char *word, std::size_t count, std::size_t n,
             return;
         }
         std::swap(first, second);
-        if (choices.refused(word, count)) {
+        if (choices.refusedReadingAhead(word, count)) {
             std::swap(first, second);
             draws.skip(detail::mostAttempts);
             return;
@@ -290,7 +291,7 @@ void shuffleMovableInRegister(char *word, std::size_t count, std::size_t n,
         const __m128i placed =
             _mm_or_si128(_mm_and_si128(letters, staying), _mm_shuffle_epi8(shuffled, spreadOrder));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(word + 1), placed);
-        if (!choices.refused(word, count))
+        if (!choices.refusedReadingAhead(word, count))
             return;
     }
     _mm_storeu_si128(reinterpret_cast<__m128i *>(word + 1), letters);

@@ -79,4 +79,12 @@ bool WordChoices::refused(const char *word, std::size_t length) const
     return list_ != nullptr && list_->containsAsciiWord(word, length);
 }
 
+bool WordChoices::refusedReadingAhead(const char *word, std::size_t length) const
+{
+    if (list_ == nullptr)
+        return false;
+    return length <= 16 ? list_->containsAsciiWordReadingAhead(word, length)
+                        : list_->containsAsciiWord(word, length);
+}
+
 } // namespace quiffle::detail

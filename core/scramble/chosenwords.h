@@ -68,6 +68,8 @@ public:
 #endif
     // Whether the list refuses the word as it now stands.
     bool refused(const char *word, std::size_t length) const;
+    // The same, where the 17 bytes from `word` on may be read.
+    bool refusedReadingAhead(const char *word, std::size_t length) const;
 
 private:
     std::size_t shortest_;

@@ -120,11 +120,24 @@ std::uint32_t hashOf(std::string_view s)
 
 } // namespace
 
-// The filter's bit of a hash: its top bits, where the slot is found from its
-// lowest.
-std::size_t WordList::filterBit(std::uint32_t hash) const
+// The filter's word of a hash, from its top bits (the slot is found from its
+// lowest), and two bits in it from the hash mixed again: one load tells most words
+// not in the list so.
+std::uint64_t &WordList::filterWord(std::uint32_t hash)
 {
-    return hash >> filterShift_;
+    return filter_[hash >> filterShift_];
+}
+
+std::uint64_t WordList::filterBits(std::uint32_t hash)
+{
+    const std::uint32_t mixed = hash * 0x9E3779B1u;
+    return std::uint64_t{1} << (mixed >> 26) | std::uint64_t{1} << (mixed >> 20 & 63);
+}
+
+bool WordList::mayHold(std::uint32_t hash) const
+{
+    const std::uint64_t bits = filterBits(hash);
+    return (filter_[hash >> filterShift_] & bits) == bits;
 }
 
 const WordList::Slot *WordList::find(std::string_view folded, std::uint32_t hash) const
@@ -147,8 +160,7 @@ bool WordList::holds(std::string_view folded) const
     if (slots_.empty())
         return false;
     const std::uint32_t hash = hashOf(folded);
-    const std::size_t bit = filterBit(hash);
-    if ((filter_[bit / 64] >> (bit % 64) & 1) == 0)
+    if (!mayHold(hash))
         return false;
     return find(folded, hash)->length != 0;
 }
@@ -160,9 +172,9 @@ void WordList::grow()
     const std::size_t mask = slots_.size() - 1;
     // Eight bits a slot, so two words in a slot's worth of bits: of the words not in
     // the list, about one in sixteen is looked for in the slots.
-    const auto filterBits = static_cast<unsigned>(std::countr_zero(slots_.size())) + 3;
-    filterShift_ = filterBits >= 32 ? 0 : 32 - filterBits;
-    filter_.assign(std::max<std::size_t>((std::size_t{1} << (32 - filterShift_)) / 64, 1), 0);
+    const auto words = static_cast<unsigned>(std::countr_zero(slots_.size())) + 3 - 6;
+    filterShift_ = 32 - words;
+    filter_.assign(std::size_t{1} << words, 0);
     for (const Slot &slot : old) {
         if (slot.length == 0)
             continue;
@@ -170,8 +182,7 @@ void WordList::grow()
         while (slots_[i].length != 0)
             i = (i + 1) & mask;
         slots_[i] = slot;
-        const std::size_t bit = filterBit(slot.hash);
-        filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        filterWord(slot.hash) |= filterBits(slot.hash);
     }
 }
 
@@ -188,8 +199,7 @@ void WordList::add(std::string_view word)
     if (slot->length != 0)
         return; // already there
     *slot = {arena_.size(), hash, static_cast<std::uint32_t>(folded.size())};
-    const std::size_t bit = filterBit(hash);
-    filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    filterWord(hash) |= filterBits(hash);
     arena_ += folded;
     ++count_;
 }
@@ -228,11 +238,38 @@ bool WordList::containsAsciiWord(const char *word, std::size_t length) const
         chunks[whole] = chunk;
         h = mixChunk(h, chunk);
     }
-    const std::uint32_t hash = finishHash(h);
-    const std::size_t bit = filterBit(hash);
-    if ((filter_[bit / 64] >> (bit % 64) & 1) == 0)
+    return holdsFolded(chunks, length, h);
+}
+
+bool WordList::containsAsciiWordReadingAhead(const char *word, std::size_t length) const
+{
+    constexpr std::size_t longestOnStack = 64;
+    if (length > longestOnStack || std::endian::native != std::endian::little)
+        return contains(std::string_view(word, length));
+    if (slots_.empty() || length == 0)
         return false;
-    std::string_view folded(reinterpret_cast<const char *>(chunks), length);
+    std::uint64_t chunks[longestOnStack / 8];
+    std::uint64_t h = hashStart ^ length;
+    const std::size_t count = (length + 7) / 8;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, word + 8 * i, 8);
+        const std::size_t bytes = std::min<std::size_t>(8, length - 8 * i);
+        const std::uint64_t kept =
+            bytes == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
+        chunks[i] = (chunk | 0x2020202020202020u) & kept;
+        h = mixChunk(h, chunks[i]);
+    }
+    return holdsFolded(chunks, length, h);
+}
+
+// The folded word in chunks of eight, `h` its hash before the last step.
+bool WordList::holdsFolded(const std::uint64_t *chunks, std::size_t length, std::uint64_t h) const
+{
+    const std::uint32_t hash = finishHash(h);
+    if (!mayHold(hash))
+        return false;
+    const std::string_view folded(reinterpret_cast<const char *>(chunks), length);
     return find(folded, hash)->length != 0;
 }
 
