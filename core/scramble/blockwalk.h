@@ -180,6 +180,22 @@ std::size_t keepWordsOfAtLeast(WordBounds &bounds, std::size_t shortest)
 }
 
 #if defined(QUIFFLE_WALK_BYTE_SHUFFLE)
+// Whether the list refuses the word whose letters after the first are `inner`, as
+// they were just stored: read from the register, since a load of the word from
+// memory would wait for the store.
+inline bool refusedInRegister(const char *word, std::size_t count, __m128i inner,
+                              const detail::WordChoices &choices)
+{
+    if (count > 16)
+        return choices.refusedReadingAhead(word, count);
+    const __m128i whole = _mm_or_si128(_mm_slli_si128(inner, 1),
+                                       _mm_cvtsi32_si128(static_cast<unsigned char>(word[0])));
+    const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(whole));
+    const auto high =
+        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(whole, whole)));
+    return choices.refusedChunks(low, high, count);
+}
+
 // Every inner letter may move, a word of the list refused: the rule's attempts in
 // one register over the m inner letters, as they stand, the bytes after them carried.
 // Here and below the 17 bytes from the word's start may be read.
@@ -210,7 +226,7 @@ void shuffleInnerInRegister(char *word, std::size_t count, std::size_t m, __m128
         if (sameBytes(shuffled, letters))
             continue;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(word + 1), shuffled);
-        if (!choices.refusedReadingAhead(word, count))
+        if (!refusedInRegister(word, count, shuffled, choices))
             return;
     }
     _mm_storeu_si128(reinterpret_cast<__m128i *>(word + 1), letters);
@@ -291,7 +307,7 @@ void shuffleMovableInRegister(char *word, std::size_t count, std::size_t n,
         const __m128i placed =
             _mm_or_si128(_mm_and_si128(letters, staying), _mm_shuffle_epi8(shuffled, spreadOrder));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(word + 1), placed);
-        if (!choices.refusedReadingAhead(word, count))
+        if (!refusedInRegister(word, count, placed, choices))
             return;
     }
     _mm_storeu_si128(reinterpret_cast<__m128i *>(word + 1), letters);

@@ -79,6 +79,11 @@ bool WordChoices::refused(const char *word, std::size_t length) const
     return list_ != nullptr && list_->containsAsciiWord(word, length);
 }
 
+bool WordChoices::refusedChunks(std::uint64_t low, std::uint64_t high, std::size_t length) const
+{
+    return list_ != nullptr && list_->containsAsciiChunks(low, high, length);
+}
+
 bool WordChoices::refusedReadingAhead(const char *word, std::size_t length) const
 {
     if (list_ == nullptr)

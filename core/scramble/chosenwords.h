@@ -70,6 +70,9 @@ public:
     bool refused(const char *word, std::size_t length) const;
     // The same, where the 17 bytes from `word` on may be read.
     bool refusedReadingAhead(const char *word, std::size_t length) const;
+    // The same for a word of at most 16 letters given as its bytes, eight in each
+    // chunk from its lowest byte on (bytes past the word of any value).
+    bool refusedChunks(std::uint64_t low, std::uint64_t high, std::size_t length) const;
 
 private:
     std::size_t shortest_;

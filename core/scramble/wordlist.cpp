@@ -263,6 +263,22 @@ bool WordList::containsAsciiWordReadingAhead(const char *word, std::size_t lengt
     return holdsFolded(chunks, length, h);
 }
 
+bool WordList::containsAsciiChunks(std::uint64_t low, std::uint64_t high, std::size_t length) const
+{
+    if (slots_.empty() || length == 0 || length > 16)
+        return false;
+    const auto firstBytes = [](std::size_t bytes) {
+        return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
+    };
+    std::uint64_t chunks[2] = {(low | 0x2020202020202020u) & firstBytes(length), 0};
+    std::uint64_t h = mixChunk(hashStart ^ length, chunks[0]);
+    if (length > 8) {
+        chunks[1] = (high | 0x2020202020202020u) & firstBytes(length - 8);
+        h = mixChunk(h, chunks[1]);
+    }
+    return holdsFolded(chunks, length, h);
+}
+
 // The folded word in chunks of eight, `h` its hash before the last step.
 bool WordList::holdsFolded(const std::uint64_t *chunks, std::size_t length, std::uint64_t h) const
 {

@@ -23,6 +23,9 @@ public:
     // The same where the bytes from `word` up to the next multiple of eight past
     // `length` may be read: whole chunks of eight, the last masked.
     bool containsAsciiWordReadingAhead(const char *word, std::size_t length) const;
+    // The same for a word of 1 to 16 ASCII letters given as its bytes in two chunks of
+    // eight, each from its lowest byte on; the bytes past the word are ignored.
+    bool containsAsciiChunks(std::uint64_t low, std::uint64_t high, std::size_t length) const;
     std::size_t size() const { return count_; }
     // Every word, folded, in the order it was first added.
     std::vector<std::string_view> words() const;
