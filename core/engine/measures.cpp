@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -224,11 +225,28 @@ ChangeMeasures measureShortChange(const unsigned char *a, const unsigned char *b
 class LetterPlaces
 {
 public:
+    // The word read in at most two loads each side, overlapping, not copied: a
+    // register loaded from bytes just stored one at a time would wait for them.
     LetterPlaces(const unsigned char *word, std::size_t n) : valid_((1u << n) - 1)
     {
-        alignas(16) unsigned char padded[16] = {};
-        std::copy(word, word + n, padded);
-        letters_ = _mm_load_si128(reinterpret_cast<const __m128i *>(padded));
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        if (n >= 8) {
+            std::memcpy(&low, word, 8);
+            std::uint64_t last = 0;
+            std::memcpy(&last, word + n - 8, 8);
+            high = n == 8 ? 0 : last >> (8 * (16 - n));
+        } else if (n >= 4) {
+            std::uint32_t first = 0;
+            std::uint32_t last = 0;
+            std::memcpy(&first, word, 4);
+            std::memcpy(&last, word + n - 4, 4);
+            low = first | std::uint64_t{last} << (8 * (n - 4));
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                low |= std::uint64_t{word[i]} << (8 * i);
+        }
+        letters_ = _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
     }
 
     unsigned of(unsigned char c) const
@@ -335,7 +353,7 @@ ChangeMeasures measureChange(std::string_view original, std::span<const std::uin
         const auto *a = reinterpret_cast<const unsigned char *>(original.data());
         const auto *b = reinterpret_cast<const unsigned char *>(scrambled.data());
 #if defined(__SSE2__)
-        if (n <= registerWordLetters)
+        if (n <= registerWordLetters && std::endian::native == std::endian::little)
             return measureRegisterChange(a, b, n);
 #endif
         return measureShortChange(a, b, n);

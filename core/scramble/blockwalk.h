@@ -376,7 +376,10 @@ void swapDrawnPair(char *word, std::size_t count, detail::WordChoices &choices, 
     for (std::size_t i = 1; i + distance + 1 < count; ++i) {
         const std::size_t j = i + distance;
         pairs[found] = static_cast<unsigned char>(i);
-        found += choices.mayMove(word[i]) & choices.mayMove(word[j]) & (word[i] != word[j]);
+        // Without a branch: which letters may move follows no pattern.
+        found += static_cast<unsigned>(choices.mayMove(word[i])) &
+                 static_cast<unsigned>(choices.mayMove(word[j])) &
+                 static_cast<unsigned>(word[i] != word[j]);
     }
     for (int attempt = 0; attempt < detail::mostAttempts && found != 0; ++attempt) {
         const std::size_t pick = found == 1 ? 0 : draws.take(static_cast<std::uint32_t>(found));

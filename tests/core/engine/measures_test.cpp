@@ -232,7 +232,7 @@ TEST(Measures, OfShortWordsAreThoseOfLettersOfAnySize)
             ends.push_back(static_cast<std::uint32_t>(i));
         const ChangeMeasures fast = measureChange(a, ends, b, ends);
         const ChangeMeasures any = measureAnyChange(a, ends, b, ends);
-        SCOPED_TRACE(a + " -> " + b);
+        SCOPED_TRACE(std::string(a).append(" -> ").append(b));
         ASSERT_EQ(fast.distance, any.distance);
         ASSERT_EQ(fast.displaced, any.displaced);
         ASSERT_EQ(fast.maxShift, any.maxShift);
