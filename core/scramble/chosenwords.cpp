@@ -64,14 +64,35 @@ WordChoices::WordChoices(const ScrambleOptions &options, const WordList *list, b
                 : sharePercent_ < 100 ? minimum
                                       : std::max(minimum, fewestChanged(options));
     longestWalked_ = longestWalked(options, ruleShuffle_);
-    for (unsigned c = 0; c < 256; ++c) {
-        const LetterClass kind = letterClass(static_cast<char32_t>(c));
-        movable_[c] = options.only == MovableLetters::any ||
-                      kind == (options.only == MovableLetters::vowels ? LetterClass::vowel
-                                                                      : LetterClass::consonant);
-        if (movable_[c] && c < 128)
-            movableByLowHalf_[c & 0x0F] |= static_cast<unsigned char>(1u << (c >> 4));
+    movable_ = &movableBytes(options.only);
+}
+
+const WordChoices::MovableBytes &WordChoices::movableBytes(MovableLetters only)
+{
+    const auto make = [](MovableLetters kind) {
+        MovableBytes table;
+        for (unsigned c = 0; c < 256; ++c) {
+            const LetterClass letter = letterClass(static_cast<char32_t>(c));
+            table.bytes[c] = kind == MovableLetters::any ||
+                             letter == (kind == MovableLetters::vowels ? LetterClass::vowel
+                                                                       : LetterClass::consonant);
+            if (table.bytes[c] && c < 128)
+                table.byLowHalf[c & 0x0F] |= static_cast<unsigned char>(1u << (c >> 4));
+        }
+        return table;
+    };
+    static const MovableBytes any = make(MovableLetters::any);
+    static const MovableBytes consonants = make(MovableLetters::consonants);
+    static const MovableBytes vowels = make(MovableLetters::vowels);
+    switch (only) {
+    case MovableLetters::any:
+        return any;
+    case MovableLetters::consonants:
+        return consonants;
+    case MovableLetters::vowels:
+        return vowels;
     }
+    return any;
 }
 
 bool WordChoices::refused(const char *word, std::size_t length) const

@@ -58,12 +58,12 @@ public:
     bool everyLetterMoves() const { return everyLetterMoves_; }
     // Whether the walk changes a word of `length` letters itself.
     bool walkChanges(std::size_t length) const { return length <= longestWalked_; }
-    bool mayMove(char letter) const { return movable_[static_cast<unsigned char>(letter)]; }
+    bool mayMove(char letter) const { return movable_->bytes[static_cast<unsigned char>(letter)]; }
 #if defined(__SSE2__)
     // Entry l: bit h set when the byte 16 h + l (h < 8) may move.
     __m128i movableByLowHalf() const
     {
-        return _mm_load_si128(reinterpret_cast<const __m128i *>(movableByLowHalf_));
+        return _mm_load_si128(reinterpret_cast<const __m128i *>(movable_->byLowHalf));
     }
 #endif
     // Whether the list refuses the word as it now stands.
@@ -85,8 +85,15 @@ private:
     bool keeps_;
     bool reports_;
     const WordList *list_;
-    std::array<bool, 256> movable_{};
-    alignas(16) unsigned char movableByLowHalf_[16] = {};
+    // The bytes that may move, and the same by their two halves (entry l: bit h set
+    // when the byte 16 h + l, h < 8, may move): one table for each kind, made once.
+    struct MovableBytes
+    {
+        alignas(16) unsigned char byLowHalf[16] = {};
+        std::array<bool, 256> bytes{};
+    };
+    static const MovableBytes &movableBytes(MovableLetters only);
+    const MovableBytes *movable_;
 };
 
 // The options' pass over data[0, length), whole words only, in place, at `level`,
