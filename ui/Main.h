@@ -267,6 +267,9 @@ public:
     const engine::Recipe &recipe() const { return recipe_; }
     // The seed the last run started from; none before one.
     std::optional<std::uint32_t> lastRunSeed() const { return lastRunSeed_; }
+    // Whether a run scrambles the text as independent blocks on every processor
+    // (quiffle-cli --blocks) instead of one chain; an Options dialog choice.
+    bool scramblesBlocks() const { return scramblesBlocks_; }
     OptionsDialogRunner runOptionsDialog; // tests put a scripted answer in
     void ScrambleOptions1Click();
     // The presets (Options > Presets...): a study's options under a name.
@@ -416,6 +419,7 @@ private:
     PaneDocument source_;
     PaneDocument processed_;
     engine::Recipe recipe_;
+    bool scramblesBlocks_ = false;
     // The closing sequence's settings failures, reported once it is over.
     PendingFailure closingFailure_;
     QString openAtStart_;
