@@ -363,12 +363,6 @@ private:
         QString unsavedPrompt;
         bool inReopenList = false; // the source's earlier files make the Reopen list
     };
-    // The pane's text in the form to write, or nothing when the user declined.
-    struct FileBytes
-    {
-        std::string bytes;
-        FileForm form;
-    };
     // Each takes the settings failures it meets and goes on; the command that ran it
     // reports them at its end.
     void setCurrentFile(PaneDocument &doc, const QString &path, FileForm form,
@@ -378,7 +372,6 @@ private:
     bool saveDocumentAs(PaneDocument &doc, PendingFailure &failures);
     bool confirmSaved(PaneDocument &doc, PendingFailure &failures);
     bool closeDocument(PaneDocument &doc, PendingFailure &failures);
-    std::optional<FileBytes> bytesToSave(const PaneDocument &doc);
     bool confirmUtf8(const QString &unencodable);
     void warnMixedLineBreaks(const std::vector<LineBreak> &forms);
     bool confirmPaneChanges(const QString &changed);
