@@ -11,6 +11,7 @@
 #include "core/engine/recipefields.h"
 #include "core/engine/runnotice.h"
 #include "core/engine/scramblerun.h"
+#include "core/text/textfile.h"
 #include "core/windows/progress.h"
 #include "platform/eventhandover.h"
 #include "platform/failure.h"
@@ -58,6 +59,10 @@ void TFormMain::ButtonQuiffleClick()
     StopRequested = false;
     setPaneText(MemoOut, QString());
     std::string snapshot = paneBytes(MemoIn);
+    // Blocks are cut by the bytes, so they are cut in the line breaks of the source's
+    // file (LF, CR LF or CR): the result is quiffle-cli --blocks's for that file.
+    if (scramblesBlocks_ && source_.document.form().lineBreak != LineBreak::CrLf)
+        snapshot = withLineBreaks(snapshot, source_.document.form().lineBreak);
     const std::size_t sourceSize = snapshot.size();
 
     // The pass reports millions of steps; the window looks once a slice. Only then

@@ -181,9 +181,12 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     independentBlocks->setAccessibleDescription(blocksExplained->text());
     runLayout->addWidget(independentBlocks);
     runLayout->addWidget(blocksExplained);
-    layout->addWidget(runBox);
     keep = new KeepBox(this, dialogs_);
-    columns->addWidget(keep);
+    // Beside the kept spans, whose column has room for the explanation's lines.
+    auto *right = new QVBoxLayout;
+    right->addWidget(keep, 1);
+    right->addWidget(runBox);
+    columns->addLayout(right);
 
     // Beside the box, not in it: Qt's box lets Tab reach either its reset button or
     // the others, never all, and a reader announces it as an unnamed panel.

@@ -206,7 +206,7 @@ TEST_P(BlocksAgainstCli, GiveTheSameOutputAndKey)
             {QStringLiteral("--blocks"), QStringLiteral("--seed=1234"), QString::fromLatin1(jobs)},
             program.file(QStringLiteral("cli.csv")));
         EXPECT_TRUE(window == cli.out) << jobs;
-        EXPECT_EQ(afterProgramLine(contents(keyPath)), afterProgramLine(cli.key)) << jobs;
+        EXPECT_TRUE(afterProgramLine(contents(keyPath)) == afterProgramLine(cli.key)) << jobs;
     }
     EXPECT_TRUE(contents(keyPath).starts_with("# program,quiffle " QUIFFLE_VERSION_TEXT "\r\n"));
     // The core's run on two threads, and the one chain the window gives without it.
@@ -226,6 +226,53 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BlocksAgainstCli,
                          ::testing::Values(SizeCase{"one_line", 60},
                                            SizeCase{"under_a_block", 300'000},
                                            SizeCase{"three_blocks_and_a_bit", (3u << 20) + 4321}),
+                         quiffle::testing::rowName);
+
+struct FormCase
+{
+    const char *name;
+    const char *lineBreak;
+};
+
+class BlocksOfAFile : public BlocksRun, public ::testing::WithParamInterface<FormCase>
+{
+};
+
+// A file of LF or CR line breaks is cut where quiffle-cli cuts the file: the processed
+// text saved in the source's form, and the key, are quiffle-cli --blocks's for it.
+TEST_P(BlocksOfAFile, IsCutAsQuiffleCliCutsTheFile)
+{
+    std::string text;
+    const std::string crLf = bigText((std::size_t{2} << 20) + 777);
+    for (std::size_t at = 0, end = 0; at < crLf.size(); at = end + 2) {
+        end = crLf.find("\r\n", at);
+        text.append(crLf, at, end - at).append(GetParam().lineBreak);
+    }
+    const QString source = put(QStringLiteral("story.txt"), text);
+    setOptions(true, 99);
+    form->OpenSourceFile(source);
+    form->ButtonQuiffleClick();
+    const QString saved = program.file(QStringLiteral("story-scrambled.txt"));
+    form->SaveProcessedFile(saved);
+    const QString keyPath = program.file(QStringLiteral("window.csv"));
+    saveKey(keyPath);
+
+    QProcess cli;
+    const QString cliKey = program.file(QStringLiteral("cli.csv"));
+    cli.start(QStringLiteral(QUIFFLE_CLI_PATH),
+              {QStringLiteral("--blocks"), QStringLiteral("--seed=99"), QStringLiteral("--key"),
+               cliKey, QStringLiteral("-o"), program.file(QStringLiteral("cli.txt")), source});
+    ASSERT_TRUE(cli.waitForFinished(60'000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const std::string out = contents(saved);
+    EXPECT_EQ(out.size(), text.size());
+    EXPECT_TRUE(out == contents(program.file(QStringLiteral("cli.txt"))));
+    EXPECT_TRUE(afterProgramLine(contents(keyPath)) == afterProgramLine(contents(cliKey)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, BlocksOfAFile,
+                         ::testing::Values(FormCase{"lf", "\n"}, FormCase{"cr", "\r"},
+                                           FormCase{"crlf", "\r\n"}),
                          quiffle::testing::rowName);
 
 // Runs without a seed of their own differ from one another, as chains do.
