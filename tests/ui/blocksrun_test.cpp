@@ -36,7 +36,7 @@ namespace {
 
 // About `bytes` of lines of many lengths, so that blocks end in the middle of the
 // pane's packed paragraphs.
-std::string bigText(std::size_t bytes)
+std::string windowBlocksText(std::size_t bytes)
 {
     const char *words[] = {"Reading",  "scrambled", "letters",   "is",   "easier",
                            "than",     "it",        "looks",     "says", "the",
@@ -52,13 +52,13 @@ std::string bigText(std::size_t bytes)
     return text;
 }
 
-struct CliRun
+struct BlocksCliRun
 {
     std::string out;
     std::string key;
 };
 
-CliRun runCli(const std::string &bytes, QStringList args, const QString &keyPath)
+BlocksCliRun runBlocksCli(const std::string &bytes, QStringList args, const QString &keyPath)
 {
     QProcess cli;
     args << QStringLiteral("--key") << keyPath << QStringLiteral("-o")
@@ -72,7 +72,7 @@ CliRun runCli(const std::string &bytes, QStringList args, const QString &keyPath
             DocumentTest::contents(keyPath)};
 }
 
-std::string afterProgramLine(const std::string &key)
+std::string keyAfterProgramLine(const std::string &key)
 {
     return key.substr(key.find('\n') + 1);
 }
@@ -192,7 +192,7 @@ class BlocksAgainstCli : public BlocksRun, public ::testing::WithParamInterface<
 // thread or several; a text of one block too, which is not the chain's output.
 TEST_P(BlocksAgainstCli, GiveTheSameOutputAndKey)
 {
-    const std::string text = bigText(GetParam().bytes);
+    const std::string text = windowBlocksText(GetParam().bytes);
     const std::string window = scrambleWithSeed(text, 1234);
     const std::string snapshot = paneBytes(form->MemoIn);
     ASSERT_EQ(snapshot, text);
@@ -201,12 +201,12 @@ TEST_P(BlocksAgainstCli, GiveTheSameOutputAndKey)
     const QString keyPath = program.file(QStringLiteral("window.csv"));
     saveKey(keyPath);
     for (const char *jobs : {"--jobs=1", "--jobs=3"}) {
-        const CliRun cli = runCli(
+        const BlocksCliRun cli = runBlocksCli(
             snapshot,
             {QStringLiteral("--blocks"), QStringLiteral("--seed=1234"), QString::fromLatin1(jobs)},
             program.file(QStringLiteral("cli.csv")));
         EXPECT_TRUE(window == cli.out) << jobs;
-        EXPECT_TRUE(afterProgramLine(contents(keyPath)) == afterProgramLine(cli.key)) << jobs;
+        EXPECT_TRUE(keyAfterProgramLine(contents(keyPath)) == keyAfterProgramLine(cli.key)) << jobs;
     }
     EXPECT_TRUE(contents(keyPath).starts_with("# program,quiffle " QUIFFLE_VERSION_TEXT "\r\n"));
     // The core's run on two threads, and the one chain the window gives without it.
@@ -243,7 +243,7 @@ class BlocksOfAFile : public BlocksRun, public ::testing::WithParamInterface<For
 TEST_P(BlocksOfAFile, IsCutAsQuiffleCliCutsTheFile)
 {
     std::string text;
-    const std::string crLf = bigText((std::size_t{2} << 20) + 777);
+    const std::string crLf = windowBlocksText((std::size_t{2} << 20) + 777);
     for (std::size_t at = 0, end = 0; at < crLf.size(); at = end + 2) {
         end = crLf.find("\r\n", at);
         text.append(crLf, at, end - at).append(GetParam().lineBreak);
@@ -267,7 +267,7 @@ TEST_P(BlocksOfAFile, IsCutAsQuiffleCliCutsTheFile)
     const std::string out = contents(saved);
     EXPECT_EQ(out.size(), text.size());
     EXPECT_TRUE(out == contents(program.file(QStringLiteral("cli.txt"))));
-    EXPECT_TRUE(afterProgramLine(contents(keyPath)) == afterProgramLine(contents(cliKey)));
+    EXPECT_TRUE(keyAfterProgramLine(contents(keyPath)) == keyAfterProgramLine(contents(cliKey)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, BlocksOfAFile,
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, BlocksOfAFile,
 TEST_F(BlocksRun, RunsWithoutASeedMoveTheGeneratorOn)
 {
     setOptions(true, std::nullopt);
-    setPaneBytes(form->MemoIn, bigText(5000));
+    setPaneBytes(form->MemoIn, windowBlocksText(5000));
     form->ButtonQuiffleClick();
     const std::optional<std::uint32_t> first = form->lastRunSeed();
     const std::string once = paneBytes(form->MemoOut);
@@ -294,7 +294,7 @@ TEST_F(BlocksRun, RunsWithoutASeedMoveTheGeneratorOn)
 TEST_F(BlocksRun, StopKeepsWholeBlocksInOrder)
 {
     const Processors two(2);
-    const std::string text = bigText(std::size_t{40} << 20);
+    const std::string text = windowBlocksText(std::size_t{40} << 20);
     setOptions(true, 77);
     setPaneBytes(form->MemoIn, text);
     engine::Recipe recipe = form->recipe();
@@ -339,7 +339,7 @@ TEST_F(BlocksRun, StopKeepsWholeBlocksInOrder)
 // The marks stand on exactly the words changed, in the blocks after the first too.
 TEST_F(BlocksRun, ChangedWordsAreMarkedInEveryBlock)
 {
-    const std::string text = bigText((std::size_t{2} << 20) + 999);
+    const std::string text = windowBlocksText((std::size_t{2} << 20) + 999);
     (void)scrambleWithSeed(text, 5);
     form->HighlightChangedWords1->trigger();
     ASSERT_TRUE(form->HighlightChangedWords1->isChecked());

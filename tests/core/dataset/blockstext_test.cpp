@@ -22,7 +22,7 @@ namespace {
 
 // Lines of many lengths, CR LF and a few lone LFs and CRs, so that blocks end at
 // each kind of break: about `bytes` long.
-std::string mixedText(std::size_t bytes)
+std::string blockSampleText(std::size_t bytes)
 {
     std::string text;
     const char *words[] = {"scrambled", "letters", "reading",      "is",         "research",
@@ -60,7 +60,7 @@ BlocksText blocksRun(const engine::Recipe &recipe, unsigned jobs)
     return {recipe, *engine::prepare(recipe), jobs};
 }
 
-BlocksTextResult scrambled(const BlocksText &run, const std::string &text)
+BlocksTextResult scrambledAsBlocks(const BlocksText &run, const std::string &text)
 {
     return scrambleBlocks(
         run, text, [](double) {}, [] { return false; });
@@ -78,7 +78,7 @@ struct RecipeCase
     engine::Recipe recipe;
 };
 
-engine::Recipe seeded(std::uint32_t seed)
+engine::Recipe seededRecipe(std::uint32_t seed)
 {
     engine::Recipe recipe;
     recipe.seed = seed;
@@ -87,7 +87,7 @@ engine::Recipe seeded(std::uint32_t seed)
 
 engine::Recipe withOptions()
 {
-    engine::Recipe recipe = seeded(77);
+    engine::Recipe recipe = seededRecipe(77);
     recipe.options.sharePercent = 50;
     recipe.options.mode = ChangeMode::swap;
     recipe.letters = LetterRule::unicode;
@@ -101,11 +101,11 @@ class EveryJobs : public ::testing::TestWithParam<RecipeCase>
 TEST_P(EveryJobs, GiveEachBlockFromItsDerivedSeed)
 {
     const engine::Recipe &recipe = GetParam().recipe;
-    const std::string text = mixedText(std::size_t{3} << 20 | 12345);
+    const std::string text = blockSampleText(std::size_t{3} << 20 | 12345);
     const std::string expected = blockByBlock(recipe, text);
     ASSERT_EQ(expected.size(), text.size());
     for (const unsigned jobs : {1u, 2u, 3u, 8u}) {
-        const BlocksTextResult result = scrambled(blocksRun(recipe, jobs), text);
+        const BlocksTextResult result = scrambledAsBlocks(blocksRun(recipe, jobs), text);
         EXPECT_FALSE(result.stopped);
         EXPECT_EQ(result.done, text.size());
         EXPECT_EQ(result.blocks, blockCount(text));
@@ -116,16 +116,16 @@ TEST_P(EveryJobs, GiveEachBlockFromItsDerivedSeed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryJobs,
-                         ::testing::Values(RecipeCase{"rule", seeded(5)},
+                         ::testing::Values(RecipeCase{"rule", seededRecipe(5)},
                                            RecipeCase{"options", withOptions()}),
                          quiffle::testing::rowName);
 
 // The pipeline quiffle-cli --blocks runs, reading its input in pieces.
 TEST(BlocksText, GivesTheBytesOfTheStreamedRun)
 {
-    const std::string text = mixedText((std::size_t{2} << 20) + 999);
+    const std::string text = blockSampleText((std::size_t{2} << 20) + 999);
     DatasetRun run;
-    run.recipe = seeded(2024);
+    run.recipe = seededRecipe(2024);
     run.jobs = 4;
     class Input : public DatasetInput
     {
@@ -152,7 +152,7 @@ TEST(BlocksText, GivesTheBytesOfTheStreamedRun)
     } output;
     const auto format = makeRecordFormat({DatasetFormat::blocks, {}, {}, false, {}, {}});
     (void)runDataset(run, **format, input, output);
-    EXPECT_TRUE(scrambled(blocksRun(run.recipe, 3), text).text == output.text);
+    EXPECT_TRUE(scrambledAsBlocks(blocksRun(run.recipe, 3), text).text == output.text);
 }
 
 // A text of one block is still that block from its derived seed: not the chain's
@@ -160,14 +160,14 @@ TEST(BlocksText, GivesTheBytesOfTheStreamedRun)
 TEST(BlocksText, OneBlockStartsFromTheDerivedSeed)
 {
     const std::string text = "Reading scrambled words is easy, says the research\r\n";
-    const std::string blocks = scrambled(blocksRun(seeded(9), 2), text).text;
-    engine::ScrambleRun own(seeded(engine::derivedSeed(9, 0, 0)));
+    const std::string blocks = scrambledAsBlocks(blocksRun(seededRecipe(9), 2), text).text;
+    engine::ScrambleRun own(seededRecipe(engine::derivedSeed(9, 0, 0)));
     EXPECT_EQ(blocks, own.scramble(text));
-    engine::ScrambleRun chain(seeded(9));
+    engine::ScrambleRun chain(seededRecipe(9));
     EXPECT_NE(blocks, chain.scramble(text));
     EXPECT_EQ(blockCount(text), 1u);
     EXPECT_EQ(blockCount(""), 0u);
-    EXPECT_TRUE(scrambled(blocksRun(seeded(9), 2), "").text.empty());
+    EXPECT_TRUE(scrambledAsBlocks(blocksRun(seededRecipe(9), 2), "").text.empty());
 }
 
 struct StopCase
@@ -183,9 +183,9 @@ class Stop : public ::testing::TestWithParam<StopCase>
 // The stop keeps the blocks written, whole and in order, and tells where they end.
 TEST_P(Stop, KeepsTheBlocksFinishedInOrder)
 {
-    const std::string text = mixedText(std::size_t{6} << 20);
-    const BlocksText run = blocksRun(seeded(31), 4);
-    const std::string full = scrambled(run, text).text;
+    const std::string text = blockSampleText(std::size_t{6} << 20);
+    const BlocksText run = blocksRun(seededRecipe(31), 4);
+    const std::string full = scrambledAsBlocks(run, text).text;
     int calls = 0;
     const BlocksTextResult result = scrambleBlocks(
         run, text, [](double) {}, [&] { return ++calls > GetParam().progressCallsBeforeStop; });
@@ -208,12 +208,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Stop,
 // The caller's thread hears of the progress, never a worker's, from 0 to 100 %.
 TEST(BlocksText, TellsTheProgressOnTheCallersThread)
 {
-    const std::string text = mixedText(std::size_t{5} << 20);
+    const std::string text = blockSampleText(std::size_t{5} << 20);
     const std::thread::id caller = std::this_thread::get_id();
     std::vector<double> seen;
     bool elsewhere = false;
     (void)scrambleBlocks(
-        blocksRun(seeded(3), 3), text,
+        blocksRun(seededRecipe(3), 3), text,
         [&](double p) {
             seen.push_back(p);
             elsewhere |= std::this_thread::get_id() != caller;
@@ -249,13 +249,13 @@ public:
 // after the first too.
 TEST(BlocksText, PlacesTheChangedWordsInTheWholeText)
 {
-    const std::string text = mixedText((std::size_t{3} << 20) + 77);
+    const std::string text = blockSampleText((std::size_t{3} << 20) + 77);
     std::vector<std::size_t> lineStarts{0};
     for (std::size_t i = 0; i < text.size(); ++i)
         if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
             lineStarts.push_back(i + 1);
     Words sink;
-    (void)scrambleBlocksWithWords(seeded(12), {}, text, sink);
+    (void)scrambleBlocksWithWords(seededRecipe(12), {}, text, sink);
     ASSERT_GT(sink.words.size(), 1000u);
     EXPECT_GT(sink.words.back().line, lineStarts.size() / 2);
     for (const Words::Word &word : sink.words) {
@@ -270,8 +270,8 @@ TEST(BlocksText, PlacesTheChangedWordsInTheWholeText)
 // row for each changed word with its block as the record.
 TEST(BlocksText, KeyNamesEachWordsBlock)
 {
-    const std::string text = mixedText((std::size_t{2} << 20) + 5);
-    const std::string key = blocksAnswerKey("quiffle 1", blocksRun(seeded(4), 2), text);
+    const std::string text = blockSampleText((std::size_t{2} << 20) + 5);
+    const std::string key = blocksAnswerKey("quiffle 1", blocksRun(seededRecipe(4), 2), text);
     EXPECT_TRUE(key.starts_with("# program,quiffle 1\r\n")) << key.substr(0, 200);
     EXPECT_NE(key.find("--format=blocks"), std::string::npos);
     EXPECT_NE(key.find("\r\nrecord,variant,field,line,column,"), std::string::npos);
