@@ -218,6 +218,21 @@ QVariant StimulusTableModel::headerData(int section, Qt::Orientation orientation
     return toQString(table_.header[static_cast<std::size_t>(section)]);
 }
 
+bool StimulusSortModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const QVariant a = left.data(sortRole());
+    const QVariant b = right.data(sortRole());
+    const bool aEmpty =
+        !a.isValid() || (a.typeId() == QMetaType::QString && a.toString().isEmpty());
+    const bool bEmpty =
+        !b.isValid() || (b.typeId() == QMetaType::QString && b.toString().isEmpty());
+    if (aEmpty || bEmpty)
+        return aEmpty != bEmpty && (sortOrder() == Qt::AscendingOrder ? bEmpty : aEmpty);
+    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double)
+        return a.toDouble() < b.toDouble();
+    return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+}
+
 StimulusDialog::StimulusDialog(QWidget *parent, Dialogs &dialogs, LetterRule letters,
                                const QString &folder)
     : QDialog(parent), dialogs_(dialogs), letters_(letters), folder_(folder)
@@ -416,7 +431,7 @@ QWidget *StimulusDialog::createResults()
     tableColumn->setContentsMargins(0, 0, 0, 0);
     table = new QTableView(tableBox);
     model = new StimulusTableModel(this);
-    sorted = new QSortFilterProxyModel(this);
+    sorted = new StimulusSortModel(this);
     sorted->setSourceModel(model);
     sorted->setSortRole(StimulusTableModel::sortRole);
     table->setModel(sorted);
@@ -463,6 +478,7 @@ QWidget *StimulusDialog::createResults()
     exportButton = stimulusButton(tr("E&xport..."));
     exportButton->setAccessibleName(tr("Export the list"));
     closeButton = stimulusButton(tr("Close"));
+    closeButton->setAccessibleName(tr("Close the window"));
     buttons->addWidget(copyMethodsButton);
     buttons->addStretch(1);
     buttons->addWidget(formatLabel);

@@ -17,6 +17,7 @@
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QSortFilterProxyModel>
 
 #include "core/scramble/letterrule.h"
 #include "core/stimuli/formats.h"
@@ -29,7 +30,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QSortFilterProxyModel;
 class QSpinBox;
 class QTableView;
 class QTimer;
@@ -58,6 +58,17 @@ public:
 
 private:
     stimuli::Table table_;
+};
+
+// The table sorted by a column: numbers as numbers, text as text, and the cells
+// without a value (a stimulus that could not be made) last in either order.
+class StimulusSortModel : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 };
 
 class StimulusDialog : public QDialog
@@ -92,7 +103,7 @@ public:
     QLabel *notice = nullptr; // what went wrong, or what the user should know
     QTableView *table = nullptr;
     StimulusTableModel *model = nullptr;
-    QSortFilterProxyModel *sorted = nullptr;
+    StimulusSortModel *sorted = nullptr;
     QPlainTextEdit *methods = nullptr;
     QPushButton *copyMethodsButton = nullptr;
     QComboBox *format = nullptr;
