@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QSplitter>
@@ -240,6 +241,11 @@ StimulusDialog::StimulusDialog(QWidget *parent, Dialogs &dialogs, LetterRule let
     setWindowTitle(tr("Stimulus List"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     resize(1240, 820);
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        // As wide as the screen allows, for the table's measures.
+        const QRect room = screen->availableGeometry();
+        resize(std::min(1380, room.width() - 20), std::min(860, room.height() - 40));
+    }
     createControls();
     connectControls();
     updateEnabled();
@@ -278,11 +284,14 @@ QWidget *StimulusDialog::createWordsBox()
     openWordsButton = stimulusButton(tr("Open F&ile..."));
     openWordsButton->setAccessibleName(tr("Open a file of words"));
     csvWords = new QCheckBox(tr("Fir&st line names the columns (CSV)"), box);
+    csvWords->setToolTip(tr("A CSV with a 'word' column; its other columns are carried into "
+                            "the list"));
     csvWords->setAccessibleName(tr("First line names the columns (CSV)"));
     auto *row = new QHBoxLayout;
     row->addWidget(openWordsButton);
-    row->addWidget(csvWords, 1);
+    row->addStretch(1);
     column->addLayout(row);
+    column->addWidget(csvWords);
     return box;
 }
 
@@ -348,7 +357,7 @@ QWidget *StimulusDialog::createSettings()
     where->addRow(keepShape);
     column->addLayout(where);
 
-    auto *constraints = new QGroupBox(tr("Lexicon"), box);
+    auto *constraints = new QGroupBox(tr("Lexicon and constraints"), box);
     auto *form = new QFormLayout(constraints);
     lexicon = new QLineEdit(constraints);
     lexicon->setAccessibleName(tr("Lexicon"));
@@ -415,6 +424,9 @@ QWidget *StimulusDialog::createResults()
     progress = new QProgressBar(box);
     progress->setAccessibleName(tr("Progress"));
     progress->setTextVisible(false);
+    QSizePolicy busyPolicy = progress->sizePolicy();
+    busyPolicy.setRetainSizeWhenHidden(true); // the Make button keeps its size and place
+    progress->setSizePolicy(busyPolicy);
     progress->setVisible(false);
     makeRow->addWidget(makeButton);
     makeRow->addWidget(progress, 1);
@@ -441,6 +453,7 @@ QWidget *StimulusDialog::createResults()
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->verticalHeader()->hide(); // the item column numbers the rows
     table->setAccessibleName(tr("Stimuli"));
     table->setAccessibleDescription(
         tr("Every stimulus with its measures; a column's header sorts by it"));
@@ -494,7 +507,7 @@ void StimulusDialog::createControls()
 {
     auto *row = new QHBoxLayout(this);
     QWidget *wordsBox = createWordsBox();
-    wordsBox->setMaximumWidth(240);
+    wordsBox->setMaximumWidth(270);
     row->addWidget(wordsBox);
     QWidget *settings = createSettings();
     settings->setMaximumWidth(380);
@@ -772,6 +785,11 @@ void StimulusDialog::finishMaking()
     table->sortByColumn(-1, Qt::AscendingOrder);
     sorted->sort(-1);
     table->resizeColumnsToContents();
+    // A long word or problem is cut rather than widening its column without end; its
+    // tooltip shows it whole.
+    const int widest = table->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 24;
+    for (int c = 0; c < model->columnCount(); ++c)
+        table->setColumnWidth(c, std::min(table->columnWidth(c), widest));
     methods->setPlainText(toQString(stimuli::methodsParagraph(*set_, stimuli::methodsProgram())));
     const stimuli::Shortfalls s = stimuli::shortfallsOf(*set_);
     QStringList lines{tr("Items: %1; stimuli: %2.").arg(s.items).arg(s.stimuli)};

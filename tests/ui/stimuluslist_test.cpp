@@ -32,6 +32,7 @@
 
 #include "core/stimuli/csvtable.h"
 #include "platform/accesskeys.h"
+#include "platform/translations.h"
 #include "tests/support/rows.h"
 #include "tests/support/testfiles.h"
 #include "tests/ui/mainfixture.h"
@@ -173,28 +174,54 @@ TEST_F(StimulusList, OpensFromTheOptionsMenuWithAnAccessKeyOfItsOwn)
         [](StimulusDialog &d) { EXPECT_EQ(d.windowTitle(), QStringLiteral("Stimulus List")); });
 }
 
+// No two of the window's captions share an access key, the Cancel that the Make
+// button turns into included; a label's key reaches its control.
+void expectKeysApart(StimulusDialog &d, const QString &cancel, const std::string &language)
+{
+    std::map<QString, QString> keys;
+    const auto keyOf = [&](const QString &text) {
+        const QString key = mnemonicOf(text);
+        if (key.isEmpty())
+            return;
+        EXPECT_TRUE(keys.emplace(key, text).second)
+            << language << ": " << text.toStdString() << " and " << keys[key].toStdString();
+    };
+    for (QLabel *l : d.findChildren<QLabel *>()) {
+        keyOf(l->text());
+        if (mnemonicOf(l->text()).size() == 1)
+            EXPECT_NE(l->buddy(), nullptr) << l->text().toStdString();
+    }
+    for (QAbstractButton *b : d.findChildren<QAbstractButton *>())
+        keyOf(b->text());
+    for (QGroupBox *g : d.findChildren<QGroupBox *>())
+        keyOf(g->title());
+    keyOf(cancel);
+    EXPECT_GE(keys.size(), 20u) << language;
+}
+
+class KeysInEveryLanguage : public MainWindowTest,
+                            public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(KeysInEveryLanguage, StayApartInTheStimulusListWindow)
+{
+    const Translations translations{QLocale(QString::fromLatin1(GetParam()))};
+    ASSERT_EQ(translations.language(), QString::fromLatin1(GetParam()));
+    StimulusDialog d(form.get(), dialogs, LetterRule::ascii, QString());
+    EXPECT_NE(d.makeButton->text(), QStringLiteral("&Make List"));
+    expectKeysApart(d, QCoreApplication::translate("StimulusDialog", "&Cancel"), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, KeysInEveryLanguage, ::testing::Values("de", "es", "fr", "ru"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param);
+                         });
+
 TEST_F(StimulusList, EveryControlHasAnAccessibleNameAndTheAccessKeysDoNotClash)
 {
     withWindow([](StimulusDialog &d) {
-        std::map<QString, QString> keys;
-        const auto keyOf = [&](const QString &text) {
-            const QString key = mnemonicOf(text);
-            if (key.isEmpty())
-                return;
-            EXPECT_TRUE(keys.emplace(key, text).second)
-                << text.toStdString() << " and " << keys[key].toStdString();
-        };
-        for (QLabel *l : d.findChildren<QLabel *>()) {
-            keyOf(l->text());
-            if (mnemonicOf(l->text()).size() == 1)
-                EXPECT_NE(l->buddy(), nullptr) << l->text().toStdString();
-        }
-        for (QAbstractButton *b : d.findChildren<QAbstractButton *>())
-            keyOf(b->text());
-        for (QGroupBox *g : d.findChildren<QGroupBox *>())
-            keyOf(g->title());
-        // The Cancel the Make button turns into while a list is made.
-        keyOf(QStringLiteral("&Cancel"));
+        expectKeysApart(d, QStringLiteral("&Cancel"), "en");
         for (QWidget *w : d.findChildren<QWidget *>()) {
             if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(&d) ||
                 qobject_cast<QTableView *>(w->parentWidget()) || w->inherits("QScrollBar") ||

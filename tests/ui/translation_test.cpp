@@ -4,6 +4,7 @@
 #include <set>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 #include "platform/dialogs.h"
@@ -24,6 +26,7 @@
 #include "ui/OptionsDialog.h"
 #include "ui/bannerstrip.h"
 #include "ui/panels.h"
+#include "ui/stimulusdialog.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;
@@ -180,6 +183,32 @@ TEST_F(TranslatedWindowTest, EveryTextTheWindowsShowGoesThroughTranslation)
     EXPECT_GT(
         std::count_if(shown.begin(), shown.end(), [](const Shown &s) { return !s.text.isEmpty(); }),
         80);
+    EXPECT_EQ(unmarked(shown), std::vector<std::string>{});
+}
+
+// The Stimulus List window: every text but the conditions' names (the vocabulary
+// quiffle-stimuli reads, the same in every language) and the words typed.
+TEST_F(TranslatedWindowTest, EveryTextOfTheStimulusListWindowGoesThroughTranslation)
+{
+    build(std::make_unique<Translations>(QStringLiteral(QUIFFLE_PSEUDO_QM)));
+    StimulusDialog window(nullptr, dialogs, LetterRule::ascii, QString());
+    std::set<const QWidget *> skip{window.words, window.methods, window.seed, window.lexicon,
+                                   window.frequency};
+    std::vector<Shown> shown;
+    for (QCheckBox *c : window.conditionBoxes) {
+        skip.insert(c);
+        shown.push_back({nameOf(c), c->accessibleName()});
+    }
+    for (const Shown &s : textsOf(&window, skip))
+        shown.push_back(s);
+    for (const QLineEdit *edit : {window.seed, window.lexicon, window.frequency})
+        for (const QString &t : {edit->accessibleName(), edit->placeholderText()})
+            shown.push_back({nameOf(edit), t});
+    shown.push_back({QStringLiteral("words"), window.words->accessibleName()});
+    shown.push_back({QStringLiteral("words"), window.words->placeholderText()});
+    EXPECT_GT(
+        std::count_if(shown.begin(), shown.end(), [](const Shown &s) { return !s.text.isEmpty(); }),
+        60);
     EXPECT_EQ(unmarked(shown), std::vector<std::string>{});
 }
 
