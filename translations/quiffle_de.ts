@@ -341,6 +341,46 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
         <source>words to keep: %1</source>
         <translation>zu bewahrende Wörter: %1</translation>
     </message>
+    <message>
+        <source>lexicon: %1</source>
+        <translation>Lexikon: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>Es ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>%1 holds no words</source>
+        <translation>%1 enthält keine Wörter</translation>
+    </message>
+    <message>
+        <source>%1 has no &apos;%2&apos; column</source>
+        <translation>%1 hat keine Spalte „%2“</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 fields where the header has %4</source>
+        <translation>%1 Zeile %2: %3 Felder, wo die Kopfzeile %4 hat</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is larger than %2 MiB</source>
+        <translation>„%1“ ist größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1443,6 +1483,10 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     <message>
         <source>The methods paragraph is on the clipboard.</source>
         <translation>Der Methodenabsatz ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>the text typed</source>
+        <translation>der eingegebene Text</translation>
     </message>
 </context>
 <context>

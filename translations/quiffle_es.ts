@@ -341,6 +341,46 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
         <source>words to keep: %1</source>
         <translation>palabras que conservar: %1</translation>
     </message>
+    <message>
+        <source>lexicon: %1</source>
+        <translation>léxico: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds no words</source>
+        <translation>%1 no contiene palabras</translation>
+    </message>
+    <message>
+        <source>%1 has no &apos;%2&apos; column</source>
+        <translation>%1 no tiene columna «%2»</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 fields where the header has %4</source>
+        <translation>%1 línea %2: %3 campos donde la cabecera tiene %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is larger than %2 MiB</source>
+        <translation>«%1» ocupa más de %2 MiB</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>no se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>no se puede crear «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1443,6 +1483,10 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     <message>
         <source>The methods paragraph is on the clipboard.</source>
         <translation>El párrafo de método está en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>the text typed</source>
+        <translation>el texto escrito</translation>
     </message>
 </context>
 <context>

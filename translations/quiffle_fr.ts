@@ -341,6 +341,46 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
         <source>words to keep: %1</source>
         <translation>mots à garder : %1</translation>
     </message>
+    <message>
+        <source>lexicon: %1</source>
+        <translation>lexique : %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>ce n’est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds no words</source>
+        <translation>%1 ne contient aucun mot</translation>
+    </message>
+    <message>
+        <source>%1 has no &apos;%2&apos; column</source>
+        <translation>%1 n’a pas de colonne « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 fields where the header has %4</source>
+        <translation>%1 ligne %2 : %3 champs là où l’en-tête en a %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is larger than %2 MiB</source>
+        <translation>« %1 » dépasse %2 Mio</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>impossible de créer « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1443,6 +1483,10 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
     <message>
         <source>The methods paragraph is on the clipboard.</source>
         <translation>Le paragraphe de méthode est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>the text typed</source>
+        <translation>le texte saisi</translation>
     </message>
 </context>
 <context>

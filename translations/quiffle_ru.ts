@@ -341,6 +341,46 @@ quiffle-cli делает то же самое в терминале или сц�
         <source>words to keep: %1</source>
         <translation>сохраняемые слова: %1</translation>
     </message>
+    <message>
+        <source>lexicon: %1</source>
+        <translation>лексикон: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>это не текстовый файл</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1: не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds no words</source>
+        <translation>%1: нет слов</translation>
+    </message>
+    <message>
+        <source>%1 has no &apos;%2&apos; column</source>
+        <translation>%1: нет столбца «%2»</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 fields where the header has %4</source>
+        <translation>%1, строка %2: %3 полей, а в заголовке %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is larger than %2 MiB</source>
+        <translation>«%1» больше %2 МиБ</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>не удаётся записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>не удаётся создать «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1443,6 +1483,10 @@ quiffle-cli делает то же самое в терминале или сц�
     <message>
         <source>The methods paragraph is on the clipboard.</source>
         <translation>Абзац о методике скопирован в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>the text typed</source>
+        <translation>введённый текст</translation>
     </message>
 </context>
 <context>

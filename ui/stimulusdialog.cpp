@@ -689,7 +689,7 @@ void StimulusDialog::startMaking(stimuli::Request request)
     const std::string bytes =
         openedBytes_ ? *openedBytes_ : words->toPlainText().toUtf8().toStdString();
     const std::string shown = openedBytes_ ? stimuli::shownName(stimulusLocalPath(openedName_))
-                                           : std::string("the text in Words");
+                                           : tr("the text typed").toStdString();
     engine::Result<stimuli::ItemTable> items =
         stimuli::readItems(bytes, csvWords->isChecked(), shown);
     if (!items) {

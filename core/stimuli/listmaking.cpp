@@ -2,6 +2,7 @@
 
 #include "core/scramble/random.h"
 #include "core/stimuli/listfiles.h"
+#include "core/text/englishtexts.h"
 
 namespace quiffle::stimuli {
 
@@ -21,7 +22,8 @@ engine::Result<std::shared_ptr<const Lexicon>> loadRequestLexicon(const Request 
     LexiconResult lexicon =
         Lexicon::load(request.lexicon, request.recipe.letters, request.frequencyColumn);
     if (!lexicon)
-        return LexiconResult::failed("lexicon: " + lexicon.message());
+        return LexiconResult::failed(
+            texts::withParts(texts::stimulusLexiconProblem, {lexicon.message()}));
     return lexicon;
 }
 

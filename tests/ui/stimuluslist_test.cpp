@@ -218,6 +218,26 @@ INSTANTIATE_TEST_SUITE_P(Shipped, KeysInEveryLanguage, ::testing::Values("de", "
                              return std::string(info.param);
                          });
 
+// The core's reason, composed from its patterns, comes in the user's language too.
+TEST_F(StimulusList, ACoresMessageIsToldInTheUsersLanguage)
+{
+    const Translations german{QLocale(QLocale::German, QLocale::Germany)};
+    StimulusDialog d(form.get(), dialogs, LetterRule::ascii, QString());
+    d.words->setPlainText(QStringLiteral("freq,label\n3,a\n"));
+    d.csvWords->setChecked(true);
+    d.makeButton->click();
+    EXPECT_EQ(d.notice->text().toStdString(),
+              "Die Wörter können nicht gelesen werden.\nder eingegebene Text hat keine Spalte "
+              "„word“");
+    d.lexicon->setText(path("none.dic"));
+    d.words->setPlainText(twelveWords);
+    d.csvWords->setChecked(false);
+    make(d);
+    EXPECT_TRUE(d.notice->text().startsWith(QStringLiteral("Das Lexikon kann nicht gelesen "
+                                                           "werden.\nLexikon: ")))
+        << d.notice->text().toStdString();
+}
+
 TEST_F(StimulusList, EveryControlHasAnAccessibleNameAndTheAccessKeysDoNotClash)
 {
     withWindow([](StimulusDialog &d) {
