@@ -17,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QSplitter>
@@ -277,6 +279,7 @@ QWidget *StimulusDialog::createWordsBox()
         tr("A word a line, or a CSV whose first line names the columns, one of them 'word'"));
     words->setPlaceholderText(tr("A word a line"));
     words->setTabChangesFocus(true);
+    words->setMinimumHeight(8 * words->fontMetrics().lineSpacing());
     auto *label = new QLabel(tr("&Words:"), box);
     label->setBuddy(words);
     column->addWidget(label);
@@ -289,9 +292,8 @@ QWidget *StimulusDialog::createWordsBox()
     csvWords->setAccessibleName(tr("First line names the columns (CSV)"));
     auto *row = new QHBoxLayout;
     row->addWidget(openWordsButton);
-    row->addStretch(1);
+    row->addWidget(csvWords, 1);
     column->addLayout(row);
-    column->addWidget(csvWords);
     return box;
 }
 
@@ -409,7 +411,6 @@ QWidget *StimulusDialog::createSettings()
     seedLabel->setBuddy(seed);
     rest->addRow(seedLabel, seed);
     column->addLayout(rest);
-    column->addStretch(1);
     return box;
 }
 
@@ -506,12 +507,22 @@ QWidget *StimulusDialog::createResults()
 void StimulusDialog::createControls()
 {
     auto *row = new QHBoxLayout(this);
-    QWidget *wordsBox = createWordsBox();
-    wordsBox->setMaximumWidth(270);
-    row->addWidget(wordsBox);
-    QWidget *settings = createSettings();
-    settings->setMaximumWidth(380);
-    row->addWidget(settings);
+    // The words above the settings, in one column that scrolls on a small screen,
+    // so that the table has the width of its measures.
+    auto *inputs = new QWidget;
+    auto *inputColumn = new QVBoxLayout(inputs);
+    inputColumn->setContentsMargins(0, 0, 6, 0);
+    inputColumn->addWidget(createWordsBox(), 1);
+    inputColumn->addWidget(createSettings());
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(inputs);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedWidth(inputs->sizeHint().width() +
+                          scroll->verticalScrollBar()->sizeHint().width());
+    row->addWidget(scroll);
     row->addWidget(createResults(), 1);
     std::vector<QWidget *> order{words, openWordsButton, csvWords};
     order.insert(order.end(), conditionBoxes.begin(), conditionBoxes.end());
