@@ -94,13 +94,13 @@ constexpr PositionItem positionItems[] = {
     {QT_TRANSLATE_NOOP("StimulusDialog", "From letter number"), stimuli::Position::Kind::letter},
 };
 
-struct OnlyItem
+struct MovableItem
 {
     const char *text;
     MovableLetters letters;
 };
 
-constexpr OnlyItem onlyItems[] = {
+constexpr MovableItem movableItems[] = {
     {QT_TRANSLATE_NOOP("StimulusDialog", "Any letters"), MovableLetters::any},
     {QT_TRANSLATE_NOOP("StimulusDialog", "Consonants (CC)"), MovableLetters::consonants},
     {QT_TRANSLATE_NOOP("StimulusDialog", "Vowels (VV)"), MovableLetters::vowels},
@@ -350,7 +350,7 @@ QWidget *StimulusDialog::createSettings()
     positionRow->addWidget(positionLetter);
     field(tr("&Position:"), position, positionRow);
     only = new QComboBox(box);
-    for (const OnlyItem &item : onlyItems)
+    for (const MovableItem &item : movableItems)
         only->addItem(tr(item.text), static_cast<int>(item.letters));
     only->setAccessibleName(tr("Only"));
     field(tr("&Only:"), only);

@@ -168,8 +168,9 @@ TEST_F(StimulusList, OpensFromTheOptionsMenuWithAnAccessKeyOfItsOwn)
     const QString key = mnemonicOf(form->StimulusList1->text());
     ASSERT_FALSE(key.isEmpty()) << form->StimulusList1->text().toStdString();
     for (QAction *a : form->Options1->actions())
-        if (a != form->StimulusList1 && !a->isSeparator())
+        if (a != form->StimulusList1 && !a->isSeparator()) {
             EXPECT_NE(mnemonicOf(a->text()), key) << a->text().toStdString();
+        }
     withWindow(
         [](StimulusDialog &d) { EXPECT_EQ(d.windowTitle(), QStringLiteral("Stimulus List")); });
 }
@@ -188,8 +189,9 @@ void expectKeysApart(StimulusDialog &d, const QString &cancel, const std::string
     };
     for (QLabel *l : d.findChildren<QLabel *>()) {
         keyOf(l->text());
-        if (mnemonicOf(l->text()).size() == 1)
+        if (mnemonicOf(l->text()).size() == 1) {
             EXPECT_NE(l->buddy(), nullptr) << l->text().toStdString();
+        }
     }
     for (QAbstractButton *b : d.findChildren<QAbstractButton *>())
         keyOf(b->text());
@@ -316,6 +318,7 @@ struct ExportRow
     int filter; // the type chosen in the file dialog
     bool lists;
     const char *reader; // csv, json, js or bytes
+    bool order = false; // each list's trials in the seed's order
 };
 
 class EveryExport : public StimulusList, public ::testing::WithParamInterface<ExportRow>
@@ -363,6 +366,7 @@ TEST_P(EveryExport, WritesTheCommandsBytesAndReadsBack)
         setUpListed(d);
         if (!row.lists)
             d.lists->setValue(0);
+        d.orderBySeed->setChecked(row.order);
         make(d);
         ASSERT_NE(d.set(), nullptr) << d.notice->text().toStdString();
         d.format->setCurrentIndex(row.formatIndex);
@@ -381,6 +385,8 @@ TEST_P(EveryExport, WritesTheCommandsBytesAndReadsBack)
         QStringList args = listedArgs();
         if (!row.lists)
             args.removeOne(QStringLiteral("--lists=4"));
+        if (row.order)
+            args << QStringLiteral("--order=seed");
         const QString commands = path((std::string("cli-") + row.file).c_str());
         args << QStringLiteral("--format=") + QLatin1String(row.format) << QStringLiteral("-o")
              << commands;
@@ -415,7 +421,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"JspsychScript", 3, "jspsych", "list.js", 1, true, "js"},
                       ExportRow{"Pcibex", 4, "pcibex", "pcibex.csv", 0, true, "csv"},
                       ExportRow{"GorillaCsv", 5, "gorilla", "gorilla.csv", 0, true, "csv"},
-                      ExportRow{"GorillaXlsx", 5, "gorilla", "gorilla.xlsx", 1, true, "bytes"}),
+                      ExportRow{"GorillaXlsx", 5, "gorilla", "gorilla.xlsx", 1, true, "bytes"},
+                      ExportRow{"LongInTheSeedsOrder", 0, "long", "order.csv", 0, true, "csv",
+                                true}),
     rowName);
 
 TEST_F(StimulusList, CopiesTheCommandsMethodsParagraphToTheClipboard)
@@ -434,6 +442,23 @@ TEST_F(StimulusList, CopiesTheCommandsMethodsParagraphToTheClipboard)
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
                   contentsOf(methodsFile.toStdString()));
         EXPECT_EQ(d.methods->toPlainText(), QApplication::clipboard()->text());
+    });
+}
+
+TEST_F(StimulusList, TheLexiconIsChosenInAFileDialogAndACancelKeepsTheLastOne)
+{
+    withWindow([&](StimulusDialog &d) {
+        EXPECT_FALSE(d.noAmbiguous->isEnabled()) << "a constraint needs a lexicon";
+        dialogs.chooseFileWith([&](FileDialogRequest &ask) {
+            EXPECT_TRUE(ask.filters.front().contains(QStringLiteral("*.dic")));
+            return std::optional<QString>(QString::fromStdString(lexiconPath.string()));
+        });
+        d.browseLexiconButton->click();
+        EXPECT_EQ(d.lexicon->text().toStdString(), lexiconPath.string());
+        EXPECT_TRUE(d.noAmbiguous->isEnabled());
+        dialogs.chooseFile(std::nullopt);
+        d.browseLexiconButton->click();
+        EXPECT_EQ(d.lexicon->text().toStdString(), lexiconPath.string());
     });
 }
 
@@ -483,14 +508,16 @@ TEST_P(BadInput, IsToldInTheWindowAndLosesNothing)
         const QString typed = d.words->toPlainText();
         Scene scene{dialogs, folder.path()};
         row.spoil(scene, d);
-        if (d.making())
+        if (d.making()) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !d.making(); }, 60000));
+        }
         EXPECT_TRUE(d.notice->text().contains(QLatin1String(row.message)))
             << d.notice->text().toStdString();
         EXPECT_EQ(d.set(), before) << "the last list is kept";
         EXPECT_EQ(d.model->rowCount(), rows);
-        if (row.words)
+        if (row.words) {
             EXPECT_EQ(d.words->toPlainText(), typed);
+        }
         EXPECT_EQ(contentsOf(folder / "keep.csv"), "kept");
     });
 }
