@@ -353,7 +353,8 @@ std::vector<std::string> stimuliOf(const std::string &reader, const std::string 
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    for (const QJsonValue &v : doc.array())
+    const QJsonArray rows = doc.array();
+    for (const QJsonValue v : rows)
         out.push_back(v.toObject().value(QString::fromStdString(column)).toString().toStdString());
     return out;
 }
@@ -374,8 +375,7 @@ TEST_P(EveryExport, WritesTheCommandsBytesAndReadsBack)
         dialogs.chooseFileWith([&](FileDialogRequest &ask) {
             EXPECT_TRUE(ask.confirmOverwrite);
             ask.selectedFilter = row.filter;
-            QString name = written;
-            return std::optional<QString>(name.left(name.lastIndexOf(QLatin1Char('.'))));
+            return std::optional<QString>(written.left(written.lastIndexOf(QLatin1Char('.'))));
         });
         d.exportButton->click();
         EXPECT_TRUE(d.notice->text().startsWith(QStringLiteral("Written")))
