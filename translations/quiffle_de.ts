@@ -643,7 +643,7 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     <name>KeepBox</name>
     <message>
         <source>Web &amp;addresses</source>
-        <translation>&amp;Webadressen</translation>
+        <translation>Webadr&amp;essen</translation>
     </message>
     <message>
         <source>E-&amp;mail addresses</source>
@@ -651,10 +651,10 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     </message>
     <message>
         <source>Han&amp;dles (@name)</source>
-        <translation>&amp;Benutzernamen (@name)</translation>
+        <translation>Ben&amp;utzernamen (@name)</translation>
     </message>
     <message>
-        <source>Hash&amp;tags (#tag)</source>
+        <source>Hashta&amp;gs (#tag)</source>
         <translation>&amp;Hashtags (#tag)</translation>
     </message>
     <message>
@@ -671,7 +671,7 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     </message>
     <message>
         <source>Patterns (RE2), one a l&amp;ine:</source>
-        <translation>Muster (RE2), eines je &amp;Zeile:</translation>
+        <translation>Mus&amp;ter (RE2), eines je Zeile:</translation>
     </message>
     <message>
         <source>Patterns to keep</source>
@@ -679,7 +679,7 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     </message>
     <message>
         <source>Keep &amp;words that start with a capital</source>
-        <translation>&amp;Wörter mit großem Anfangsbuchstaben bewahren</translation>
+        <translation>Wörter mit &amp;großem Anfangsbuchstaben bewahren</translation>
     </message>
     <message>
         <source>No words to keep</source>
@@ -837,7 +837,7 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
         <translation>Keine Wortliste</translation>
     </message>
     <message>
-        <source>Word &amp;List...</source>
+        <source>Word Lis&amp;t...</source>
         <translation>&amp;Wortliste...</translation>
     </message>
     <message>

@@ -647,23 +647,23 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     </message>
     <message>
         <source>E-&amp;mail addresses</source>
-        <translation>Correos &amp;electrónicos</translation>
+        <translation>C&amp;orreos electrónicos</translation>
     </message>
     <message>
         <source>Han&amp;dles (@name)</source>
-        <translation>&amp;Usuarios (@nombre)</translation>
+        <translation>Usuar&amp;ios (@nombre)</translation>
     </message>
     <message>
-        <source>Hash&amp;tags (#tag)</source>
+        <source>Hashta&amp;gs (#tag)</source>
         <translation>&amp;Hashtags (#tag)</translation>
     </message>
     <message>
         <source>C&amp;ode in backticks</source>
-        <translation>&amp;Código entre comillas invertidas</translation>
+        <translation>Códi&amp;go entre comillas invertidas</translation>
     </message>
     <message>
         <source>&amp;Placeholders ({name}, %s)</source>
-        <translation>&amp;Marcadores ({name}, %s)</translation>
+        <translation>M&amp;arcadores ({name}, %s)</translation>
     </message>
     <message>
         <source>Kept as written</source>
@@ -671,7 +671,7 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     </message>
     <message>
         <source>Patterns (RE2), one a l&amp;ine:</source>
-        <translation>Patrones (RE2), uno por lí&amp;nea:</translation>
+        <translation>Pa&amp;trones (RE2), uno por línea:</translation>
     </message>
     <message>
         <source>Patterns to keep</source>
@@ -691,7 +691,7 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     </message>
     <message>
         <source>Words to &amp;Keep...</source>
-        <translation>&amp;Palabras que conservar...</translation>
+        <translation>Palabras que con&amp;servar...</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -837,7 +837,7 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
         <translation>Sin lista de palabras</translation>
     </message>
     <message>
-        <source>Word &amp;List...</source>
+        <source>Word Lis&amp;t...</source>
         <translation>Lista de pala&amp;bras...</translation>
     </message>
     <message>

@@ -647,23 +647,23 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
     </message>
     <message>
         <source>E-&amp;mail addresses</source>
-        <translation>Adresses e-&amp;mail</translation>
+        <translation>Adre&amp;sses e-mail</translation>
     </message>
     <message>
         <source>Han&amp;dles (@name)</source>
         <translation>&amp;Identifiants (@nom)</translation>
     </message>
     <message>
-        <source>Hash&amp;tags (#tag)</source>
+        <source>Hashta&amp;gs (#tag)</source>
         <translation>&amp;Hashtags (#tag)</translation>
     </message>
     <message>
         <source>C&amp;ode in backticks</source>
-        <translation>&amp;Code entre accents graves</translation>
+        <translation>C&amp;ode entre accents graves</translation>
     </message>
     <message>
         <source>&amp;Placeholders ({name}, %s)</source>
-        <translation>&amp;Espaces réservés ({name}, %s)</translation>
+        <translation>Varia&amp;bles ({name}, %s)</translation>
     </message>
     <message>
         <source>Kept as written</source>
@@ -671,7 +671,7 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
     </message>
     <message>
         <source>Patterns (RE2), one a l&amp;ine:</source>
-        <translation>Motifs (RE2), un par l&amp;igne :</translation>
+        <translation>Motifs (RE2), &amp;un par ligne :</translation>
     </message>
     <message>
         <source>Patterns to keep</source>
@@ -837,7 +837,7 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
         <translation>Aucune liste de mots</translation>
     </message>
     <message>
-        <source>Word &amp;List...</source>
+        <source>Word Lis&amp;t...</source>
         <translation>Liste de mo&amp;ts...</translation>
     </message>
     <message>

@@ -643,7 +643,7 @@ quiffle-cli делает то же самое в терминале или сц�
     <name>KeepBox</name>
     <message>
         <source>Web &amp;addresses</source>
-        <translation>&amp;Веб-адреса</translation>
+        <translation>Веб-&amp;адреса</translation>
     </message>
     <message>
         <source>E-&amp;mail addresses</source>
@@ -651,15 +651,15 @@ quiffle-cli делает то же самое в терминале или сц�
     </message>
     <message>
         <source>Han&amp;dles (@name)</source>
-        <translation>&amp;Имена пользователей (@имя)</translation>
+        <translation>Имена по&amp;льзователей (@имя)</translation>
     </message>
     <message>
-        <source>Hash&amp;tags (#tag)</source>
+        <source>Hashta&amp;gs (#tag)</source>
         <translation>&amp;Хештеги (#тег)</translation>
     </message>
     <message>
         <source>C&amp;ode in backticks</source>
-        <translation>&amp;Код в обратных кавычках</translation>
+        <translation>Код в обра&amp;тных кавычках</translation>
     </message>
     <message>
         <source>&amp;Placeholders ({name}, %s)</source>
@@ -671,7 +671,7 @@ quiffle-cli делает то же самое в терминале или сц�
     </message>
     <message>
         <source>Patterns (RE2), one a l&amp;ine:</source>
-        <translation>Шаблоны (RE2), по одному в &amp;строке:</translation>
+        <translation>&amp;Шаблоны (RE2), по одному в строке:</translation>
     </message>
     <message>
         <source>Patterns to keep</source>
@@ -691,7 +691,7 @@ quiffle-cli делает то же самое в терминале или сц�
     </message>
     <message>
         <source>Words to &amp;Keep...</source>
-        <translation>Сохраняемые сл&amp;ова...</translation>
+        <translation>Сох&amp;раняемые слова...</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -837,7 +837,7 @@ quiffle-cli делает то же самое в терминале или сц�
         <translation>Нет списка слов</translation>
     </message>
     <message>
-        <source>Word &amp;List...</source>
+        <source>Word Lis&amp;t...</source>
         <translation>&amp;Список слов...</translation>
     </message>
     <message>

@@ -209,12 +209,23 @@ LexiconResult Lexicon::load(const std::string &path, LetterRule rule,
             return LexiconResult::failed(why);
         for (const std::string_view w : list.words())
             lexicon->addWord(w, 1);
+        if (endsWith(path, ".dic")) {
+            engine::Result<std::unique_ptr<AffixedForms>> affixes = AffixedForms::beside(path);
+            if (!affixes)
+                return LexiconResult::failed(affixes.message());
+            lexicon->affixes_ = std::move(*affixes);
+        }
     }
     if (lexicon->size() == 0)
         return LexiconResult::failed(
             texts::withParts(texts::inputHoldsNoWords, {"'" + path + "'"}));
     lexicon->index();
     return std::shared_ptr<const Lexicon>(std::move(lexicon));
+}
+
+bool Lexicon::contains(std::string_view word) const
+{
+    return words_->contains(word) || (affixes_ && affixes_->spells(word));
 }
 
 double Lexicon::bigramWeight(std::uint32_t first, std::uint32_t second) const

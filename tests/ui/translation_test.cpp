@@ -26,7 +26,9 @@
 #include "ui/OptionsDialog.h"
 #include "ui/bannerstrip.h"
 #include "ui/panels.h"
+#include "ui/presetsdialog.h"
 #include "ui/stimulusdialog.h"
+#include "ui/worksheetdialog.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;
@@ -290,9 +292,68 @@ TEST_P(AccessKeysInEveryLanguageTest, MenuItemsKeepUniqueAccessKeys)
         expectUniqueKeys(menu->actions(), GetParam());
 }
 
+namespace {
+
+// The access key of each control of a dialog, as Alt and the letter reaches it: a
+// button's or a group's own, and a label's that hands the focus to its buddy.
+std::vector<std::pair<int, QString>> accessKeysOf(const QWidget *dialog)
+{
+    std::vector<std::pair<int, QString>> keys;
+    const auto add = [&keys](const QString &text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            keys.emplace_back(key[0].toCombined(), text);
+    };
+    for (const QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+        add(b->text());
+    for (const QLabel *l : dialog->findChildren<QLabel *>())
+        if (l->buddy())
+            add(l->text());
+    for (const QGroupBox *g : dialog->findChildren<QGroupBox *>())
+        if (g->isCheckable())
+            add(g->title());
+    return keys;
+}
+
+// No two controls of a dialog share an access key: Alt and the letter would reach
+// only the first.
+void expectUniqueDialogKeys(const QWidget *dialog, const QString &language)
+{
+    std::map<int, QString> seen;
+    for (const auto &[key, text] : accessKeysOf(dialog)) {
+        const auto [at, added] = seen.emplace(key, text);
+        EXPECT_TRUE(added) << language.toStdString() << ", " << nameOf(dialog).toStdString()
+                           << ": \"" << text.toStdString() << "\" and \""
+                           << at->second.toStdString() << "\"";
+    }
+}
+
+} // namespace
+
+TEST_P(AccessKeysInEveryLanguageTest, DialogControlsKeepUniqueAccessKeys)
+{
+    std::unique_ptr<Translations> translations;
+    if (!GetParam().isEmpty())
+        translations = std::make_unique<Translations>(QLocale(GetParam()));
+    build(std::move(translations));
+    const QString language = GetParam().isEmpty() ? QStringLiteral("English") : GetParam();
+
+    OptionsDialog options(form.get(), dialogs, ScrambleOptions{}, std::nullopt, std::nullopt);
+    expectUniqueDialogKeys(&options, language);
+    PresetsDialog presets(form.get(), dialogs, engine::Recipe{}, {},
+                          [](const std::vector<engine::Preset> &) { return Result<>{}; });
+    expectUniqueDialogKeys(&presets, language);
+    WorksheetDialog worksheet(form.get(), dialogs, printer, "A story of some words.",
+                              engine::Recipe{}, 1, nullptr, QString());
+    expectUniqueDialogKeys(&worksheet, language);
+    StimulusDialog stimuli(form.get(), dialogs, LetterRule::ascii, QString());
+    expectUniqueDialogKeys(&stimuli, language);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, AccessKeysInEveryLanguageTest,
-                         ::testing::Values(QStringLiteral("de"), QStringLiteral("es"),
+                         ::testing::Values(QString(), QStringLiteral("de"), QStringLiteral("es"),
                                            QStringLiteral("fr"), QStringLiteral("ru")),
                          [](const ::testing::TestParamInfo<QString> &info) {
-                             return info.param.toStdString();
+                             return info.param.isEmpty() ? std::string("en")
+                                                         : info.param.toStdString();
                          });
