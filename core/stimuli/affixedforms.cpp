@@ -8,6 +8,7 @@
 
 #include "core/scramble/wordlist.h"
 #include "core/stimuli/listfiles.h"
+#include "core/text/englishtexts.h"
 
 namespace quiffle::stimuli {
 
@@ -67,7 +68,8 @@ Opened AffixedForms::beside(const std::string &dicPath)
     if (!bytes)
         return Opened::failed(bytes.message());
     if (bytes->find('\0') != std::string::npos)
-        return Opened::failed("cannot read '" + aff.string() + "': it is not a text file");
+        return Opened::failed(
+            texts::withParts(texts::cannotReadBecause, {aff.string(), texts::notATextFile}));
     auto speller = std::make_unique<Hunspell>(aff.c_str(), dicPath.c_str());
     return Opened(std::unique_ptr<AffixedForms>(
         new AffixedForms(std::move(speller), aff.filename().string())));

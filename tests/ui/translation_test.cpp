@@ -4,6 +4,7 @@
 #include <set>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 #include "platform/dialogs.h"
@@ -25,6 +27,7 @@
 #include "ui/bannerstrip.h"
 #include "ui/panels.h"
 #include "ui/presetsdialog.h"
+#include "ui/stimulusdialog.h"
 #include "ui/worksheetdialog.h"
 
 using namespace quiffle;
@@ -185,6 +188,32 @@ TEST_F(TranslatedWindowTest, EveryTextTheWindowsShowGoesThroughTranslation)
     EXPECT_EQ(unmarked(shown), std::vector<std::string>{});
 }
 
+// The Stimulus List window: every text but the conditions' names (the vocabulary
+// quiffle-stimuli reads, the same in every language) and the words typed.
+TEST_F(TranslatedWindowTest, EveryTextOfTheStimulusListWindowGoesThroughTranslation)
+{
+    build(std::make_unique<Translations>(QStringLiteral(QUIFFLE_PSEUDO_QM)));
+    StimulusDialog window(nullptr, dialogs, LetterRule::ascii, QString());
+    std::set<const QWidget *> skip{window.words, window.methods, window.seed, window.lexicon,
+                                   window.frequency};
+    std::vector<Shown> shown;
+    for (QCheckBox *c : window.conditionBoxes) {
+        skip.insert(c);
+        shown.push_back({nameOf(c), c->accessibleName()});
+    }
+    for (const Shown &s : textsOf(&window, skip))
+        shown.push_back(s);
+    for (const QLineEdit *edit : {window.seed, window.lexicon, window.frequency})
+        for (const QString &t : {edit->accessibleName(), edit->placeholderText()})
+            shown.push_back({nameOf(edit), t});
+    shown.push_back({QStringLiteral("words"), window.words->accessibleName()});
+    shown.push_back({QStringLiteral("words"), window.words->placeholderText()});
+    EXPECT_GT(
+        std::count_if(shown.begin(), shown.end(), [](const Shown &s) { return !s.text.isEmpty(); }),
+        60);
+    EXPECT_EQ(unmarked(shown), std::vector<std::string>{});
+}
+
 namespace {
 
 struct LocaleCase
@@ -317,6 +346,8 @@ TEST_P(AccessKeysInEveryLanguageTest, DialogControlsKeepUniqueAccessKeys)
     WorksheetDialog worksheet(form.get(), dialogs, printer, "A story of some words.",
                               engine::Recipe{}, 1, nullptr, QString());
     expectUniqueDialogKeys(&worksheet, language);
+    StimulusDialog stimuli(form.get(), dialogs, LetterRule::ascii, QString());
+    expectUniqueDialogKeys(&stimuli, language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, AccessKeysInEveryLanguageTest,
