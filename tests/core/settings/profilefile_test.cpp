@@ -376,7 +376,10 @@ TEST(ProfileFile, TwoProcessesWritingAtOnceKeepEveryKey)
         copies[copy] = ::fork();
         ASSERT_GE(copies[copy], 0);
         if (copies[copy] == 0) {
-            ProfileFile profile(file);
+            // Each waits for the other as long as it takes: on a loaded machine one
+            // write's flush to disk can hold the lock past the window's two seconds,
+            // which the test of the timeout covers on its own.
+            ProfileFile profile(file, std::chrono::minutes(1));
             bool allWritten = true;
             for (int i = 0; i < keysEach; ++i)
                 allWritten &= profile.write("Main", keyName(copy, i), std::to_string(i)).ok();
