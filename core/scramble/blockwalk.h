@@ -196,6 +196,26 @@ inline bool refusedInRegister(const char *word, std::size_t count, __m128i inner
     return choices.refusedChunks(low, high, count);
 }
 
+// Two letters that may move: each attempt one RandomInt(2), the pair swapped at the
+// first 1, as swapPair() reads it; a swap the list refuses is what every later
+// attempt would give.
+inline void swapPairByAttempts(char *word, std::size_t count, char &first, char &second,
+                               detail::WordChoices &choices, DrawAhead &draws)
+{
+    const unsigned ones = draws.halves16() & ((1u << detail::mostAttempts) - 1);
+    if (first == second || ones == 0) {
+        draws.skip(detail::mostAttempts);
+        return;
+    }
+    std::swap(first, second);
+    if (choices.refusedReadingAhead(word, count)) {
+        std::swap(first, second);
+        draws.skip(detail::mostAttempts);
+        return;
+    }
+    draws.skip(static_cast<std::size_t>(std::countr_zero(ones)) + 1);
+}
+
 // Every inner letter may move, a word of the list refused: the rule's attempts in
 // one register over the m inner letters, as they stand, the bytes after them carried.
 // Here and below the 17 bytes from the word's start may be read.
@@ -203,20 +223,7 @@ void shuffleInnerInRegister(char *word, std::size_t count, std::size_t m, __m128
                             detail::WordChoices &choices, DrawAhead &draws)
 {
     if (m == 2) {
-        char &first = word[1];
-        char &second = word[2];
-        const unsigned ones = draws.halves16() & ((1u << detail::mostAttempts) - 1);
-        if (first == second || ones == 0) {
-            draws.skip(detail::mostAttempts);
-            return;
-        }
-        std::swap(first, second);
-        if (choices.refusedReadingAhead(word, count)) {
-            std::swap(first, second);
-            draws.skip(detail::mostAttempts);
-            return;
-        }
-        draws.skip(static_cast<std::size_t>(std::countr_zero(ones)) + 1);
+        swapPairByAttempts(word, count, word[1], word[2], choices, draws);
         return;
     }
     for (int attempt = 0; attempt < detail::mostAttempts; ++attempt) {
@@ -258,22 +265,8 @@ void shuffleMovableInRegister(char *word, std::size_t count, std::size_t n,
     if (k < 2)
         return;
     if (k == 2) {
-        // Each attempt one RandomInt(2), the pair swapped at the first 1, as swapPair()
-        // reads it; a swap the list refuses is what every later attempt would give.
-        char &first = word[1 + std::countr_zero(movingBits)];
-        char &second = word[1 + (31 - std::countl_zero(movingBits))];
-        const unsigned ones = draws.halves16() & ((1u << detail::mostAttempts) - 1);
-        if (first == second || ones == 0) {
-            draws.skip(detail::mostAttempts);
-            return;
-        }
-        std::swap(first, second);
-        if (choices.refusedReadingAhead(word, count)) {
-            std::swap(first, second);
-            draws.skip(detail::mostAttempts);
-            return;
-        }
-        draws.skip(static_cast<std::size_t>(std::countr_zero(ones)) + 1);
+        swapPairByAttempts(word, count, word[1 + std::countr_zero(movingBits)],
+                           word[1 + (31 - std::countl_zero(movingBits))], choices, draws);
         return;
     }
     // Where each moving letter goes among the gathered (how many move before it) and
