@@ -24,6 +24,7 @@
 #include "platform/panefill.h"
 #include "platform/panetext.h"
 #include "tests/support/rows.h"
+#include "tests/ui/clibeside.h"
 #include "tests/ui/documentfixture.h"
 #include "ui/OptionsDialog.h"
 #include "ui/changedwordmarks.h"
@@ -50,31 +51,6 @@ std::string windowBlocksText(std::size_t bytes)
         text += "\r\n";
     }
     return text;
-}
-
-struct BlocksCliRun
-{
-    std::string out;
-    std::string key;
-};
-
-BlocksCliRun runBlocksCli(const std::string &bytes, QStringList args, const QString &keyPath)
-{
-    QProcess cli;
-    args << QStringLiteral("--key") << keyPath << QStringLiteral("-o")
-         << keyPath + QStringLiteral(".out");
-    cli.start(QStringLiteral(QUIFFLE_CLI_PATH), args);
-    cli.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    cli.closeWriteChannel();
-    cli.waitForFinished(60'000);
-    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    return {DocumentTest::contents(keyPath + QStringLiteral(".out")),
-            DocumentTest::contents(keyPath)};
-}
-
-std::string keyAfterProgramLine(const std::string &key)
-{
-    return key.substr(key.find('\n') + 1);
 }
 
 // Where each block of the text ends.
@@ -201,12 +177,12 @@ TEST_P(BlocksAgainstCli, GiveTheSameOutputAndKey)
     const QString keyPath = program.file(QStringLiteral("window.csv"));
     saveKey(keyPath);
     for (const char *jobs : {"--jobs=1", "--jobs=3"}) {
-        const BlocksCliRun cli = runBlocksCli(
+        const CliRun cli = runCli(
             snapshot,
             {QStringLiteral("--blocks"), QStringLiteral("--seed=1234"), QString::fromLatin1(jobs)},
             program.file(QStringLiteral("cli.csv")));
         EXPECT_TRUE(window == cli.out) << jobs;
-        EXPECT_TRUE(keyAfterProgramLine(contents(keyPath)) == keyAfterProgramLine(cli.key)) << jobs;
+        EXPECT_TRUE(afterProgramLine(contents(keyPath)) == afterProgramLine(cli.key)) << jobs;
     }
     EXPECT_TRUE(contents(keyPath).starts_with("# program,quiffle " QUIFFLE_VERSION_TEXT "\r\n"));
     // The core's run on two threads, and the one chain the window gives without it.
@@ -267,7 +243,7 @@ TEST_P(BlocksOfAFile, IsCutAsQuiffleCliCutsTheFile)
     const std::string out = contents(saved);
     EXPECT_EQ(out.size(), text.size());
     EXPECT_TRUE(out == contents(program.file(QStringLiteral("cli.txt"))));
-    EXPECT_TRUE(keyAfterProgramLine(contents(keyPath)) == keyAfterProgramLine(contents(cliKey)));
+    EXPECT_TRUE(afterProgramLine(contents(keyPath)) == afterProgramLine(contents(cliKey)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, BlocksOfAFile,

@@ -17,6 +17,7 @@
 #include "core/scramble/scrambler.h"
 #include "platform/panetext.h"
 #include "tests/support/rows.h"
+#include "tests/ui/clibeside.h"
 #include "tests/ui/documentfixture.h"
 #include "ui/OptionsDialog.h"
 #include "ui/keepbox.h"
@@ -31,33 +32,6 @@ const QString sampleText =
                    "\u041f\u0440\u0438\u0432\u0435\u0442\u0441\u0442\u0432\u0443\u044e "
                    "\u0444\u0438\u043b\u043e\u0441\u043e\u0444\u0438\u044e and e\u0301tude\u0301 "
                    "Universities, Cambridge and elsewhere, published remarkable findings\n");
-
-struct CliRun
-{
-    std::string out;
-    std::string key;
-};
-
-// quiffle-cli over these bytes, with its key written beside the program's folder.
-CliRun runCli(const std::string &bytes, QStringList args, const QString &keyPath)
-{
-    QProcess cli;
-    args << QStringLiteral("--key") << keyPath << QStringLiteral("-o")
-         << keyPath + QStringLiteral(".out");
-    cli.start(QStringLiteral(QUIFFLE_CLI_PATH), args);
-    cli.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    cli.closeWriteChannel();
-    cli.waitForFinished(60'000);
-    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    return {DocumentTest::contents(keyPath + QStringLiteral(".out")),
-            DocumentTest::contents(keyPath)};
-}
-
-// Everything after the line that names the program.
-std::string afterProgramLine(const std::string &key)
-{
-    return key.substr(key.find('\n') + 1);
-}
 
 class ScrambleOptionsTest : public DocumentTest
 {
