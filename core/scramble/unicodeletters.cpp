@@ -129,6 +129,8 @@ int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char
         c = (char32_t{lead & 0x1Fu} << 6) | (static_cast<unsigned char>(data[pos + 1]) & 0x3Fu);
         return 2;
     }
+    if (const int n = decodeThreeBytes(data, pos, end, c); n != 0)
+        return n;
     const std::size_t length = utf8Sequence({data + pos, end - pos}, 0, c);
     if (length != 0)
         return static_cast<int>(length);
@@ -229,6 +231,43 @@ InWord inWordMark(char32_t c)
         return t;
     }();
     return c < 0x10000 ? (*basic)[c] : classifyInWord(c, conjuncts);
+}
+
+namespace {
+
+RunCode classifyRunCode(char32_t c)
+{
+    const CodeInfo info = codeInfo(c);
+    if (info.kind == CodeClass::nonLetter)
+        return {RunRole::end, info.script};
+    if (startsClusterInWord(info) && !isLeadingVowel(c) && !isFollowingVowel(c) && !followsKana(c))
+        return {RunRole::letter, info.script};
+    if (inWordMark(c) == InWord::mark && !isStackingSign(c))
+        return {RunRole::mark, info.script};
+    return {RunRole::other, info.script};
+}
+
+const std::array<RunCode, 0x10000> &basicPlaneRoles()
+{
+    static const auto table = [] {
+        auto t = std::make_unique<std::array<RunCode, 0x10000>>();
+        for (char32_t c = 0; c < 0x10000; ++c)
+            (*t)[c] = classifyRunCode(c);
+        return t;
+    }();
+    return *table;
+}
+
+} // namespace
+
+RunCode runCode(char32_t c)
+{
+    return c < 0x10000 ? basicPlaneRoles()[c] : classifyRunCode(c);
+}
+
+const RunCode *basicPlaneRunCodes()
+{
+    return basicPlaneRoles().data();
 }
 
 void LetterRunSegments::open(const char *data, std::size_t length)

@@ -107,6 +107,27 @@ constexpr bool changesScript(Script word, Script letter)
 // only once its other bytes have arrived.
 int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c);
 
+// The well-formed character of three bytes at data[pos] before `end` (most letters
+// of the basic plane past U+07FF): 3 and its code point in c, else 0 and c as it was.
+[[gnu::always_inline]] inline int decodeThreeBytes(const char *data, std::size_t pos,
+                                                   std::size_t end, char32_t &c)
+{
+    const auto lead = static_cast<unsigned char>(data[pos]);
+    if ((lead & 0xF0) != 0xE0 || pos + 2 >= end)
+        return 0;
+    const auto b1 = static_cast<unsigned char>(data[pos + 1]);
+    const auto b2 = static_cast<unsigned char>(data[pos + 2]);
+    if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80)
+        return 0;
+    const char32_t decoded =
+        (char32_t{lead & 0x0Fu} << 12) | (char32_t{b1 & 0x3Fu} << 6) | char32_t{b2 & 0x3Fu};
+    // Not an overlong form, not a surrogate.
+    if (decoded < 0x800 || (decoded >= 0xD800 && decoded <= 0xDFFF))
+        return 0;
+    c = decoded;
+    return 3;
+}
+
 // One segment of a run of letters as ICU sees it.
 struct Segment
 {
@@ -139,6 +160,24 @@ InWord inWordMark(char32_t c);
 // joins the cluster before (Extend or SpacingMark; ZWJ is neither).
 enum class ClusterRole : std::uint8_t { other, base, mark };
 ClusterRole clusterRole(char32_t c);
+
+// How the walk reads a run of letters by itself, without ICU and without its
+// cutting rules: a run of `letter`s, each with the `mark`s after it, one script
+// among them (and letters of none), is one word of clusters that each start with
+// a letter, as LetterRunSegments and the plain runs make them. A `letter` is a
+// startsClusterInWord() letter that no syllable rule joins to another cluster, a
+// `mark` an InWord::mark extender, an `end` a code point that no run goes on over
+// (CodeClass::nonLetter); anything else (`other`) sends the run to the full reading.
+enum class RunRole : std::uint8_t { other, letter, mark, end };
+struct RunCode
+{
+    RunRole role;
+    Script script;
+};
+RunCode runCode(char32_t c);
+
+// runCode() of the basic plane, U+0000 to U+FFFF, as a table.
+const RunCode *basicPlaneRunCodes();
 
 // The segments RunBreaker gives for a run of startsClusterInWord() letters and
 // InWord::mark marks, found without ICU: each letter starts a cluster, and only
