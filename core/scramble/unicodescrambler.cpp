@@ -166,8 +166,33 @@ std::size_t UnicodeWalk::walkSimpleRun(std::size_t start)
     std::uint32_t *const ends = runEnds_.data();
     std::size_t count = 0;
     unicode::Script script = unicode::commonScript;
+    const unicode::Script latin = runCodes_[static_cast<unsigned char>('a')].script;
     std::size_t q = start;
     for (;;) {
+        // Stretches of ASCII letters, and of letters of two bytes of the run's
+        // script, go in loops of their own; the character that ends one is read below.
+        if (q < length && isAsciiLetter(static_cast<unsigned char>(data[q]))) {
+            std::size_t e = q + 1;
+            while (e < length && isAsciiLetter(static_cast<unsigned char>(data[e])))
+                ++e;
+            if (count + (e - q) > listedLetters || !joinScript(script, latin))
+                return start;
+            for (; q < e; ++q)
+                ends[count++] = static_cast<std::uint32_t>(q + 1 - start);
+        }
+        while (q + 1 < length) {
+            const auto lead = static_cast<unsigned char>(data[q]);
+            const auto trail = static_cast<unsigned char>(data[q + 1]);
+            if (lead < 0xC2 || lead > 0xDF || (trail & 0xC0) != 0x80)
+                break;
+            const unicode::RunCode code =
+                runCodes_[(char32_t{lead & 0x1Fu} << 6) | (trail & 0x3Fu)];
+            if (code.role != unicode::RunRole::letter || code.script != script ||
+                count == listedLetters)
+                break;
+            q += 2;
+            ends[count++] = static_cast<std::uint32_t>(q - start);
+        }
         if (q >= length) {
             if (more_ || length != length_)
                 return start; // a mark or a letter may follow, or the run is long
@@ -218,7 +243,7 @@ std::size_t UnicodeWalk::walkSimpleRun(std::size_t start)
     if (handler_)
         handler_->handleWord(data_ + start, ends, count);
     else
-        shuffle_.scramble(data_ + start, ends, count);
+        shuffle_.scramble(data_ + start, ends, count, length_ - start);
     return q;
 }
 
@@ -570,8 +595,10 @@ std::size_t UnicodeWalk::walkOn()
         const auto b = static_cast<unsigned char>(data_[pos_]);
         if (b < 0x80) {
             if (!isAsciiLetter(b)) {
-                // Short stretches of ASCII between other letters go a byte at a time.
-                if (nextHigh_ > pos_ && (handler_ || nextHigh_ - pos_ < asciiBlockMinimum))
+                // Short stretches of ASCII between other letters go a byte at a time
+                // (a space before a word of another alphabet most of all).
+                if ((nextHigh_ > pos_ && (handler_ || nextHigh_ - pos_ < asciiBlockMinimum)) ||
+                    (pos_ + 1 < length_ && static_cast<unsigned char>(data_[pos_ + 1]) >= 0x80))
                     ++pos_;
                 else
                     pos_ = skipAscii(pos_);
