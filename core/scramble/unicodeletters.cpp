@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 #include <unicode/brkiter.h>
@@ -73,15 +74,6 @@ bool startsWithLetter(char32_t c)
     return k != CodeClass::nonLetter && isLetterCategory(c);
 }
 
-UText *openRun(UText *text, const char *data, std::size_t length)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    UText *opened = utext_openUTF8(text, data, static_cast<int64_t>(length), &status);
-    if (U_FAILURE(status))
-        throw std::runtime_error("ICU cannot read the text");
-    return opened;
-}
-
 } // namespace
 
 CodeClass codeClass(char32_t c)
@@ -117,20 +109,9 @@ bool joinsLettersAcross(char32_t c)
     return word == U_WB_MIDLETTER || word == U_WB_MIDNUMLET || word == U_WB_SINGLE_QUOTE;
 }
 
-int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c)
+int decodeRest(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c)
 {
     const auto lead = static_cast<unsigned char>(data[pos]);
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < end &&
-        (static_cast<unsigned char>(data[pos + 1]) & 0xC0) == 0x80) {
-        c = (char32_t{lead & 0x1Fu} << 6) | (static_cast<unsigned char>(data[pos + 1]) & 0x3Fu);
-        return 2;
-    }
-    if (const int n = decodeThreeBytes(data, pos, end, c); n != 0)
-        return n;
     const std::size_t length = utf8Sequence({data + pos, end - pos}, 0, c);
     if (length != 0)
         return static_cast<int>(length);
@@ -306,9 +287,54 @@ struct RunBreaker::Iterators
     std::int32_t wordBound = 0; // the first word boundary not before clusterStart
     bool oneWord = false;       // the run is one word: its words are not asked of ICU
     bool ownClusters = false;   // its clusters are found from clusterRole()
+    // The run in UTF-16, which ICU's iterators read without converting as they go,
+    // and the byte offset of each of its units (and of its end).
+    std::vector<char16_t> units;
+    std::vector<std::int32_t> offsets;
 
     ~Iterators() { utext_close(&text); }
+
+    UText *openRun(const char *run, std::size_t runLength);
+    // The byte offset of a boundary ICU gives, or DONE.
+    std::int32_t byteOffset(std::int32_t boundary) const
+    {
+        return boundary == icu::BreakIterator::DONE ? boundary
+                                                    : offsets[static_cast<std::size_t>(boundary)];
+    }
 };
+
+UText *RunBreaker::Iterators::openRun(const char *run, std::size_t runLength)
+{
+    if (runLength > static_cast<std::size_t>(INT32_MAX / 2))
+        throw std::runtime_error("ICU cannot read a run this long");
+    units.resize(runLength + 1);
+    offsets.resize(runLength + 1);
+    std::size_t n = 0;
+    for (std::size_t at = 0; at < runLength;) {
+        char32_t c = 0;
+        const int read = decodeAt(run, at, runLength, false, c);
+        const std::size_t size = read > 0 ? static_cast<std::size_t>(read) : 1;
+        if (read <= 0)
+            c = 0xFFFD; // not met: a run holds well-formed characters only
+        if (c < 0x10000) {
+            units[n] = static_cast<char16_t>(c);
+            offsets[n++] = static_cast<std::int32_t>(at);
+        } else {
+            units[n] = static_cast<char16_t>(0xD7C0 + (c >> 10));
+            offsets[n++] = static_cast<std::int32_t>(at);
+            units[n] = static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+            offsets[n++] = static_cast<std::int32_t>(at);
+        }
+        at += size;
+    }
+    offsets[n] = static_cast<std::int32_t>(runLength);
+    UErrorCode status = U_ZERO_ERROR;
+    UText *opened = utext_openUChars(&text, reinterpret_cast<const UChar *>(units.data()),
+                                     static_cast<int64_t>(n), &status);
+    if (U_FAILURE(status))
+        throw std::runtime_error("ICU cannot read the text");
+    return opened;
+}
 
 RunBreaker::RunBreaker() : iterators_(std::make_unique<Iterators>())
 {
@@ -325,7 +351,7 @@ RunBreaker::~RunBreaker() = default;
 void RunBreaker::open(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
-    UText *text = openRun(&it.text, data, length);
+    UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     // Each iterator reads its own shallow clone of the text, so the two walk it side
     // by side.
@@ -335,8 +361,8 @@ void RunBreaker::open(const char *data, std::size_t length)
         throw std::runtime_error("ICU cannot break the text");
     it.data = data;
     it.length = length;
-    it.clusterStart = it.characters->first();
-    it.wordBound = it.words->first();
+    it.clusterStart = it.byteOffset(it.characters->first());
+    it.wordBound = it.byteOffset(it.words->first());
     it.oneWord = false;
     it.ownClusters = false;
 }
@@ -344,7 +370,7 @@ void RunBreaker::open(const char *data, std::size_t length)
 void RunBreaker::openWordsOnly(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
-    UText *text = openRun(&it.text, data, length);
+    UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     it.words->setText(text, status);
     if (U_FAILURE(status))
@@ -352,7 +378,7 @@ void RunBreaker::openWordsOnly(const char *data, std::size_t length)
     it.data = data;
     it.length = length;
     it.clusterStart = 0;
-    it.wordBound = it.words->first();
+    it.wordBound = it.byteOffset(it.words->first());
     it.oneWord = false;
     it.ownClusters = true;
 }
@@ -360,14 +386,14 @@ void RunBreaker::openWordsOnly(const char *data, std::size_t length)
 void RunBreaker::openOneWord(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
-    UText *text = openRun(&it.text, data, length);
+    UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     it.characters->setText(text, status);
     if (U_FAILURE(status))
         throw std::runtime_error("ICU cannot break the text");
     it.data = data;
     it.length = length;
-    it.clusterStart = it.characters->first();
+    it.clusterStart = it.byteOffset(it.characters->first());
     it.wordBound = 0;
     it.oneWord = true;
     it.ownClusters = false;
@@ -383,13 +409,13 @@ bool RunBreaker::next(Segment &segment)
             return false;
         end = static_cast<std::int32_t>(roleClusterEnd(it.data, at, it.length));
     } else {
-        end = it.characters->next();
+        end = it.byteOffset(it.characters->next());
         if (end == icu::BreakIterator::DONE)
             return false;
     }
     const std::int32_t start = it.clusterStart;
     while (!it.oneWord && it.wordBound != icu::BreakIterator::DONE && it.wordBound < start)
-        it.wordBound = it.words->next();
+        it.wordBound = it.byteOffset(it.words->next());
     char32_t first = 0;
     decodeAt(it.data, static_cast<std::size_t>(start), it.length, false, first);
     segment = {static_cast<std::size_t>(end), it.wordBound == start, startsWithLetter(first),
@@ -401,7 +427,7 @@ bool RunBreaker::next(Segment &segment)
 void RunBreaker::clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends)
 {
     Iterators &it = *iterators_;
-    UText *text = openRun(&it.text, data, length);
+    UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     it.characters->setText(text, status);
     if (U_FAILURE(status))
@@ -410,7 +436,7 @@ void RunBreaker::clustersOnly(const char *data, std::size_t length, std::vector<
     it.characters->first();
     for (int32_t b = it.characters->next(); b != icu::BreakIterator::DONE;
          b = it.characters->next())
-        ends.push_back(static_cast<std::size_t>(b));
+        ends.push_back(static_cast<std::size_t>(it.byteOffset(b)));
 }
 
 } // namespace quiffle::unicode

@@ -101,12 +101,6 @@ constexpr bool changesScript(Script word, Script letter)
     return word != letter && word != commonScript && letter != commonScript;
 }
 
-// The length of the UTF-8 character at data[pos] before `end` (its code point in c);
-// 0 when the byte starts no character there, so it stands alone as a non-letter.
-// When `more` input may follow, a character cut by `end` gives -1: it can be judged
-// only once its other bytes have arrived.
-int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c);
-
 // The well-formed character of three bytes at data[pos] before `end` (most letters
 // of the basic plane past U+07FF): 3 and its code point in c, else 0 and c as it was.
 [[gnu::always_inline]] inline int decodeThreeBytes(const char *data, std::size_t pos,
@@ -126,6 +120,30 @@ int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char
         return 0;
     c = decoded;
     return 3;
+}
+
+// decodeAt() for characters of four bytes and bytes that start none.
+int decodeRest(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c);
+
+// The length of the UTF-8 character at data[pos] before `end` (its code point in c);
+// 0 when the byte starts no character there, so it stands alone as a non-letter.
+// When `more` input may follow, a character cut by `end` gives -1: it can be judged
+// only once its other bytes have arrived.
+inline int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c)
+{
+    const auto lead = static_cast<unsigned char>(data[pos]);
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < end &&
+        (static_cast<unsigned char>(data[pos + 1]) & 0xC0) == 0x80) {
+        c = (char32_t{lead & 0x1Fu} << 6) | (static_cast<unsigned char>(data[pos + 1]) & 0x3Fu);
+        return 2;
+    }
+    if (decodeThreeBytes(data, pos, end, c) != 0)
+        return 3;
+    return decodeRest(data, pos, end, more, c);
 }
 
 // One segment of a run of letters as ICU sees it.
