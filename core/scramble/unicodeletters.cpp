@@ -173,34 +173,31 @@ ClusterRole classifyRole(char32_t c, bool conjuncts)
 
 } // namespace
 
-ClusterRole clusterRole(char32_t c)
+namespace {
+
+bool conjunctsJoined()
 {
     static const bool conjuncts = joinsConjuncts();
+    return conjuncts;
+}
+
+const std::array<ClusterRole, 0x10000> &basicPlaneClusterRoles()
+{
     static const auto basic = [] {
         auto t = std::make_unique<std::array<ClusterRole, 0x10000>>();
         for (char32_t b = 0; b < 0x10000; ++b)
-            (*t)[b] = classifyRole(b, conjuncts);
+            (*t)[b] = classifyRole(b, conjunctsJoined());
         return t;
     }();
-    return c < 0x10000 ? (*basic)[c] : classifyRole(c, conjuncts);
-}
-
-namespace {
-
-std::size_t roleClusterEnd(const char *data, std::size_t at, std::size_t length)
-{
-    char32_t c = 0;
-    std::size_t end = at + static_cast<std::size_t>(decodeAt(data, at, length, false, c));
-    while (end < length) {
-        const int n = decodeAt(data, end, length, false, c);
-        if (n <= 0 || clusterRole(c) != ClusterRole::mark)
-            break;
-        end += static_cast<std::size_t>(n);
-    }
-    return end;
+    return *basic;
 }
 
 } // namespace
+
+ClusterRole clusterRole(char32_t c)
+{
+    return c < 0x10000 ? basicPlaneClusterRoles()[c] : classifyRole(c, conjunctsJoined());
+}
 
 InWord inWordMark(char32_t c)
 {
@@ -228,7 +225,7 @@ RunCode classifyRunCode(char32_t c)
     return {RunRole::other, info.script};
 }
 
-const std::array<RunCode, 0x10000> &basicPlaneRoles()
+const std::array<RunCode, 0x10000> &basicPlaneRunRoles()
 {
     static const auto table = [] {
         auto t = std::make_unique<std::array<RunCode, 0x10000>>();
@@ -243,12 +240,12 @@ const std::array<RunCode, 0x10000> &basicPlaneRoles()
 
 RunCode runCode(char32_t c)
 {
-    return c < 0x10000 ? basicPlaneRoles()[c] : classifyRunCode(c);
+    return c < 0x10000 ? basicPlaneRunRoles()[c] : classifyRunCode(c);
 }
 
 const RunCode *basicPlaneRunCodes()
 {
-    return basicPlaneRoles().data();
+    return basicPlaneRunRoles().data();
 }
 
 void LetterRunSegments::open(const char *data, std::size_t length)
@@ -291,6 +288,7 @@ struct RunBreaker::Iterators
     // and the byte offset of each of its units (and of its end).
     std::vector<char16_t> units;
     std::vector<std::int32_t> offsets;
+    const ClusterRole *roles = basicPlaneClusterRoles().data();
 
     ~Iterators() { utext_close(&text); }
 
@@ -404,10 +402,25 @@ bool RunBreaker::next(Segment &segment)
     Iterators &it = *iterators_;
     std::int32_t end = 0;
     if (it.ownClusters) {
+        // A base and the marks after it; a base is a letter.
         const auto at = static_cast<std::size_t>(it.clusterStart);
         if (at >= it.length)
             return false;
-        end = static_cast<std::int32_t>(roleClusterEnd(it.data, at, it.length));
+        char32_t first = 0;
+        std::size_t after =
+            at + static_cast<std::size_t>(decodeAt(it.data, at, it.length, false, first));
+        while (after < it.length) {
+            char32_t c = 0;
+            const int n = decodeAt(it.data, after, it.length, false, c);
+            if (n <= 0 || (c < 0x10000 ? it.roles[c] : clusterRole(c)) != ClusterRole::mark)
+                break;
+            after += static_cast<std::size_t>(n);
+        }
+        while (it.wordBound != icu::BreakIterator::DONE && it.wordBound < it.clusterStart)
+            it.wordBound = it.byteOffset(it.words->next());
+        segment = {after, it.wordBound == it.clusterStart, true, first};
+        it.clusterStart = static_cast<std::int32_t>(after);
+        return true;
     } else {
         end = it.byteOffset(it.characters->next());
         if (end == icu::BreakIterator::DONE)

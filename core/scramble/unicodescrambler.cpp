@@ -410,7 +410,8 @@ std::size_t UnicodeWalk::queueSegments(Segments &segments, std::size_t from, std
 // with the kana before it.
 void UnicodeWalk::queueLetter(OpenWord &word, char32_t first, std::size_t at, std::size_t end)
 {
-    const unicode::Script script = unicode::scriptOf(first);
+    const unicode::Script script =
+        first < 0x10000 ? codes_[first].script : unicode::scriptOf(first);
     if (word.open && unicode::changesScript(word.script, script)) {
         queue_.back().end = at;
         word.open = false;
