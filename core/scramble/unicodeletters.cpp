@@ -289,6 +289,20 @@ struct RunBreaker::Iterators
     std::vector<char16_t> units;
     std::vector<std::int32_t> offsets;
     const ClusterRole *roles = basicPlaneClusterRoles().data();
+    std::size_t unitCount = 0;
+    std::size_t clusterUnit = 0; // the unit clusterStart is the offset of
+
+    // The code point at units[unit] (c) and how many units it takes.
+    std::size_t codeAtUnit(std::size_t unit, char32_t &c) const
+    {
+        const char16_t u = units[unit];
+        if (u < 0xD800 || u > 0xDBFF || unit + 1 == unitCount) {
+            c = u;
+            return 1;
+        }
+        c = 0x10000 + ((char32_t{u} - 0xD800) << 10) + (char32_t{units[unit + 1]} - 0xDC00);
+        return 2;
+    }
 
     ~Iterators() { utext_close(&text); }
 
@@ -326,6 +340,8 @@ UText *RunBreaker::Iterators::openRun(const char *run, std::size_t runLength)
         at += size;
     }
     offsets[n] = static_cast<std::int32_t>(runLength);
+    unitCount = n;
+    clusterUnit = 0;
     UErrorCode status = U_ZERO_ERROR;
     UText *opened = utext_openUChars(&text, reinterpret_cast<const UChar *>(units.data()),
                                      static_cast<int64_t>(n), &status);
@@ -402,24 +418,26 @@ bool RunBreaker::next(Segment &segment)
     Iterators &it = *iterators_;
     std::int32_t end = 0;
     if (it.ownClusters) {
-        // A base and the marks after it; a base is a letter.
-        const auto at = static_cast<std::size_t>(it.clusterStart);
-        if (at >= it.length)
+        // A base and the marks after it, read from the run's UTF-16 units; a base is
+        // a letter.
+        std::size_t unit = it.clusterUnit;
+        if (unit >= it.unitCount)
             return false;
         char32_t first = 0;
-        std::size_t after =
-            at + static_cast<std::size_t>(decodeAt(it.data, at, it.length, false, first));
-        while (after < it.length) {
+        unit += it.codeAtUnit(unit, first);
+        while (unit < it.unitCount) {
             char32_t c = 0;
-            const int n = decodeAt(it.data, after, it.length, false, c);
-            if (n <= 0 || (c < 0x10000 ? it.roles[c] : clusterRole(c)) != ClusterRole::mark)
+            const std::size_t size = it.codeAtUnit(unit, c);
+            if ((c < 0x10000 ? it.roles[c] : clusterRole(c)) != ClusterRole::mark)
                 break;
-            after += static_cast<std::size_t>(n);
+            unit += size;
         }
         while (it.wordBound != icu::BreakIterator::DONE && it.wordBound < it.clusterStart)
             it.wordBound = it.byteOffset(it.words->next());
-        segment = {after, it.wordBound == it.clusterStart, true, first};
-        it.clusterStart = static_cast<std::int32_t>(after);
+        const std::int32_t after = it.offsets[unit];
+        segment = {static_cast<std::size_t>(after), it.wordBound == it.clusterStart, true, first};
+        it.clusterStart = after;
+        it.clusterUnit = unit;
         return true;
     } else {
         end = it.byteOffset(it.characters->next());

@@ -46,6 +46,8 @@ constexpr bool isLeadingVowel(char32_t c)
 // with the cluster before, as a Thai following vowel does.
 constexpr bool followsKana(char32_t c)
 {
+    if (c < 0x3005) // every letter below the kana, the most asked
+        return false;
     constexpr char32_t smallHiragana[] = {0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063,
                                           0x3083, 0x3085, 0x3087, 0x308E, 0x3095, 0x3096};
     constexpr char32_t smallKatakana[] = {0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3,
