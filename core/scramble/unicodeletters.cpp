@@ -199,6 +199,11 @@ ClusterRole clusterRole(char32_t c)
     return c < 0x10000 ? basicPlaneClusterRoles()[c] : classifyRole(c, conjunctsJoined());
 }
 
+const ClusterRole *basicPlaneClusterRoleTable()
+{
+    return basicPlaneClusterRoles().data();
+}
+
 InWord inWordMark(char32_t c)
 {
     static const bool conjuncts = joinsConjuncts();

@@ -181,6 +181,9 @@ InWord inWordMark(char32_t c);
 enum class ClusterRole : std::uint8_t { other, base, mark };
 ClusterRole clusterRole(char32_t c);
 
+// clusterRole() of the basic plane, U+0000 to U+FFFF, as a table.
+const ClusterRole *basicPlaneClusterRoleTable();
+
 // How the walk reads a run of letters by itself, without ICU and without its
 // cutting rules: a run of `letter`s, each with the `mark`s after it, one script
 // among them (and letters of none), is one word of clusters that each start with

@@ -57,7 +57,8 @@ std::size_t firstHighByte(const char *data, std::size_t pos, std::size_t length)
 
 UnicodeWalk::UnicodeWalk(char *data, std::size_t length, bool more, Generator &gen)
     : data_(data), length_(length), more_(more), runEnds_(listedLetters), shuffle_(gen),
-      codes_(unicode::basicPlaneCodes()), runCodes_(unicode::basicPlaneRunCodes()), gen_(gen)
+      codes_(unicode::basicPlaneCodes()), runCodes_(unicode::basicPlaneRunCodes()),
+      clusterRoles_(unicode::basicPlaneClusterRoleTable()), gen_(gen)
 {
 }
 
@@ -126,7 +127,8 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
             plain = plain && info.kind == CodeClass::plainLetter && joinScript(script, info.script);
             // Plain letters are cluster bases: only a run that is not plain is looked at.
             if (!plain)
-                roles = roles && unicode::clusterRole(c) != unicode::ClusterRole::other;
+                roles = roles && (c < 0x10000 ? clusterRoles_[c] : unicode::clusterRole(c)) !=
+                                     unicode::ClusterRole::other;
             if (oneWord && !unicode::startsClusterInWord(info)) {
                 const unicode::InWord mark =
                     info.kind == CodeClass::extender ? unicode::inWordMark(c) : unicode::InWord::no;

@@ -146,6 +146,7 @@ private:
     unicode::ClusterShuffle shuffle_;
     const unicode::CodeInfo *codes_;
     const unicode::RunCode *runCodes_;
+    const unicode::ClusterRole *clusterRoles_;
     WordHandler *handler_ = nullptr;
     bool simpleRuns_ = true;
     Generator &gen_;
