@@ -105,7 +105,7 @@ void ClusterShuffle::scramble(char *word, const std::uint32_t *ends, std::size_t
     const std::size_t m = count - 2;
     const std::size_t innerStart = ends[0];
     const std::size_t innerLength = ends[count - 2] - innerStart;
-    if (innerLength == 2 * m && m <= 8 && room >= innerStart + 16 &&
+    if (innerLength == 2 * m && m <= 16 && room >= innerStart + (m <= 8 ? 16 : 32) &&
         shuffleTwoByteInRegister(word + innerStart, m))
         return;
     if (m <= 16 && innerLength == 2 * m && shuffleKeyed<2>(word + innerStart, m))
@@ -202,9 +202,36 @@ template <std::size_t size> bool ClusterShuffle::shuffleKeyed(char *inner, std::
     return true;
 }
 
-// shuffleKeyed<2>() for up to eight inner letters with 16 bytes to read and write
-// back from `inner`: the keys are made, the letters checked and written back in one
-// register each, with no loop over the letters but the draws'.
+#if defined(__SSE2__)
+namespace {
+
+// The low bytes of the code points of eight letters of two bytes, a letter to each
+// 16-bit lane (its lead byte low, its continuation byte high), in 16-bit lanes.
+__m128i lowBytesOfLetters(__m128i letters)
+{
+    return _mm_or_si128(_mm_slli_epi16(_mm_and_si128(letters, _mm_set1_epi16(0x0003)), 6),
+                        _mm_and_si128(_mm_srli_epi16(letters, 8), _mm_set1_epi16(0x003F)));
+}
+
+// The letters of the block of `letters` whose low bytes are `keys` (16-bit lanes)
+// in the lanes below `count`, and `letters` as they were in the others.
+__m128i placeLetters(__m128i letters, __m128i keys, std::size_t count)
+{
+    const __m128i placed = _mm_or_si128(
+        _mm_or_si128(_mm_and_si128(letters, _mm_set1_epi16(0x00FC)), _mm_srli_epi16(keys, 6)),
+        _mm_slli_epi16(
+            _mm_or_si128(_mm_and_si128(keys, _mm_set1_epi16(0x003F)), _mm_set1_epi16(0x0080)), 8));
+    const __m128i inWord = _mm_cmpgt_epi16(_mm_set1_epi16(static_cast<short>(count)),
+                                           _mm_set_epi16(7, 6, 5, 4, 3, 2, 1, 0));
+    return _mm_or_si128(_mm_and_si128(inWord, placed), _mm_andnot_si128(inWord, letters));
+}
+
+} // namespace
+#endif
+
+// shuffleKeyed<2>() for up to 16 inner letters with 16 bytes (32 past eight letters)
+// to read and write back from `inner`: the keys are made, the letters checked and
+// written back in registers, with no loop over the letters but the draws'.
 bool ClusterShuffle::shuffleTwoByteInRegister(char *inner, std::size_t m)
 {
 #if defined(__SSE2__)
@@ -212,46 +239,66 @@ bool ClusterShuffle::shuffleTwoByteInRegister(char *inner, std::size_t m)
     const auto trail = static_cast<unsigned char>(inner[1]);
     if ((lead & 0xE0u) != 0xC0u || (trail & 0xC0u) != 0x80u)
         return false;
-    // Each 16-bit lane is a letter: its lead byte low, its continuation byte high.
-    const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i *>(inner));
-    const __m128i block = _mm_and_si128(letters, _mm_set1_epi16(static_cast<short>(0xC0FC)));
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(inner));
+    const __m128i high =
+        m > 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(inner + 16)) : low;
+    const __m128i blockBits = _mm_set1_epi16(static_cast<short>(0xC0FC));
     const __m128i firstBlock =
         _mm_set1_epi16(static_cast<short>((trail & 0xC0u) << 8 | (lead & 0xFCu)));
-    const auto same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, firstBlock)));
-    const unsigned needed = (1u << (2 * m)) - 1;
+    const std::uint64_t same =
+        static_cast<std::uint64_t>(static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(low, blockBits), firstBlock)))) |
+        std::uint64_t{static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(high, blockBits), firstBlock)))}
+            << 16;
+    const std::uint64_t needed = (std::uint64_t{1} << (2 * m)) - 1;
     if ((same & needed) != needed)
         return false;
-    const __m128i keyLanes =
-        _mm_or_si128(_mm_slli_epi16(_mm_and_si128(letters, _mm_set1_epi16(0x0003)), 6),
-                     _mm_and_si128(_mm_srli_epi16(letters, 8), _mm_set1_epi16(0x003F)));
-    const auto keys =
-        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(keyLanes, keyLanes)));
-    const std::uint64_t original = keys & detail::lowBytesMask<std::uint64_t>(m);
-    std::uint64_t shuffled = original;
-    for (int attempt = 0; attempt < mostAttempts && shuffled == original; ++attempt) {
-        std::uint64_t pool = original;
-        shuffled = 0;
-        std::size_t k = 0;
-        for (std::size_t left = m; left >= 2; --left, ++k)
-            shuffled |= detail::takeByte(pool, gen_->draw(static_cast<std::uint32_t>(left)))
-                        << (8 * k);
-        shuffled |= (pool & 0xFF) << (8 * k);
+    const __m128i keyBytes = _mm_packus_epi16(lowBytesOfLetters(low), lowBytesOfLetters(high));
+    const auto keysLow = static_cast<std::uint64_t>(_mm_cvtsi128_si64(keyBytes));
+    const auto keysHigh =
+        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(keyBytes, keyBytes)));
+    // The byte shuffle's draws over the keys, in 64 bits up to eight letters.
+    std::uint64_t shuffledLow = 0;
+    std::uint64_t shuffledHigh = 0;
+    const auto shuffle = [this, m](auto original) {
+        auto shuffled = original;
+        for (int attempt = 0; attempt < mostAttempts && shuffled == original; ++attempt) {
+            auto pool = original;
+            shuffled = 0;
+            std::size_t k = 0;
+            for (std::size_t left = m; left >= 2; --left, ++k)
+                shuffled |= detail::takeByte(pool, gen_->draw(static_cast<std::uint32_t>(left)))
+                            << (8 * k);
+            shuffled |= (pool & 0xFF) << (8 * k);
+        }
+        return shuffled;
+    };
+    std::uint64_t originalLow = keysLow;
+    std::uint64_t originalHigh = 0;
+    if (m <= 8) {
+        originalLow = keysLow & detail::lowBytesMask<std::uint64_t>(m);
+        shuffledLow = shuffle(originalLow);
+    } else {
+        originalHigh = keysHigh & detail::lowBytesMask<std::uint64_t>(m - 8);
+        const detail::Packed16 shuffled =
+            shuffle(detail::Packed16{originalHigh} << 64 | detail::Packed16{originalLow});
+        shuffledLow = static_cast<std::uint64_t>(shuffled);
+        shuffledHigh = static_cast<std::uint64_t>(shuffled >> 64);
     }
-    std::memcpy(keys_.data(), &original, 8);
-    std::memcpy(shuffledKeys_.data(), &shuffled, 8);
+    std::memcpy(keys_.data(), &originalLow, 8);
+    std::memcpy(keys_.data() + 8, &originalHigh, 8);
+    std::memcpy(shuffledKeys_.data(), &shuffledLow, 8);
+    std::memcpy(shuffledKeys_.data() + 8, &shuffledHigh, 8);
     keyedLetters_ = m;
-    const __m128i newKeys =
-        _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(shuffled)), _mm_setzero_si128());
-    const __m128i placed = _mm_or_si128(
-        _mm_or_si128(_mm_and_si128(letters, _mm_set1_epi16(0x00FC)), _mm_srli_epi16(newKeys, 6)),
-        _mm_slli_epi16(
-            _mm_or_si128(_mm_and_si128(newKeys, _mm_set1_epi16(0x003F)), _mm_set1_epi16(0x0080)),
-            8));
-    const __m128i inWord = _mm_cmpgt_epi16(_mm_set1_epi16(static_cast<short>(m)),
-                                           _mm_set_epi16(7, 6, 5, 4, 3, 2, 1, 0));
-    const __m128i merged =
-        _mm_or_si128(_mm_and_si128(inWord, placed), _mm_andnot_si128(inWord, letters));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(inner), merged);
+    const __m128i newKeys = _mm_set_epi64x(static_cast<long long>(shuffledHigh),
+                                           static_cast<long long>(shuffledLow));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(inner),
+                     placeLetters(low, _mm_unpacklo_epi8(newKeys, _mm_setzero_si128()),
+                                  std::min<std::size_t>(m, 8)));
+    if (m > 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(inner + 16),
+                         placeLetters(high, _mm_unpackhi_epi8(newKeys, _mm_setzero_si128()), m - 8));
     return true;
 #else
     (void)inner;
