@@ -291,14 +291,15 @@ bool ClusterShuffle::shuffleTwoByteInRegister(char *inner, std::size_t m)
     std::memcpy(shuffledKeys_.data(), &shuffledLow, 8);
     std::memcpy(shuffledKeys_.data() + 8, &shuffledHigh, 8);
     keyedLetters_ = m;
-    const __m128i newKeys = _mm_set_epi64x(static_cast<long long>(shuffledHigh),
-                                           static_cast<long long>(shuffledLow));
+    const __m128i newKeys =
+        _mm_set_epi64x(static_cast<long long>(shuffledHigh), static_cast<long long>(shuffledLow));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(inner),
                      placeLetters(low, _mm_unpacklo_epi8(newKeys, _mm_setzero_si128()),
                                   std::min<std::size_t>(m, 8)));
     if (m > 8)
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(inner + 16),
-                         placeLetters(high, _mm_unpackhi_epi8(newKeys, _mm_setzero_si128()), m - 8));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i *>(inner + 16),
+            placeLetters(high, _mm_unpackhi_epi8(newKeys, _mm_setzero_si128()), m - 8));
     return true;
 #else
     (void)inner;

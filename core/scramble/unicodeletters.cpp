@@ -289,41 +289,46 @@ struct RunBreaker::Iterators
     std::int32_t wordBound = 0; // the first word boundary not before clusterStart
     bool oneWord = false;       // the run is one word: its words are not asked of ICU
     bool ownClusters = false;   // its clusters are found from clusterRole()
-    // The run in UTF-16, which ICU's iterators read without converting as they go,
-    // and the byte offset of each of its units (and of its end).
+    // The run in UTF-16, which ICU's character iterator reads without converting as
+    // it goes, and the byte offset of each of its units (and of its end).
     std::vector<char16_t> units;
     std::vector<std::int32_t> offsets;
     const ClusterRole *roles = basicPlaneClusterRoles().data();
-    std::size_t unitCount = 0;
-    std::size_t clusterUnit = 0; // the unit clusterStart is the offset of
-
-    // The code point at units[unit] (c) and how many units it takes.
-    std::size_t codeAtUnit(std::size_t unit, char32_t &c) const
-    {
-        const char16_t u = units[unit];
-        if (u < 0xD800 || u > 0xDBFF || unit + 1 == unitCount) {
-            c = u;
-            return 1;
-        }
-        c = 0x10000 + ((char32_t{u} - 0xD800) << 10) + (char32_t{units[unit + 1]} - 0xDC00);
-        return 2;
-    }
+    // Runs longer than this, and those the word iterator reads, are not converted
+    // (`converted` false): ICU reads their UTF-8.
+    std::size_t convertedBytes = std::size_t{1} << 18;
+    bool converted = false;
 
     ~Iterators() { utext_close(&text); }
 
-    UText *openRun(const char *run, std::size_t runLength);
+    // The run as ICU reads it: in UTF-16 when `convert` (for the character iterator
+    // alone), else in UTF-8. The word iterator's dictionaries measure a range in the
+    // text's own units (a Thai range shorter than four is not looked up), so they
+    // must read the UTF-8 they have always read, or they would cut some words
+    // otherwise; the cluster rules read characters.
+    UText *openRun(const char *run, std::size_t runLength, bool convert);
     // The byte offset of a boundary ICU gives, or DONE.
     std::int32_t byteOffset(std::int32_t boundary) const
     {
-        return boundary == icu::BreakIterator::DONE ? boundary
-                                                    : offsets[static_cast<std::size_t>(boundary)];
+        return boundary == icu::BreakIterator::DONE || !converted
+                   ? boundary
+                   : offsets[static_cast<std::size_t>(boundary)];
     }
 };
 
-UText *RunBreaker::Iterators::openRun(const char *run, std::size_t runLength)
+UText *RunBreaker::Iterators::openRun(const char *run, std::size_t runLength, bool convert)
 {
-    if (runLength > static_cast<std::size_t>(INT32_MAX / 2))
-        throw std::runtime_error("ICU cannot read a run this long");
+    UErrorCode status = U_ZERO_ERROR;
+    if (!convert || runLength > convertedBytes) {
+        // A run this long (one word held whole) is read through ICU's UTF-8 adapter,
+        // so that converting it costs no memory that grows with it.
+        converted = false;
+        UText *opened = utext_openUTF8(&text, run, static_cast<int64_t>(runLength), &status);
+        if (U_FAILURE(status))
+            throw std::runtime_error("ICU cannot read the text");
+        return opened;
+    }
+    converted = true;
     units.resize(runLength + 1);
     offsets.resize(runLength + 1);
     std::size_t n = 0;
@@ -345,9 +350,6 @@ UText *RunBreaker::Iterators::openRun(const char *run, std::size_t runLength)
         at += size;
     }
     offsets[n] = static_cast<std::int32_t>(runLength);
-    unitCount = n;
-    clusterUnit = 0;
-    UErrorCode status = U_ZERO_ERROR;
     UText *opened = utext_openUChars(&text, reinterpret_cast<const UChar *>(units.data()),
                                      static_cast<int64_t>(n), &status);
     if (U_FAILURE(status))
@@ -367,10 +369,15 @@ RunBreaker::RunBreaker() : iterators_(std::make_unique<Iterators>())
 
 RunBreaker::~RunBreaker() = default;
 
+void RunBreaker::setUtf16Limit(std::size_t bytes)
+{
+    iterators_->convertedBytes = bytes;
+}
+
 void RunBreaker::open(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
-    UText *text = it.openRun(data, length);
+    UText *text = it.openRun(data, length, false);
     UErrorCode status = U_ZERO_ERROR;
     // Each iterator reads its own shallow clone of the text, so the two walk it side
     // by side.
@@ -389,7 +396,7 @@ void RunBreaker::open(const char *data, std::size_t length)
 void RunBreaker::openWordsOnly(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
-    UText *text = it.openRun(data, length);
+    UText *text = it.openRun(data, length, false);
     UErrorCode status = U_ZERO_ERROR;
     it.words->setText(text, status);
     if (U_FAILURE(status))
@@ -405,7 +412,7 @@ void RunBreaker::openWordsOnly(const char *data, std::size_t length)
 void RunBreaker::openOneWord(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
-    UText *text = it.openRun(data, length);
+    UText *text = it.openRun(data, length, true);
     UErrorCode status = U_ZERO_ERROR;
     it.characters->setText(text, status);
     if (U_FAILURE(status))
@@ -423,32 +430,29 @@ bool RunBreaker::next(Segment &segment)
     Iterators &it = *iterators_;
     std::int32_t end = 0;
     if (it.ownClusters) {
-        // A base and the marks after it, read from the run's UTF-16 units; a base is
-        // a letter.
-        std::size_t unit = it.clusterUnit;
-        if (unit >= it.unitCount)
+        // A base and the marks after it; a base is a letter.
+        const auto at = static_cast<std::size_t>(it.clusterStart);
+        if (at >= it.length)
             return false;
         char32_t first = 0;
-        unit += it.codeAtUnit(unit, first);
-        while (unit < it.unitCount) {
+        std::size_t after =
+            at + static_cast<std::size_t>(decodeAt(it.data, at, it.length, false, first));
+        while (after < it.length) {
             char32_t c = 0;
-            const std::size_t size = it.codeAtUnit(unit, c);
-            if ((c < 0x10000 ? it.roles[c] : clusterRole(c)) != ClusterRole::mark)
+            const int n = decodeAt(it.data, after, it.length, false, c);
+            if (n <= 0 || (c < 0x10000 ? it.roles[c] : clusterRole(c)) != ClusterRole::mark)
                 break;
-            unit += size;
+            after += static_cast<std::size_t>(n);
         }
         while (it.wordBound != icu::BreakIterator::DONE && it.wordBound < it.clusterStart)
             it.wordBound = it.byteOffset(it.words->next());
-        const std::int32_t after = it.offsets[unit];
-        segment = {static_cast<std::size_t>(after), it.wordBound == it.clusterStart, true, first};
-        it.clusterStart = after;
-        it.clusterUnit = unit;
+        segment = {after, it.wordBound == it.clusterStart, true, first};
+        it.clusterStart = static_cast<std::int32_t>(after);
         return true;
-    } else {
-        end = it.byteOffset(it.characters->next());
-        if (end == icu::BreakIterator::DONE)
-            return false;
     }
+    end = it.byteOffset(it.characters->next());
+    if (end == icu::BreakIterator::DONE)
+        return false;
     const std::int32_t start = it.clusterStart;
     while (!it.oneWord && it.wordBound != icu::BreakIterator::DONE && it.wordBound < start)
         it.wordBound = it.byteOffset(it.words->next());
@@ -463,7 +467,7 @@ bool RunBreaker::next(Segment &segment)
 void RunBreaker::clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends)
 {
     Iterators &it = *iterators_;
-    UText *text = it.openRun(data, length);
+    UText *text = it.openRun(data, length, true);
     UErrorCode status = U_ZERO_ERROR;
     it.characters->setText(text, status);
     if (U_FAILURE(status))

@@ -312,3 +312,107 @@ INSTANTIATE_TEST_SUITE_P(
         KeyedRow{"han_two_blocks", {U'中', U'文', U'字', U'丁', U'七'}},
         KeyedRow{"thai_one_block", {U'ก', U'ข', U'ค', U'ง', U'จ'}}),
     quiffle::testing::rowName);
+
+// Runs that ICU reads whole, being one word longer than the runs it is handed in
+// UTF-16 (Hangul's syllables, Latin letters under Thai marks, broken by clusters'
+// roles), come out the same whole and streamed, and keep their letters.
+TEST(LongRunsReadByIcu, ComeOutTheSameWholeAndStreamed)
+{
+    const std::string hangul = "\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4"; // 가나다
+    const std::string marked = "a\xE0\xB8\xB1"
+                               "b\xE0\xB8\xB4"; // aั bิ
+    for (const std::string &unit : {hangul, marked}) {
+        std::string text = "x ";
+        while (text.size() < 400000)
+            text += unit;
+        text += " y";
+        const Pass whole = wholePass(text, 7, true);
+        EXPECT_NE(whole.text, text);
+        std::string sorted = whole.text;
+        std::string before = text;
+        std::sort(sorted.begin(), sorted.end());
+        std::sort(before.begin(), before.end());
+        EXPECT_TRUE(sorted == before);
+        const Pass streamed = streamedPass(text, 7, 4096, 1000);
+        EXPECT_TRUE(streamed.text == whole.text);
+        EXPECT_EQ(streamed.seed, whole.seed);
+    }
+}
+
+namespace {
+
+struct BreakerRow
+{
+    const char *name;
+    std::vector<CodeSpan> spans;
+};
+
+class Utf16RunsMatchUtf8Runs : public ::testing::TestWithParam<BreakerRow>
+{
+};
+
+std::vector<unicode::Segment> segmentsOf(unicode::RunBreaker &breaker, int mode,
+                                         const std::string &run)
+{
+    if (mode == 0)
+        breaker.open(run.data(), run.size());
+    else if (mode == 1)
+        breaker.openOneWord(run.data(), run.size());
+    else
+        breaker.openWordsOnly(run.data(), run.size());
+    std::vector<unicode::Segment> out;
+    for (unicode::Segment s{}; breaker.next(s);)
+        out.push_back(s);
+    return out;
+}
+
+} // namespace
+
+// ICU's character iterator reads a run in UTF-16, converted once, and a longer one
+// through ICU's UTF-8 adapter: random runs of every kind of character, opened every
+// way, give the same segments and clusters both ways. (The word iterator reads UTF-8
+// in both: its dictionaries, given UTF-16, cut random Lao and Khmer runs otherwise.)
+TEST_P(Utf16RunsMatchUtf8Runs, SameSegments)
+{
+    std::vector<char32_t> codes;
+    for (const CodeSpan &span : GetParam().spans)
+        for (char32_t c = span.first; c <= span.last; ++c)
+            if (c < 0xD800 || c > 0xDFFF)
+                codes.push_back(c);
+    unicode::RunBreaker utf16;
+    unicode::RunBreaker utf8;
+    utf8.setUtf16Limit(0);
+    Generator gen(5);
+    for (int run = 0; run < 3000; ++run) {
+        std::string text;
+        for (std::uint32_t i = 0, n = 1 + gen.draw(30); i < n; ++i)
+            appendUtf8(text, codes[gen.draw(static_cast<std::uint32_t>(codes.size()))]);
+        for (int mode = 0; mode < 3; ++mode) {
+            const std::vector<unicode::Segment> a = segmentsOf(utf16, mode, text);
+            const std::vector<unicode::Segment> b = segmentsOf(utf8, mode, text);
+            ASSERT_EQ(a.size(), b.size()) << "run " << run << ", mode " << mode;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                EXPECT_EQ(a[i].end, b[i].end) << "run " << run << ", mode " << mode;
+                EXPECT_EQ(a[i].wordStart, b[i].wordStart) << "run " << run << ", mode " << mode;
+                EXPECT_EQ(a[i].letter, b[i].letter) << "run " << run << ", mode " << mode;
+                EXPECT_EQ(a[i].first, b[i].first) << "run " << run << ", mode " << mode;
+            }
+        }
+        std::vector<std::size_t> endsA;
+        std::vector<std::size_t> endsB;
+        utf16.clustersOnly(text.data(), text.size(), endsA);
+        utf8.clustersOnly(text.data(), text.size(), endsB);
+        EXPECT_EQ(endsA, endsB) << "run " << run;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, Utf16RunsMatchUtf8Runs,
+    ::testing::Values(BreakerRow{"thai_lao_khmer_with_latin",
+                                 {{0x0E01, 0x0EDF}, {0x1780, 0x17F9}, {0x0061, 0x0063}}},
+                      BreakerRow{
+                          "han_kana_hangul",
+                          {{0x3041, 0x30FF}, {0x4E00, 0x4E40}, {0xAC00, 0xAC20}, {0x1100, 0x1112}}},
+                      BreakerRow{"indic_with_joiners", {{0x0900, 0x097F}, {0x200C, 0x200D}}},
+                      BreakerRow{"every_plane", {{0x0020, 0x2FFFF}, {0xE0000, 0xE01EF}}}),
+    quiffle::testing::rowName);
