@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include <unicode/brkiter.h>
@@ -289,48 +290,135 @@ struct RunBreaker::Iterators
     std::int32_t wordBound = 0; // the first word boundary not before clusterStart
     bool oneWord = false;       // the run is one word: its words are not asked of ICU
     bool ownClusters = false;   // its clusters are found from clusterRole()
-    // The run in UTF-16, which ICU's character iterator reads without converting as
-    // it goes, and the byte offset of each of its units (and of its end).
+    // The run in UTF-16, which ICU reads without converting it again as it goes, the
+    // byte offset of each unit (and of the end) and the unit of each byte.
     std::vector<char16_t> units;
     std::vector<std::int32_t> offsets;
+    std::vector<std::int32_t> unitOf;
     const ClusterRole *roles = basicPlaneClusterRoles().data();
-    // Runs longer than this, and those the word iterator reads, are not converted
-    // (`converted` false): ICU reads their UTF-8.
+    // Runs longer than this are read through ICU's UTF-8 adapter.
     std::size_t convertedBytes = std::size_t{1} << 18;
-    bool converted = false;
 
     ~Iterators() { utext_close(&text); }
 
-    // The run as ICU reads it: in UTF-16 when `convert` (for the character iterator
-    // alone), else in UTF-8. The word iterator's dictionaries measure a range in the
-    // text's own units (a Thai range shorter than four is not looked up), so they
-    // must read the UTF-8 they have always read, or they would cut some words
-    // otherwise; the cluster rules read characters.
-    UText *openRun(const char *run, std::size_t runLength, bool convert);
-    // The byte offset of a boundary ICU gives, or DONE.
-    std::int32_t byteOffset(std::int32_t boundary) const
-    {
-        return boundary == icu::BreakIterator::DONE || !converted
-                   ? boundary
-                   : offsets[static_cast<std::size_t>(boundary)];
-    }
+    // The run as ICU reads it: UTF-8 whose native indexes (the offsets ICU counts
+    // and gives back) are its bytes, through a text of our own over its UTF-16 for a
+    // run of up to convertedBytes, else through ICU's UTF-8 adapter. Both count in
+    // bytes: ICU's dictionaries measure a range in these units (a Thai range shorter
+    // than four is not looked up), so a text counted in UTF-16 would cut some words
+    // otherwise.
+    UText *openRun(const char *run, std::size_t runLength);
 };
 
-UText *RunBreaker::Iterators::openRun(const char *run, std::size_t runLength, bool convert)
+namespace {
+
+// A run in UTF-16 read by ICU as the UTF-8 it was made from: one chunk of all its
+// units, whose native indexes are byte offsets (a = the run's bytes, b = its units,
+// p = the units, q = each unit's byte offset, r = each byte's unit).
+std::int64_t U_CALLCONV runTextLength(UText *ut)
+{
+    return ut->a;
+}
+
+UBool U_CALLCONV runTextAccess(UText *ut, std::int64_t index, UBool forward)
+{
+    const std::int64_t length = ut->a;
+    index = std::clamp<std::int64_t>(index, 0, length);
+    ut->chunkOffset = static_cast<const std::int32_t *>(ut->r)[index];
+    return forward ? index < length : index > 0;
+}
+
+UText *U_CALLCONV runTextClone(UText *dest, const UText *src, UBool deep, UErrorCode *status)
+{
+    if (U_FAILURE(*status))
+        return dest;
+    if (deep) {
+        *status = U_UNSUPPORTED_ERROR;
+        return dest;
+    }
+    dest = utext_setup(dest, 0, status);
+    if (U_FAILURE(*status))
+        return dest;
+    // Everything but what utext_setup() keeps of its own: the same arrays, chunk and
+    // place.
+    void *const extra = dest->pExtra;
+    const std::int32_t flags = dest->flags;
+    std::memcpy(static_cast<void *>(dest), src,
+                static_cast<std::size_t>(std::min(src->sizeOfStruct, dest->sizeOfStruct)));
+    dest->pExtra = extra;
+    dest->flags = flags;
+    return dest;
+}
+
+std::int32_t U_CALLCONV runTextExtract(UText *ut, std::int64_t nativeStart,
+                                       std::int64_t nativeLimit, UChar *dest,
+                                       std::int32_t destCapacity, UErrorCode *status)
+{
+    if (U_FAILURE(*status))
+        return 0;
+    const auto *unitOf = static_cast<const std::int32_t *>(ut->r);
+    const std::int64_t start = std::clamp<std::int64_t>(nativeStart, 0, ut->a);
+    const std::int32_t from = unitOf[start];
+    const std::int32_t to = unitOf[std::clamp<std::int64_t>(nativeLimit, start, ut->a)];
+    const std::int32_t length = to - from;
+    if (dest != nullptr && destCapacity > 0)
+        std::memcpy(dest, ut->chunkContents + from,
+                    sizeof(UChar) * static_cast<std::size_t>(std::min(length, destCapacity)));
+    ut->chunkOffset = to;
+    if (length < destCapacity)
+        dest[length] = 0;
+    else if (length == destCapacity)
+        *status = U_STRING_NOT_TERMINATED_WARNING;
+    else
+        *status = U_BUFFER_OVERFLOW_ERROR;
+    return length;
+}
+
+std::int64_t U_CALLCONV runTextOffsetToNative(const UText *ut)
+{
+    return static_cast<const std::int32_t *>(ut->q)[ut->chunkOffset];
+}
+
+std::int32_t U_CALLCONV runTextNativeToUnit(const UText *ut, std::int64_t index)
+{
+    return static_cast<const std::int32_t *>(ut->r)[index];
+}
+
+void U_CALLCONV runTextClose(UText *) {}
+
+const UTextFuncs runTextFuncs = {sizeof(UTextFuncs),
+                                 0,
+                                 0,
+                                 0,
+                                 runTextClone,
+                                 runTextLength,
+                                 runTextAccess,
+                                 runTextExtract,
+                                 nullptr,
+                                 nullptr,
+                                 runTextOffsetToNative,
+                                 runTextNativeToUnit,
+                                 runTextClose,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr};
+
+} // namespace
+
+UText *RunBreaker::Iterators::openRun(const char *run, std::size_t runLength)
 {
     UErrorCode status = U_ZERO_ERROR;
-    if (!convert || runLength > convertedBytes) {
-        // A run this long (one word held whole) is read through ICU's UTF-8 adapter,
-        // so that converting it costs no memory that grows with it.
-        converted = false;
+    if (runLength > convertedBytes) {
+        // A run this long (one word held whole) is not converted, so that converting
+        // it costs no memory that grows with it.
         UText *opened = utext_openUTF8(&text, run, static_cast<int64_t>(runLength), &status);
         if (U_FAILURE(status))
             throw std::runtime_error("ICU cannot read the text");
         return opened;
     }
-    converted = true;
     units.resize(runLength + 1);
     offsets.resize(runLength + 1);
+    unitOf.resize(runLength + 1);
     std::size_t n = 0;
     for (std::size_t at = 0; at < runLength;) {
         char32_t c = 0;
@@ -338,6 +426,8 @@ UText *RunBreaker::Iterators::openRun(const char *run, std::size_t runLength, bo
         const std::size_t size = read > 0 ? static_cast<std::size_t>(read) : 1;
         if (read <= 0)
             c = 0xFFFD; // not met: a run holds well-formed characters only
+        for (std::size_t b = 0; b < size; ++b)
+            unitOf[at + b] = static_cast<std::int32_t>(n);
         if (c < 0x10000) {
             units[n] = static_cast<char16_t>(c);
             offsets[n++] = static_cast<std::int32_t>(at);
@@ -350,10 +440,24 @@ UText *RunBreaker::Iterators::openRun(const char *run, std::size_t runLength, bo
         at += size;
     }
     offsets[n] = static_cast<std::int32_t>(runLength);
-    UText *opened = utext_openUChars(&text, reinterpret_cast<const UChar *>(units.data()),
-                                     static_cast<int64_t>(n), &status);
+    unitOf[runLength] = static_cast<std::int32_t>(n);
+    UText *opened = utext_setup(&text, 0, &status);
     if (U_FAILURE(status))
         throw std::runtime_error("ICU cannot read the text");
+    opened->pFuncs = &runTextFuncs;
+    opened->providerProperties = 1 << UTEXT_PROVIDER_STABLE_CHUNKS;
+    opened->context = nullptr;
+    opened->a = static_cast<std::int64_t>(runLength);
+    opened->b = static_cast<std::int64_t>(n);
+    opened->p = units.data();
+    opened->q = offsets.data();
+    opened->r = unitOf.data();
+    opened->chunkContents = reinterpret_cast<const UChar *>(units.data());
+    opened->chunkLength = static_cast<std::int32_t>(n);
+    opened->chunkNativeStart = 0;
+    opened->chunkNativeLimit = static_cast<std::int64_t>(runLength);
+    opened->chunkOffset = 0;
+    opened->nativeIndexingLimit = 0; // offset 0 alone is its own native index
     return opened;
 }
 
@@ -377,7 +481,7 @@ void RunBreaker::setUtf16Limit(std::size_t bytes)
 void RunBreaker::open(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
-    UText *text = it.openRun(data, length, false);
+    UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     // Each iterator reads its own shallow clone of the text, so the two walk it side
     // by side.
@@ -387,8 +491,8 @@ void RunBreaker::open(const char *data, std::size_t length)
         throw std::runtime_error("ICU cannot break the text");
     it.data = data;
     it.length = length;
-    it.clusterStart = it.byteOffset(it.characters->first());
-    it.wordBound = it.byteOffset(it.words->first());
+    it.clusterStart = it.characters->first();
+    it.wordBound = it.words->first();
     it.oneWord = false;
     it.ownClusters = false;
 }
@@ -396,7 +500,7 @@ void RunBreaker::open(const char *data, std::size_t length)
 void RunBreaker::openWordsOnly(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
-    UText *text = it.openRun(data, length, false);
+    UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     it.words->setText(text, status);
     if (U_FAILURE(status))
@@ -404,7 +508,7 @@ void RunBreaker::openWordsOnly(const char *data, std::size_t length)
     it.data = data;
     it.length = length;
     it.clusterStart = 0;
-    it.wordBound = it.byteOffset(it.words->first());
+    it.wordBound = it.words->first();
     it.oneWord = false;
     it.ownClusters = true;
 }
@@ -412,14 +516,14 @@ void RunBreaker::openWordsOnly(const char *data, std::size_t length)
 void RunBreaker::openOneWord(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
-    UText *text = it.openRun(data, length, true);
+    UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     it.characters->setText(text, status);
     if (U_FAILURE(status))
         throw std::runtime_error("ICU cannot break the text");
     it.data = data;
     it.length = length;
-    it.clusterStart = it.byteOffset(it.characters->first());
+    it.clusterStart = it.characters->first();
     it.wordBound = 0;
     it.oneWord = true;
     it.ownClusters = false;
@@ -445,17 +549,17 @@ bool RunBreaker::next(Segment &segment)
             after += static_cast<std::size_t>(n);
         }
         while (it.wordBound != icu::BreakIterator::DONE && it.wordBound < it.clusterStart)
-            it.wordBound = it.byteOffset(it.words->next());
+            it.wordBound = it.words->next();
         segment = {after, it.wordBound == it.clusterStart, true, first};
         it.clusterStart = static_cast<std::int32_t>(after);
         return true;
     }
-    end = it.byteOffset(it.characters->next());
+    end = it.characters->next();
     if (end == icu::BreakIterator::DONE)
         return false;
     const std::int32_t start = it.clusterStart;
     while (!it.oneWord && it.wordBound != icu::BreakIterator::DONE && it.wordBound < start)
-        it.wordBound = it.byteOffset(it.words->next());
+        it.wordBound = it.words->next();
     char32_t first = 0;
     decodeAt(it.data, static_cast<std::size_t>(start), it.length, false, first);
     segment = {static_cast<std::size_t>(end), it.wordBound == start, startsWithLetter(first),
@@ -467,7 +571,7 @@ bool RunBreaker::next(Segment &segment)
 void RunBreaker::clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends)
 {
     Iterators &it = *iterators_;
-    UText *text = it.openRun(data, length, true);
+    UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     it.characters->setText(text, status);
     if (U_FAILURE(status))
@@ -476,7 +580,7 @@ void RunBreaker::clustersOnly(const char *data, std::size_t length, std::vector<
     it.characters->first();
     for (int32_t b = it.characters->next(); b != icu::BreakIterator::DONE;
          b = it.characters->next())
-        ends.push_back(static_cast<std::size_t>(it.byteOffset(b)));
+        ends.push_back(static_cast<std::size_t>(b));
 }
 
 } // namespace quiffle::unicode

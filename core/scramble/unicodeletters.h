@@ -241,11 +241,10 @@ public:
     // The clusters of a run of non-letters, without word boundaries.
     void clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends);
 
-    // ICU's character iterator alone (openOneWord(), clustersOnly()) reads a run of up
-    // to this many bytes (256 KiB unless set) in UTF-16, converted once, and a longer
-    // one through ICU's UTF-8 adapter, so that memory does not grow with one long
-    // word; its clusters are the same either way (the tests set it to compare them).
-    // The word iterator always reads UTF-8.
+    // ICU reads a run of up to this many bytes (256 KiB unless set) through a text of
+    // our own over its UTF-16, converted once, and a longer one through ICU's UTF-8
+    // adapter, so that memory does not grow with one long word. Both count in bytes,
+    // so the boundaries are the same either way (the tests set it to compare them).
     void setUtf16Limit(std::size_t bytes);
 
 private:

@@ -368,10 +368,11 @@ std::vector<unicode::Segment> segmentsOf(unicode::RunBreaker &breaker, int mode,
 
 } // namespace
 
-// ICU's character iterator reads a run in UTF-16, converted once, and a longer one
-// through ICU's UTF-8 adapter: random runs of every kind of character, opened every
-// way, give the same segments and clusters both ways. (The word iterator reads UTF-8
-// in both: its dictionaries, given UTF-16, cut random Lao and Khmer runs otherwise.)
+// ICU reads a run through a text of our own over its UTF-16, converted once, that
+// counts in bytes as ICU's UTF-8 adapter does, and a longer one through that adapter:
+// random runs of every kind of character, opened every way, give the same segments
+// and clusters both ways. (A plain UTF-16 text, counted in its own units, made ICU's
+// dictionaries cut random Lao and Khmer runs otherwise.)
 TEST_P(Utf16RunsMatchUtf8Runs, SameSegments)
 {
     std::vector<char32_t> codes;
