@@ -294,6 +294,9 @@ int runDataset(const CommandLine &line, DatasetFormat format)
         sink.commit();
         bar.finish(source.done());
         summarise(line, result.counts);
+        if (result.counts.seen)
+            if (const std::optional<engine::RunNotice> notice = result.counts.seen->notice())
+                tell(engine::noticeText(*notice, recipe));
     } catch (const std::bad_alloc &) {
         bar.abandon();
         throw IoFailure{"cannot scramble " + input.shownName() + ": not enough memory"};

@@ -10,7 +10,7 @@ set -euo pipefail
 program=(
   cmake g++ make pkg-config binutils
   qt6-base-dev qt6-base-dev-tools libgl-dev libglib2.0-dev libcups2-dev libicu-dev libre2-dev
-  libsimdjson-dev libcsv-dev libxlsxwriter-dev
+  libsimdjson-dev libcsv-dev libxlsxwriter-dev libhunspell-dev
   qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fonts-comic-neue
 )

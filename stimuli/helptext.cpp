@@ -45,9 +45,10 @@ Conditions:
                   unicode (a grapheme cluster of any alphabet is a letter).
 
 Constraints (each needs a lexicon):
-      --lexicon=FILE     a word a line, a Hunspell dictionary (.dic), or a CSV
-                  with a 'word' column; words are compared without case. No
-                  stimulus but the base is a word of it.
+      --lexicon=FILE     a word a line, a Hunspell dictionary (.dic, with the
+                  forms its .aff makes), or a CSV with a 'word' column; words
+                  are compared without case. No stimulus but the base is a
+                  word of it.
       --no-ambiguous     no TL stimulus is also the same transposition of
                   another word of the lexicon (as trial and trail).
       --legal-bigrams    every pair of neighbouring letters of a stimulus

@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "core/engine/generator.h"
 #include "core/stimuli/listfiles.h"
+#include "core/stimuli/listmaking.h"
 #include "core/stimuli/methods.h"
 
 namespace quiffle::stimuli::program {
@@ -40,73 +40,27 @@ void writeStandardOutput(std::string_view bytes)
     }
 }
 
-std::shared_ptr<const Lexicon> loadLexicon(const Request &request)
+template <class T> T checked(engine::Result<T> result)
 {
-    if (request.lexicon.empty())
-        return nullptr;
-    engine::Result<std::shared_ptr<const Lexicon>> lexicon =
-        Lexicon::load(request.lexicon, request.recipe.letters, request.frequencyColumn);
-    if (!lexicon)
-        throw FileFailure{"lexicon: " + lexicon.message()};
-    return *lexicon;
-}
-
-ItemTable loadItems(const CommandLine &line)
-{
-    engine::Result<std::string> bytes = readListFile(line.input);
-    if (!bytes)
-        throw FileFailure{bytes.message()};
-    engine::Result<ItemTable> items = readItems(*bytes, line.csvInput, shownName(line.input));
-    if (!items)
-        throw FileFailure{items.message()};
-    return std::move(*items);
-}
-
-// What a user should know of a list that was made: what could not be made, what
-// moved, and lists that cannot hold each condition equally often.
-void tellShortfalls(const StimulusSet &set)
-{
-    std::size_t total = 0;
-    for (const std::vector<Stimulus> &item : set.stimuli)
-        total += item.size();
-    if (const std::size_t unmade = set.unmade(); unmade > 0)
-        report(std::to_string(unmade) + " of " + std::to_string(total) +
-               " stimuli could not be made; the problem column says why");
-    if (const std::size_t moved = set.moved(); moved > 0)
-        report(
-            std::to_string(moved) +
-            (moved == 1 ? " stimulus is at another position" : " stimuli are at other positions") +
-            " than asked");
-    const std::size_t items = set.items.items.size();
-    const auto lists = static_cast<std::size_t>(set.request.lists);
-    if (lists > 1 && items % lists != 0)
-        report("warning: " + std::to_string(items) + " items are not a multiple of " +
-               std::to_string(lists) + " lists, so the conditions are not equally often in each");
-}
-
-std::string checkedBytes(engine::Result<std::string> bytes)
-{
-    if (!bytes)
-        throw FileFailure{bytes.message()};
-    return std::move(*bytes);
+    if (!result)
+        throw FileFailure{result.message()};
+    return std::move(*result);
 }
 
 void make(CommandLine &line)
 {
     if (!line.request.recipe.seed) {
-        SeedRandom();
-        line.request.recipe.seed = sharedGenerator().seed();
+        line.request.recipe.seed = newSeed();
         report("seed " + std::to_string(*line.request.recipe.seed));
     } else if (line.verbose) {
         report("seed " + std::to_string(*line.request.recipe.seed));
     }
-    std::shared_ptr<const Lexicon> lexicon = loadLexicon(line.request);
-    ItemTable items = loadItems(line);
+    std::shared_ptr<const Lexicon> lexicon = checked(loadRequestLexicon(line.request));
+    ItemTable items = checked(loadItemFile(line.input, line.csvInput));
     const StimulusSet set = makeStimulusSet(line.request, std::move(items), lexicon);
     // Every file's bytes first: a run that fails writes none of them.
-    const std::string list = checkedBytes(fileBytes(set, line.format, line.output));
-    const std::string methods =
-        line.methods ? methodsParagraph(set, "quiffle-stimuli " QUIFFLE_VERSION_TEXT) : "";
+    const std::string list = checked(fileBytes(set, line.format, line.output));
+    const std::string methods = line.methods ? methodsParagraph(set, methodsProgram()) : "";
     std::vector<FileToSave> files;
     if (line.output != "-")
         files.push_back({line.output, list});
@@ -118,7 +72,8 @@ void make(CommandLine &line)
     });
     if (!saved)
         throw FileFailure{saved.message()};
-    tellShortfalls(set);
+    for (const std::string &shortfall : shortfallLines(shortfallsOf(set)))
+        report(shortfall);
 }
 
 } // namespace

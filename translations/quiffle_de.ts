@@ -341,6 +341,46 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
         <source>words to keep: %1</source>
         <translation>zu bewahrende Wörter: %1</translation>
     </message>
+    <message>
+        <source>lexicon: %1</source>
+        <translation>Lexikon: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>Es ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>%1 holds no words</source>
+        <translation>%1 enthält keine Wörter</translation>
+    </message>
+    <message>
+        <source>%1 has no &apos;%2&apos; column</source>
+        <translation>%1 hat keine Spalte „%2“</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 fields where the header has %4</source>
+        <translation>%1 Zeile %2: %3 Felder, wo die Kopfzeile %4 hat</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is larger than %2 MiB</source>
+        <translation>„%1“ ist größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -603,7 +643,7 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     <name>KeepBox</name>
     <message>
         <source>Web &amp;addresses</source>
-        <translation>&amp;Webadressen</translation>
+        <translation>Webadr&amp;essen</translation>
     </message>
     <message>
         <source>E-&amp;mail addresses</source>
@@ -611,10 +651,10 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     </message>
     <message>
         <source>Han&amp;dles (@name)</source>
-        <translation>&amp;Benutzernamen (@name)</translation>
+        <translation>Ben&amp;utzernamen (@name)</translation>
     </message>
     <message>
-        <source>Hash&amp;tags (#tag)</source>
+        <source>Hashta&amp;gs (#tag)</source>
         <translation>&amp;Hashtags (#tag)</translation>
     </message>
     <message>
@@ -631,7 +671,7 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     </message>
     <message>
         <source>Patterns (RE2), one a l&amp;ine:</source>
-        <translation>Muster (RE2), eines je &amp;Zeile:</translation>
+        <translation>Mus&amp;ter (RE2), eines je Zeile:</translation>
     </message>
     <message>
         <source>Patterns to keep</source>
@@ -639,7 +679,7 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     </message>
     <message>
         <source>Keep &amp;words that start with a capital</source>
-        <translation>&amp;Wörter mit großem Anfangsbuchstaben bewahren</translation>
+        <translation>Wörter mit &amp;großem Anfangsbuchstaben bewahren</translation>
     </message>
     <message>
         <source>No words to keep</source>
@@ -797,7 +837,7 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
         <translation>Keine Wortliste</translation>
     </message>
     <message>
-        <source>Word &amp;List...</source>
+        <source>Word Lis&amp;t...</source>
         <translation>&amp;Wortliste...</translation>
     </message>
     <message>
@@ -1006,6 +1046,447 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
     <message>
         <source>Saving %1 was stopped before it was finished, so the file may be incomplete.<byte value="xd"/>Its previous text is kept in %2.</source>
         <translation>Das Speichern von %1 wurde vor dem Ende abgebrochen, die Datei ist daher vielleicht unvollständig.<byte value="xd"/>Ihr vorheriger Text ist in %2 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>StimulusDialog</name>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel Workbooks (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>JavaScript Files (*.js)</source>
+        <translation>JavaScript-Dateien (*.js)</translation>
+    </message>
+    <message>
+        <source>Long: a row per stimulus</source>
+        <translation>Lang: eine Zeile je Stimulus</translation>
+    </message>
+    <message>
+        <source>Wide: a row per item</source>
+        <translation>Breit: eine Zeile je Item</translation>
+    </message>
+    <message>
+        <source>PsychoPy conditions</source>
+        <translation>PsychoPy-Bedingungsdatei</translation>
+    </message>
+    <message>
+        <source>jsPsych timeline variables</source>
+        <translation>jsPsych-Timeline-Variablen</translation>
+    </message>
+    <message>
+        <source>PCIbex</source>
+        <translation>PCIbex</translation>
+    </message>
+    <message>
+        <source>Gorilla spreadsheet</source>
+        <translation>Gorilla-Tabelle</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Inner initial (from letter 2)</source>
+        <translation>Innen am Anfang (ab Buchstabe 2)</translation>
+    </message>
+    <message>
+        <source>Inner final (to the last but one)</source>
+        <translation>Innen am Ende (bis zum vorletzten)</translation>
+    </message>
+    <message>
+        <source>From letter number</source>
+        <translation>Ab Buchstabe Nummer</translation>
+    </message>
+    <message>
+        <source>Any letters</source>
+        <translation>Alle Buchstaben</translation>
+    </message>
+    <message>
+        <source>Consonants (CC)</source>
+        <translation>Konsonanten (CC)</translation>
+    </message>
+    <message>
+        <source>Vowels (VV)</source>
+        <translation>Vokale (VV)</translation>
+    </message>
+    <message>
+        <source>Tick at least one condition.</source>
+        <translation>Kreuzen Sie mindestens eine Bedingung an.</translation>
+    </message>
+    <message>
+        <source>The constraints and the frequency column need a lexicon.</source>
+        <translation>Die Einschränkungen und die Häufigkeitsspalte brauchen ein Lexikon.</translation>
+    </message>
+    <message>
+        <source>A Latin square of %1 lists needs %1 conditions, and %2 are ticked.</source>
+        <translation>Ein lateinisches Quadrat aus %1 Listen braucht %1 Bedingungen; angekreuzt sind %2.</translation>
+    </message>
+    <message>
+        <source>A random order within each list needs lists.</source>
+        <translation>Eine zufällige Reihenfolge in jeder Liste braucht Listen.</translation>
+    </message>
+    <message>
+        <source>A PCIbex file needs lists: its Group column is the list. Make the list again with lists.</source>
+        <translation>Eine PCIbex-Datei braucht Listen: Ihre Spalte Group ist die Liste. Erstellen Sie die Liste erneut mit Listen.</translation>
+    </message>
+    <message>
+        <source>The wide layout has a row per item and no room for lists. Make the list again without lists.</source>
+        <translation>Das breite Format hat eine Zeile je Item und keinen Platz für Listen. Erstellen Sie die Liste erneut ohne Listen.</translation>
+    </message>
+    <message>
+        <source>Stimulus List</source>
+        <translation>Stimulusliste</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>A word a line, or a CSV whose first line names the columns, one of them &apos;word&apos;</source>
+        <translation>Ein Wort je Zeile oder eine CSV, deren erste Zeile die Spalten benennt, darunter „word“</translation>
+    </message>
+    <message>
+        <source>A word a line</source>
+        <translation>Ein Wort je Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Wörter:</translation>
+    </message>
+    <message>
+        <source>Open F&amp;ile...</source>
+        <translation>Datei &amp;öffnen...</translation>
+    </message>
+    <message>
+        <source>Open a file of words</source>
+        <translation>Eine Datei mit Wörtern öffnen</translation>
+    </message>
+    <message>
+        <source>Fir&amp;st line names the columns (CSV)</source>
+        <translation>Erste Zeile benennt die Spalten (&amp;CSV)</translation>
+    </message>
+    <message>
+        <source>A CSV with a &apos;word&apos; column; its other columns are carried into the list</source>
+        <translation>Eine CSV mit einer Spalte „word“; ihre anderen Spalten gehen unverändert in die Liste ein</translation>
+    </message>
+    <message>
+        <source>First line names the columns (CSV)</source>
+        <translation>Erste Zeile benennt die Spalten (CSV)</translation>
+    </message>
+    <message>
+        <source>Co&amp;nditions</source>
+        <translation>&amp;Bedingungen</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <source>Condition %1</source>
+        <translation>Bedingung %1</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Letter number</source>
+        <translation>Buchstabennummer</translation>
+    </message>
+    <message>
+        <source>&amp;Position:</source>
+        <translation>&amp;Position:</translation>
+    </message>
+    <message>
+        <source>Only</source>
+        <translation>Nur</translation>
+    </message>
+    <message>
+        <source>&amp;Only:</source>
+        <translation>N&amp;ur:</translation>
+    </message>
+    <message>
+        <source>SL letters keep the s&amp;hape (ascending, descending)</source>
+        <translation>&amp;SL-Buchstaben behalten die Form (Ober-, Unterlänge)</translation>
+    </message>
+    <message>
+        <source>SL letters keep the shape</source>
+        <translation>SL-Buchstaben behalten die Form</translation>
+    </message>
+    <message>
+        <source>Lexicon and constraints</source>
+        <translation>Lexikon und Einschränkungen</translation>
+    </message>
+    <message>
+        <source>Lexicon</source>
+        <translation>Lexikon</translation>
+    </message>
+    <message>
+        <source>A word list or a Hunspell .dic; no stimulus but the base is one of its words</source>
+        <translation>Eine Wortliste oder eine Hunspell-.dic; kein Stimulus außer der Basis ist eines ihrer Wörter</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Choose the lexicon</source>
+        <translation>Das Lexikon wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Lexicon:</source>
+        <translation>&amp;Lexikon:</translation>
+    </message>
+    <message>
+        <source>No &amp;ambiguous TL stimuli (trial and trail)</source>
+        <translation>&amp;Keine mehrdeutigen TL-Stimuli (trial und trail)</translation>
+    </message>
+    <message>
+        <source>No ambiguous TL stimuli</source>
+        <translation>Keine mehrdeutigen TL-Stimuli</translation>
+    </message>
+    <message>
+        <source>Only bi&amp;grams of the lexicon&apos;s words</source>
+        <translation>&amp;Nur Bigramme aus Wörtern des Lexikons</translation>
+    </message>
+    <message>
+        <source>Only bigrams of the lexicon&apos;s words</source>
+        <translation>Nur Bigramme aus Wörtern des Lexikons</translation>
+    </message>
+    <message>
+        <source>Frequency column</source>
+        <translation>Häufigkeitsspalte</translation>
+    </message>
+    <message>
+        <source>A column of a CSV lexicon whose numbers weigh its words&apos; bigrams</source>
+        <translation>Eine Spalte eines CSV-Lexikons, deren Zahlen die Bigramme seiner Wörter gewichten</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency column:</source>
+        <translation>&amp;Häufigkeitsspalte:</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>A Latin square: as many lists as conditions, each item once in each list</source>
+        <translation>Ein lateinisches Quadrat: so viele Listen wie Bedingungen, jedes Item einmal in jeder Liste</translation>
+    </message>
+    <message>
+        <source>Lis&amp;ts (Latin square):</source>
+        <translation>Listen (lateinisches &amp;Quadrat):</translation>
+    </message>
+    <message>
+        <source>&amp;Random order within each list</source>
+        <translation>&amp;Zufällige Reihenfolge in jeder Liste</translation>
+    </message>
+    <message>
+        <source>Random order within each list</source>
+        <translation>Zufällige Reihenfolge in jeder Liste</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>The same seed and words make the same list</source>
+        <translation>Derselbe Startwert und dieselben Wörter ergeben dieselbe Liste</translation>
+    </message>
+    <message>
+        <source>a new one</source>
+        <translation>ein neuer</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Sta&amp;rtwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Make List</source>
+        <translation>L&amp;iste erstellen</translation>
+    </message>
+    <message>
+        <source>Make the list</source>
+        <translation>Die Liste erstellen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Stimuli</source>
+        <translation>Stimuli</translation>
+    </message>
+    <message>
+        <source>Every stimulus with its measures; a column&apos;s header sorts by it</source>
+        <translation>Jeder Stimulus mit seinen Maßen; der Kopf einer Spalte sortiert nach ihr</translation>
+    </message>
+    <message>
+        <source>Stim&amp;uli:</source>
+        <translation>S&amp;timuli:</translation>
+    </message>
+    <message>
+        <source>Methods paragraph</source>
+        <translation>Methodenabsatz</translation>
+    </message>
+    <message>
+        <source>Metho&amp;ds paragraph:</source>
+        <translation>M&amp;ethodenabsatz:</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Methods</source>
+        <translation>&amp;Methoden kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the methods paragraph</source>
+        <translation>Den Methodenabsatz kopieren</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Export the list</source>
+        <translation>Die Liste exportieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Open Words</source>
+        <translation>Wörter öffnen</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.txt *.csv)</source>
+        <translation>Wortlisten (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The words cannot be read.
+%1</source>
+        <translation>Die Wörter können nicht gelesen werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Words from %1</source>
+        <translation>Wörter aus %1</translation>
+    </message>
+    <message>
+        <source>Choose the Lexicon</source>
+        <translation>Lexikon wählen</translation>
+    </message>
+    <message>
+        <source>Word Lists and Hunspell Dictionaries (*.dic *.txt *.csv)</source>
+        <translation>Wortlisten und Hunspell-Wörterbücher (*.dic *.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 4294967295.</source>
+        <translation>Der Startwert ist eine ganze Zahl von 0 bis 4294967295.</translation>
+    </message>
+    <message>
+        <source>There are no words to make a list of: type or paste a word a line, or open a file of them.</source>
+        <translation>Es gibt keine Wörter für eine Liste: Tippen oder fügen Sie ein Wort je Zeile ein, oder öffnen Sie eine Datei damit.</translation>
+    </message>
+    <message>
+        <source>Making the list of %1 items...</source>
+        <translation>Die Liste aus %1 Items wird erstellt...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the list</source>
+        <translation>Die Liste abbrechen</translation>
+    </message>
+    <message>
+        <source>Making the list: %1 of %2 items made</source>
+        <translation>Die Liste wird erstellt: %1 von %2 Items fertig</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the list.</source>
+        <translation>Für die Liste reicht der Arbeitsspeicher nicht.</translation>
+    </message>
+    <message>
+        <source>The lexicon cannot be read.
+%1</source>
+        <translation>Das Lexikon kann nicht gelesen werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was made, and the last one is kept.</source>
+        <translation>Abgebrochen: Es wurde keine Liste erstellt; die letzte bleibt.</translation>
+    </message>
+    <message>
+        <source>Items: %1; stimuli: %2.</source>
+        <translation>Items: %1; Stimuli: %2.</translation>
+    </message>
+    <message>
+        <source>Not made: %1 (the problem column says why).</source>
+        <translation>Nicht erstellt: %1 (die Spalte problem sagt, warum).</translation>
+    </message>
+    <message>
+        <source>At other positions than asked: %1.</source>
+        <translation>An anderen Positionen als verlangt: %1.</translation>
+    </message>
+    <message>
+        <source>The %1 items are not a multiple of the %2 lists, so the conditions are not equally often in each.</source>
+        <translation>Die %1 Items sind kein Vielfaches der %2 Listen, daher kommen die Bedingungen nicht in jeder gleich oft vor.</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 exportieren</translation>
+    </message>
+    <message>
+        <source>The list cannot be written.
+%1</source>
+        <translation>Die Liste kann nicht geschrieben werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>The methods paragraph is on the clipboard.</source>
+        <translation>Der Methodenabsatz ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>the text typed</source>
+        <translation>der eingegebene Text</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1901,14 @@ Buchstaben aller Alphabete einschalten und erneut mischen?</translation>
 %1</source>
         <translation>Die Wortliste kann nicht gelesen werden.
 %1</translation>
+    </message>
+    <message>
+        <source>Stimulus List...</source>
+        <translation>Stimulusliste...</translation>
+    </message>
+    <message>
+        <source>Stimuli for reading research from a list of words: transposed and substituted letters, measures, lists and files for experiments</source>
+        <translation>Stimuli für die Leseforschung aus einer Wortliste: vertauschte und ersetzte Buchstaben, Maße, Listen und Dateien für Experimente</translation>
     </message>
 </context>
 <context>

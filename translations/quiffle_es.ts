@@ -341,6 +341,46 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
         <source>words to keep: %1</source>
         <translation>palabras que conservar: %1</translation>
     </message>
+    <message>
+        <source>lexicon: %1</source>
+        <translation>léxico: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds no words</source>
+        <translation>%1 no contiene palabras</translation>
+    </message>
+    <message>
+        <source>%1 has no &apos;%2&apos; column</source>
+        <translation>%1 no tiene columna «%2»</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 fields where the header has %4</source>
+        <translation>%1 línea %2: %3 campos donde la cabecera tiene %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is larger than %2 MiB</source>
+        <translation>«%1» ocupa más de %2 MiB</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>no se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>no se puede crear «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -607,23 +647,23 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     </message>
     <message>
         <source>E-&amp;mail addresses</source>
-        <translation>Correos &amp;electrónicos</translation>
+        <translation>C&amp;orreos electrónicos</translation>
     </message>
     <message>
         <source>Han&amp;dles (@name)</source>
-        <translation>&amp;Usuarios (@nombre)</translation>
+        <translation>Usuar&amp;ios (@nombre)</translation>
     </message>
     <message>
-        <source>Hash&amp;tags (#tag)</source>
+        <source>Hashta&amp;gs (#tag)</source>
         <translation>&amp;Hashtags (#tag)</translation>
     </message>
     <message>
         <source>C&amp;ode in backticks</source>
-        <translation>&amp;Código entre comillas invertidas</translation>
+        <translation>Códi&amp;go entre comillas invertidas</translation>
     </message>
     <message>
         <source>&amp;Placeholders ({name}, %s)</source>
-        <translation>&amp;Marcadores ({name}, %s)</translation>
+        <translation>M&amp;arcadores ({name}, %s)</translation>
     </message>
     <message>
         <source>Kept as written</source>
@@ -631,7 +671,7 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     </message>
     <message>
         <source>Patterns (RE2), one a l&amp;ine:</source>
-        <translation>Patrones (RE2), uno por lí&amp;nea:</translation>
+        <translation>Pa&amp;trones (RE2), uno por línea:</translation>
     </message>
     <message>
         <source>Patterns to keep</source>
@@ -651,7 +691,7 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     </message>
     <message>
         <source>Words to &amp;Keep...</source>
-        <translation>&amp;Palabras que conservar...</translation>
+        <translation>Palabras que con&amp;servar...</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -797,7 +837,7 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
         <translation>Sin lista de palabras</translation>
     </message>
     <message>
-        <source>Word &amp;List...</source>
+        <source>Word Lis&amp;t...</source>
         <translation>Lista de pala&amp;bras...</translation>
     </message>
     <message>
@@ -1006,6 +1046,447 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
     <message>
         <source>Saving %1 was stopped before it was finished, so the file may be incomplete.<byte value="xd"/>Its previous text is kept in %2.</source>
         <translation>El guardado de %1 se detuvo antes de terminar, así que el archivo puede estar incompleto.<byte value="xd"/>Su texto anterior se conserva en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StimulusDialog</name>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel Workbooks (*.xlsx)</source>
+        <translation>Libros de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json)</source>
+        <translation>Archivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>JavaScript Files (*.js)</source>
+        <translation>Archivos JavaScript (*.js)</translation>
+    </message>
+    <message>
+        <source>Long: a row per stimulus</source>
+        <translation>Largo: una fila por estímulo</translation>
+    </message>
+    <message>
+        <source>Wide: a row per item</source>
+        <translation>Ancho: una fila por ítem</translation>
+    </message>
+    <message>
+        <source>PsychoPy conditions</source>
+        <translation>Condiciones de PsychoPy</translation>
+    </message>
+    <message>
+        <source>jsPsych timeline variables</source>
+        <translation>Variables de línea de tiempo de jsPsych</translation>
+    </message>
+    <message>
+        <source>PCIbex</source>
+        <translation>PCIbex</translation>
+    </message>
+    <message>
+        <source>Gorilla spreadsheet</source>
+        <translation>Hoja de cálculo de Gorilla</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Inner initial (from letter 2)</source>
+        <translation>Interior inicial (desde la letra 2)</translation>
+    </message>
+    <message>
+        <source>Inner final (to the last but one)</source>
+        <translation>Interior final (hasta la penúltima)</translation>
+    </message>
+    <message>
+        <source>From letter number</source>
+        <translation>Desde la letra número</translation>
+    </message>
+    <message>
+        <source>Any letters</source>
+        <translation>Cualquier letra</translation>
+    </message>
+    <message>
+        <source>Consonants (CC)</source>
+        <translation>Consonantes (CC)</translation>
+    </message>
+    <message>
+        <source>Vowels (VV)</source>
+        <translation>Vocales (VV)</translation>
+    </message>
+    <message>
+        <source>Tick at least one condition.</source>
+        <translation>Marque al menos una condición.</translation>
+    </message>
+    <message>
+        <source>The constraints and the frequency column need a lexicon.</source>
+        <translation>Las restricciones y la columna de frecuencia necesitan un léxico.</translation>
+    </message>
+    <message>
+        <source>A Latin square of %1 lists needs %1 conditions, and %2 are ticked.</source>
+        <translation>Un cuadrado latino de %1 listas necesita %1 condiciones, y hay %2 marcadas.</translation>
+    </message>
+    <message>
+        <source>A random order within each list needs lists.</source>
+        <translation>Un orden aleatorio dentro de cada lista necesita listas.</translation>
+    </message>
+    <message>
+        <source>A PCIbex file needs lists: its Group column is the list. Make the list again with lists.</source>
+        <translation>Un archivo de PCIbex necesita listas: su columna Group es la lista. Vuelva a hacer la lista con listas.</translation>
+    </message>
+    <message>
+        <source>The wide layout has a row per item and no room for lists. Make the list again without lists.</source>
+        <translation>El formato ancho tiene una fila por ítem y no tiene sitio para listas. Vuelva a hacer la lista sin listas.</translation>
+    </message>
+    <message>
+        <source>Stimulus List</source>
+        <translation>Lista de estímulos</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>A word a line, or a CSV whose first line names the columns, one of them &apos;word&apos;</source>
+        <translation>Una palabra por línea, o un CSV cuya primera línea nombra las columnas, una de ellas «word»</translation>
+    </message>
+    <message>
+        <source>A word a line</source>
+        <translation>Una palabra por línea</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Palabras:</translation>
+    </message>
+    <message>
+        <source>Open F&amp;ile...</source>
+        <translation>A&amp;brir archivo...</translation>
+    </message>
+    <message>
+        <source>Open a file of words</source>
+        <translation>Abrir un archivo de palabras</translation>
+    </message>
+    <message>
+        <source>Fir&amp;st line names the columns (CSV)</source>
+        <translation>&amp;La primera línea nombra las columnas (CSV)</translation>
+    </message>
+    <message>
+        <source>A CSV with a &apos;word&apos; column; its other columns are carried into the list</source>
+        <translation>Un CSV con una columna «word»; sus otras columnas pasan tal cual a la lista</translation>
+    </message>
+    <message>
+        <source>First line names the columns (CSV)</source>
+        <translation>La primera línea nombra las columnas (CSV)</translation>
+    </message>
+    <message>
+        <source>Co&amp;nditions</source>
+        <translation>Co&amp;ndiciones</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Condition %1</source>
+        <translation>Condición %1</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Letter number</source>
+        <translation>Número de letra</translation>
+    </message>
+    <message>
+        <source>&amp;Position:</source>
+        <translation>Posici&amp;ón:</translation>
+    </message>
+    <message>
+        <source>Only</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>&amp;Only:</source>
+        <translation>S&amp;olo:</translation>
+    </message>
+    <message>
+        <source>SL letters keep the s&amp;hape (ascending, descending)</source>
+        <translation>Las le&amp;tras SL conservan la forma (ascendentes, descendentes)</translation>
+    </message>
+    <message>
+        <source>SL letters keep the shape</source>
+        <translation>Las letras SL conservan la forma</translation>
+    </message>
+    <message>
+        <source>Lexicon and constraints</source>
+        <translation>Léxico y restricciones</translation>
+    </message>
+    <message>
+        <source>Lexicon</source>
+        <translation>Léxico</translation>
+    </message>
+    <message>
+        <source>A word list or a Hunspell .dic; no stimulus but the base is one of its words</source>
+        <translation>Una lista de palabras o un .dic de Hunspell; ningún estímulo salvo la base es una de sus palabras</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Ex&amp;aminar...</translation>
+    </message>
+    <message>
+        <source>Choose the lexicon</source>
+        <translation>Elegir el léxico</translation>
+    </message>
+    <message>
+        <source>&amp;Lexicon:</source>
+        <translation>L&amp;éxico:</translation>
+    </message>
+    <message>
+        <source>No &amp;ambiguous TL stimuli (trial and trail)</source>
+        <translation>Sin estímulos TL ambiguos (trial &amp;y trail)</translation>
+    </message>
+    <message>
+        <source>No ambiguous TL stimuli</source>
+        <translation>Sin estímulos TL ambiguos</translation>
+    </message>
+    <message>
+        <source>Only bi&amp;grams of the lexicon&apos;s words</source>
+        <translation>&amp;Solo bigramas de las palabras del léxico</translation>
+    </message>
+    <message>
+        <source>Only bigrams of the lexicon&apos;s words</source>
+        <translation>Solo bigramas de las palabras del léxico</translation>
+    </message>
+    <message>
+        <source>Frequency column</source>
+        <translation>Columna de frecuencia</translation>
+    </message>
+    <message>
+        <source>A column of a CSV lexicon whose numbers weigh its words&apos; bigrams</source>
+        <translation>Una columna de un léxico CSV cuyos números ponderan los bigramas de sus palabras</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency column:</source>
+        <translation>Columna de &amp;frecuencia:</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listas</translation>
+    </message>
+    <message>
+        <source>A Latin square: as many lists as conditions, each item once in each list</source>
+        <translation>Un cuadrado latino: tantas listas como condiciones, cada ítem una vez en cada lista</translation>
+    </message>
+    <message>
+        <source>Lis&amp;ts (Latin square):</source>
+        <translation>L&amp;istas (cuadrado latino):</translation>
+    </message>
+    <message>
+        <source>&amp;Random order within each list</source>
+        <translation>Orden aleatorio &amp;dentro de cada lista</translation>
+    </message>
+    <message>
+        <source>Random order within each list</source>
+        <translation>Orden aleatorio dentro de cada lista</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>The same seed and words make the same list</source>
+        <translation>La misma semilla y las mismas palabras dan la misma lista</translation>
+    </message>
+    <message>
+        <source>a new one</source>
+        <translation>una nueva</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Se&amp;milla:</translation>
+    </message>
+    <message>
+        <source>&amp;Make List</source>
+        <translation>&amp;Hacer la lista</translation>
+    </message>
+    <message>
+        <source>Make the list</source>
+        <translation>Hacer la lista</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Stimuli</source>
+        <translation>Estímulos</translation>
+    </message>
+    <message>
+        <source>Every stimulus with its measures; a column&apos;s header sorts by it</source>
+        <translation>Cada estímulo con sus medidas; la cabecera de una columna ordena por ella</translation>
+    </message>
+    <message>
+        <source>Stim&amp;uli:</source>
+        <translation>Est&amp;ímulos:</translation>
+    </message>
+    <message>
+        <source>Methods paragraph</source>
+        <translation>Párrafo de método</translation>
+    </message>
+    <message>
+        <source>Metho&amp;ds paragraph:</source>
+        <translation>P&amp;árrafo de método:</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Methods</source>
+        <translation>Copiar &amp;el método</translation>
+    </message>
+    <message>
+        <source>Copy the methods paragraph</source>
+        <translation>Copiar el párrafo de método</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>Fo&amp;rmato:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Export the list</source>
+        <translation>Exportar la lista</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Open Words</source>
+        <translation>Abrir palabras</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.txt *.csv)</source>
+        <translation>Listas de palabras (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The words cannot be read.
+%1</source>
+        <translation>No se pueden leer las palabras.
+%1</translation>
+    </message>
+    <message>
+        <source>Words from %1</source>
+        <translation>Palabras de %1</translation>
+    </message>
+    <message>
+        <source>Choose the Lexicon</source>
+        <translation>Elegir el léxico</translation>
+    </message>
+    <message>
+        <source>Word Lists and Hunspell Dictionaries (*.dic *.txt *.csv)</source>
+        <translation>Listas de palabras y diccionarios de Hunspell (*.dic *.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 4294967295.</source>
+        <translation>La semilla es un número entero de 0 a 4294967295.</translation>
+    </message>
+    <message>
+        <source>There are no words to make a list of: type or paste a word a line, or open a file of them.</source>
+        <translation>No hay palabras con que hacer una lista: escriba o pegue una palabra por línea, o abra un archivo de ellas.</translation>
+    </message>
+    <message>
+        <source>Making the list of %1 items...</source>
+        <translation>Haciendo la lista de %1 ítems...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel the list</source>
+        <translation>Cancelar la lista</translation>
+    </message>
+    <message>
+        <source>Making the list: %1 of %2 items made</source>
+        <translation>Haciendo la lista: %1 de %2 ítems hechos</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the list.</source>
+        <translation>No hay memoria suficiente para la lista.</translation>
+    </message>
+    <message>
+        <source>The lexicon cannot be read.
+%1</source>
+        <translation>No se puede leer el léxico.
+%1</translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was made, and the last one is kept.</source>
+        <translation>Cancelado: no se hizo ninguna lista y se conserva la última.</translation>
+    </message>
+    <message>
+        <source>Items: %1; stimuli: %2.</source>
+        <translation>Ítems: %1; estímulos: %2.</translation>
+    </message>
+    <message>
+        <source>Not made: %1 (the problem column says why).</source>
+        <translation>Sin hacer: %1 (la columna problem dice por qué).</translation>
+    </message>
+    <message>
+        <source>At other positions than asked: %1.</source>
+        <translation>En otras posiciones que las pedidas: %1.</translation>
+    </message>
+    <message>
+        <source>The %1 items are not a multiple of the %2 lists, so the conditions are not equally often in each.</source>
+        <translation>Los %1 ítems no son múltiplo de las %2 listas, así que las condiciones no aparecen igual de a menudo en cada una.</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Exportar %1</translation>
+    </message>
+    <message>
+        <source>The list cannot be written.
+%1</source>
+        <translation>No se puede escribir la lista.
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Escrito: %1</translation>
+    </message>
+    <message>
+        <source>The methods paragraph is on the clipboard.</source>
+        <translation>El párrafo de método está en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>the text typed</source>
+        <translation>el texto escrito</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1901,14 @@ Turn on Letters of All Alphabets and scramble again?</source>
 %1</source>
         <translation>No se puede leer la lista de palabras.
 %1</translation>
+    </message>
+    <message>
+        <source>Stimulus List...</source>
+        <translation>Lista de estímulos...</translation>
+    </message>
+    <message>
+        <source>Stimuli for reading research from a list of words: transposed and substituted letters, measures, lists and files for experiments</source>
+        <translation>Estímulos para la investigación de la lectura a partir de una lista de palabras: letras transpuestas y sustituidas, medidas, listas y archivos para experimentos</translation>
     </message>
 </context>
 <context>

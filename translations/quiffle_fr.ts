@@ -341,6 +341,46 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
         <source>words to keep: %1</source>
         <translation>mots à garder : %1</translation>
     </message>
+    <message>
+        <source>lexicon: %1</source>
+        <translation>lexique : %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>ce n’est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds no words</source>
+        <translation>%1 ne contient aucun mot</translation>
+    </message>
+    <message>
+        <source>%1 has no &apos;%2&apos; column</source>
+        <translation>%1 n’a pas de colonne « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 fields where the header has %4</source>
+        <translation>%1 ligne %2 : %3 champs là où l’en-tête en a %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is larger than %2 MiB</source>
+        <translation>« %1 » dépasse %2 Mio</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>impossible de créer « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -607,23 +647,23 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
     </message>
     <message>
         <source>E-&amp;mail addresses</source>
-        <translation>Adresses e-&amp;mail</translation>
+        <translation>Adre&amp;sses e-mail</translation>
     </message>
     <message>
         <source>Han&amp;dles (@name)</source>
         <translation>&amp;Identifiants (@nom)</translation>
     </message>
     <message>
-        <source>Hash&amp;tags (#tag)</source>
+        <source>Hashta&amp;gs (#tag)</source>
         <translation>&amp;Hashtags (#tag)</translation>
     </message>
     <message>
         <source>C&amp;ode in backticks</source>
-        <translation>&amp;Code entre accents graves</translation>
+        <translation>C&amp;ode entre accents graves</translation>
     </message>
     <message>
         <source>&amp;Placeholders ({name}, %s)</source>
-        <translation>&amp;Espaces réservés ({name}, %s)</translation>
+        <translation>Varia&amp;bles ({name}, %s)</translation>
     </message>
     <message>
         <source>Kept as written</source>
@@ -631,7 +671,7 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
     </message>
     <message>
         <source>Patterns (RE2), one a l&amp;ine:</source>
-        <translation>Motifs (RE2), un par l&amp;igne :</translation>
+        <translation>Motifs (RE2), &amp;un par ligne :</translation>
     </message>
     <message>
         <source>Patterns to keep</source>
@@ -797,7 +837,7 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
         <translation>Aucune liste de mots</translation>
     </message>
     <message>
-        <source>Word &amp;List...</source>
+        <source>Word Lis&amp;t...</source>
         <translation>Liste de mo&amp;ts...</translation>
     </message>
     <message>
@@ -1006,6 +1046,447 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
     <message>
         <source>Saving %1 was stopped before it was finished, so the file may be incomplete.<byte value="xd"/>Its previous text is kept in %2.</source>
         <translation>L’enregistrement de %1 a été interrompu avant la fin, le fichier est donc peut-être incomplet.<byte value="xd"/>Son texte précédent est conservé dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StimulusDialog</name>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel Workbooks (*.xlsx)</source>
+        <translation>Classeurs Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json)</source>
+        <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>JavaScript Files (*.js)</source>
+        <translation>Fichiers JavaScript (*.js)</translation>
+    </message>
+    <message>
+        <source>Long: a row per stimulus</source>
+        <translation>Long : une ligne par stimulus</translation>
+    </message>
+    <message>
+        <source>Wide: a row per item</source>
+        <translation>Large : une ligne par item</translation>
+    </message>
+    <message>
+        <source>PsychoPy conditions</source>
+        <translation>Conditions PsychoPy</translation>
+    </message>
+    <message>
+        <source>jsPsych timeline variables</source>
+        <translation>Variables de timeline jsPsych</translation>
+    </message>
+    <message>
+        <source>PCIbex</source>
+        <translation>PCIbex</translation>
+    </message>
+    <message>
+        <source>Gorilla spreadsheet</source>
+        <translation>Feuille de calcul Gorilla</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Milieu</translation>
+    </message>
+    <message>
+        <source>Inner initial (from letter 2)</source>
+        <translation>Intérieur initial (dès la lettre 2)</translation>
+    </message>
+    <message>
+        <source>Inner final (to the last but one)</source>
+        <translation>Intérieur final (jusqu’à l’avant-dernière)</translation>
+    </message>
+    <message>
+        <source>From letter number</source>
+        <translation>À partir de la lettre numéro</translation>
+    </message>
+    <message>
+        <source>Any letters</source>
+        <translation>Toutes les lettres</translation>
+    </message>
+    <message>
+        <source>Consonants (CC)</source>
+        <translation>Consonnes (CC)</translation>
+    </message>
+    <message>
+        <source>Vowels (VV)</source>
+        <translation>Voyelles (VV)</translation>
+    </message>
+    <message>
+        <source>Tick at least one condition.</source>
+        <translation>Cochez au moins une condition.</translation>
+    </message>
+    <message>
+        <source>The constraints and the frequency column need a lexicon.</source>
+        <translation>Les contraintes et la colonne de fréquence demandent un lexique.</translation>
+    </message>
+    <message>
+        <source>A Latin square of %1 lists needs %1 conditions, and %2 are ticked.</source>
+        <translation>Un carré latin de %1 listes demande %1 conditions, et %2 sont cochées.</translation>
+    </message>
+    <message>
+        <source>A random order within each list needs lists.</source>
+        <translation>Un ordre aléatoire dans chaque liste demande des listes.</translation>
+    </message>
+    <message>
+        <source>A PCIbex file needs lists: its Group column is the list. Make the list again with lists.</source>
+        <translation>Un fichier PCIbex demande des listes : sa colonne Group est la liste. Refaites la liste avec des listes.</translation>
+    </message>
+    <message>
+        <source>The wide layout has a row per item and no room for lists. Make the list again without lists.</source>
+        <translation>La disposition large a une ligne par item et pas de place pour des listes. Refaites la liste sans listes.</translation>
+    </message>
+    <message>
+        <source>Stimulus List</source>
+        <translation>Liste de stimuli</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>A word a line, or a CSV whose first line names the columns, one of them &apos;word&apos;</source>
+        <translation>Un mot par ligne, ou un CSV dont la première ligne nomme les colonnes, dont « word »</translation>
+    </message>
+    <message>
+        <source>A word a line</source>
+        <translation>Un mot par ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Mots :</translation>
+    </message>
+    <message>
+        <source>Open F&amp;ile...</source>
+        <translation>Ou&amp;vrir un fichier...</translation>
+    </message>
+    <message>
+        <source>Open a file of words</source>
+        <translation>Ouvrir un fichier de mots</translation>
+    </message>
+    <message>
+        <source>Fir&amp;st line names the columns (CSV)</source>
+        <translation>La premi&amp;ère ligne nomme les colonnes (CSV)</translation>
+    </message>
+    <message>
+        <source>A CSV with a &apos;word&apos; column; its other columns are carried into the list</source>
+        <translation>Un CSV avec une colonne « word » ; ses autres colonnes passent telles quelles dans la liste</translation>
+    </message>
+    <message>
+        <source>First line names the columns (CSV)</source>
+        <translation>La première ligne nomme les colonnes (CSV)</translation>
+    </message>
+    <message>
+        <source>Co&amp;nditions</source>
+        <translation>Co&amp;nditions</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Condition %1</source>
+        <translation>Condition %1</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Letter number</source>
+        <translation>Numéro de lettre</translation>
+    </message>
+    <message>
+        <source>&amp;Position:</source>
+        <translation>&amp;Position :</translation>
+    </message>
+    <message>
+        <source>Only</source>
+        <translation>Seulement</translation>
+    </message>
+    <message>
+        <source>&amp;Only:</source>
+        <translation>S&amp;eulement :</translation>
+    </message>
+    <message>
+        <source>SL letters keep the s&amp;hape (ascending, descending)</source>
+        <translation>Les lettres &amp;SL gardent la forme (montantes, descendantes)</translation>
+    </message>
+    <message>
+        <source>SL letters keep the shape</source>
+        <translation>Les lettres SL gardent la forme</translation>
+    </message>
+    <message>
+        <source>Lexicon and constraints</source>
+        <translation>Lexique et contraintes</translation>
+    </message>
+    <message>
+        <source>Lexicon</source>
+        <translation>Lexique</translation>
+    </message>
+    <message>
+        <source>A word list or a Hunspell .dic; no stimulus but the base is one of its words</source>
+        <translation>Une liste de mots ou un .dic Hunspell ; aucun stimulus sauf la base n’est un de ses mots</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Parco&amp;urir...</translation>
+    </message>
+    <message>
+        <source>Choose the lexicon</source>
+        <translation>Choisir le lexique</translation>
+    </message>
+    <message>
+        <source>&amp;Lexicon:</source>
+        <translation>Lex&amp;ique :</translation>
+    </message>
+    <message>
+        <source>No &amp;ambiguous TL stimuli (trial and trail)</source>
+        <translation>Pas &amp;de stimuli TL ambigus (trial et trail)</translation>
+    </message>
+    <message>
+        <source>No ambiguous TL stimuli</source>
+        <translation>Pas de stimuli TL ambigus</translation>
+    </message>
+    <message>
+        <source>Only bi&amp;grams of the lexicon&apos;s words</source>
+        <translation>Seulement des &amp;bigrammes des mots du lexique</translation>
+    </message>
+    <message>
+        <source>Only bigrams of the lexicon&apos;s words</source>
+        <translation>Seulement des bigrammes des mots du lexique</translation>
+    </message>
+    <message>
+        <source>Frequency column</source>
+        <translation>Colonne de fréquence</translation>
+    </message>
+    <message>
+        <source>A column of a CSV lexicon whose numbers weigh its words&apos; bigrams</source>
+        <translation>Une colonne d’un lexique CSV dont les nombres pondèrent les bigrammes de ses mots</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency column:</source>
+        <translation>&amp;Colonne de fréquence :</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listes</translation>
+    </message>
+    <message>
+        <source>A Latin square: as many lists as conditions, each item once in each list</source>
+        <translation>Un carré latin : autant de listes que de conditions, chaque item une fois dans chaque liste</translation>
+    </message>
+    <message>
+        <source>Lis&amp;ts (Latin square):</source>
+        <translation>Listes (carr&amp;é latin) :</translation>
+    </message>
+    <message>
+        <source>&amp;Random order within each list</source>
+        <translation>&amp;Ordre aléatoire dans chaque liste</translation>
+    </message>
+    <message>
+        <source>Random order within each list</source>
+        <translation>Ordre aléatoire dans chaque liste</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>The same seed and words make the same list</source>
+        <translation>La même graine et les mêmes mots font la même liste</translation>
+    </message>
+    <message>
+        <source>a new one</source>
+        <translation>une nouvelle</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Graine :</translation>
+    </message>
+    <message>
+        <source>&amp;Make List</source>
+        <translation>&amp;Faire la liste</translation>
+    </message>
+    <message>
+        <source>Make the list</source>
+        <translation>Faire la liste</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>Stimuli</source>
+        <translation>Stimuli</translation>
+    </message>
+    <message>
+        <source>Every stimulus with its measures; a column&apos;s header sorts by it</source>
+        <translation>Chaque stimulus avec ses mesures ; l’en-tête d’une colonne trie selon elle</translation>
+    </message>
+    <message>
+        <source>Stim&amp;uli:</source>
+        <translation>S&amp;timuli :</translation>
+    </message>
+    <message>
+        <source>Methods paragraph</source>
+        <translation>Paragraphe de méthode</translation>
+    </message>
+    <message>
+        <source>Metho&amp;ds paragraph:</source>
+        <translation>Paragrap&amp;he de méthode :</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Methods</source>
+        <translation>Copier &amp;la méthode</translation>
+    </message>
+    <message>
+        <source>Copy the methods paragraph</source>
+        <translation>Copier le paragraphe de méthode</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>Fo&amp;rmat :</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>Export the list</source>
+        <translation>Exporter la liste</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Open Words</source>
+        <translation>Ouvrir des mots</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.txt *.csv)</source>
+        <translation>Listes de mots (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The words cannot be read.
+%1</source>
+        <translation>Les mots ne peuvent pas être lus.
+%1</translation>
+    </message>
+    <message>
+        <source>Words from %1</source>
+        <translation>Mots de %1</translation>
+    </message>
+    <message>
+        <source>Choose the Lexicon</source>
+        <translation>Choisir le lexique</translation>
+    </message>
+    <message>
+        <source>Word Lists and Hunspell Dictionaries (*.dic *.txt *.csv)</source>
+        <translation>Listes de mots et dictionnaires Hunspell (*.dic *.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 4294967295.</source>
+        <translation>La graine est un nombre entier de 0 à 4294967295.</translation>
+    </message>
+    <message>
+        <source>There are no words to make a list of: type or paste a word a line, or open a file of them.</source>
+        <translation>Il n’y a pas de mots pour faire une liste : tapez ou collez un mot par ligne, ou ouvrez-en un fichier.</translation>
+    </message>
+    <message>
+        <source>Making the list of %1 items...</source>
+        <translation>Création de la liste de %1 items...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel the list</source>
+        <translation>Annuler la liste</translation>
+    </message>
+    <message>
+        <source>Making the list: %1 of %2 items made</source>
+        <translation>Création de la liste : %1 items sur %2 faits</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the list.</source>
+        <translation>Il n’y a pas assez de mémoire pour la liste.</translation>
+    </message>
+    <message>
+        <source>The lexicon cannot be read.
+%1</source>
+        <translation>Le lexique ne peut pas être lu.
+%1</translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was made, and the last one is kept.</source>
+        <translation>Annulé : aucune liste n’a été faite, et la dernière est gardée.</translation>
+    </message>
+    <message>
+        <source>Items: %1; stimuli: %2.</source>
+        <translation>Items : %1 ; stimuli : %2.</translation>
+    </message>
+    <message>
+        <source>Not made: %1 (the problem column says why).</source>
+        <translation>Non faits : %1 (la colonne problem dit pourquoi).</translation>
+    </message>
+    <message>
+        <source>At other positions than asked: %1.</source>
+        <translation>À d’autres positions que demandé : %1.</translation>
+    </message>
+    <message>
+        <source>The %1 items are not a multiple of the %2 lists, so the conditions are not equally often in each.</source>
+        <translation>Les %1 items ne sont pas un multiple des %2 listes : les conditions ne sont donc pas aussi fréquentes dans chacune.</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Exporter : %1</translation>
+    </message>
+    <message>
+        <source>The list cannot be written.
+%1</source>
+        <translation>La liste ne peut pas être écrite.
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Écrit : %1</translation>
+    </message>
+    <message>
+        <source>The methods paragraph is on the clipboard.</source>
+        <translation>Le paragraphe de méthode est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>the text typed</source>
+        <translation>le texte saisi</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1901,14 @@ Activer Lettres de tous les alphabets et mélanger à nouveau ?</translation>
 %1</source>
         <translation>La liste de mots ne peut pas être lue.
 %1</translation>
+    </message>
+    <message>
+        <source>Stimulus List...</source>
+        <translation>Liste de stimuli...</translation>
+    </message>
+    <message>
+        <source>Stimuli for reading research from a list of words: transposed and substituted letters, measures, lists and files for experiments</source>
+        <translation>Des stimuli pour la recherche sur la lecture à partir d’une liste de mots : lettres transposées et substituées, mesures, listes et fichiers pour les expériences</translation>
     </message>
 </context>
 <context>

@@ -341,6 +341,46 @@ quiffle-cli делает то же самое в терминале или сц�
         <source>words to keep: %1</source>
         <translation>сохраняемые слова: %1</translation>
     </message>
+    <message>
+        <source>lexicon: %1</source>
+        <translation>лексикон: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>это не текстовый файл</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1: не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds no words</source>
+        <translation>%1: нет слов</translation>
+    </message>
+    <message>
+        <source>%1 has no &apos;%2&apos; column</source>
+        <translation>%1: нет столбца «%2»</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 fields where the header has %4</source>
+        <translation>%1, строка %2: %3 полей, а в заголовке %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is larger than %2 MiB</source>
+        <translation>«%1» больше %2 МиБ</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>не удаётся записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>не удаётся создать «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -603,7 +643,7 @@ quiffle-cli делает то же самое в терминале или сц�
     <name>KeepBox</name>
     <message>
         <source>Web &amp;addresses</source>
-        <translation>&amp;Веб-адреса</translation>
+        <translation>Веб-&amp;адреса</translation>
     </message>
     <message>
         <source>E-&amp;mail addresses</source>
@@ -611,15 +651,15 @@ quiffle-cli делает то же самое в терминале или сц�
     </message>
     <message>
         <source>Han&amp;dles (@name)</source>
-        <translation>&amp;Имена пользователей (@имя)</translation>
+        <translation>Имена по&amp;льзователей (@имя)</translation>
     </message>
     <message>
-        <source>Hash&amp;tags (#tag)</source>
+        <source>Hashta&amp;gs (#tag)</source>
         <translation>&amp;Хештеги (#тег)</translation>
     </message>
     <message>
         <source>C&amp;ode in backticks</source>
-        <translation>&amp;Код в обратных кавычках</translation>
+        <translation>Код в обра&amp;тных кавычках</translation>
     </message>
     <message>
         <source>&amp;Placeholders ({name}, %s)</source>
@@ -631,7 +671,7 @@ quiffle-cli делает то же самое в терминале или сц�
     </message>
     <message>
         <source>Patterns (RE2), one a l&amp;ine:</source>
-        <translation>Шаблоны (RE2), по одному в &amp;строке:</translation>
+        <translation>&amp;Шаблоны (RE2), по одному в строке:</translation>
     </message>
     <message>
         <source>Patterns to keep</source>
@@ -651,7 +691,7 @@ quiffle-cli делает то же самое в терминале или сц�
     </message>
     <message>
         <source>Words to &amp;Keep...</source>
-        <translation>Сохраняемые сл&amp;ова...</translation>
+        <translation>Сох&amp;раняемые слова...</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -797,7 +837,7 @@ quiffle-cli делает то же самое в терминале или сц�
         <translation>Нет списка слов</translation>
     </message>
     <message>
-        <source>Word &amp;List...</source>
+        <source>Word Lis&amp;t...</source>
         <translation>&amp;Список слов...</translation>
     </message>
     <message>
@@ -1006,6 +1046,447 @@ quiffle-cli делает то же самое в терминале или сц�
     <message>
         <source>Saving %1 was stopped before it was finished, so the file may be incomplete.<byte value="xd"/>Its previous text is kept in %2.</source>
         <translation>Сохранение %1 было прервано до завершения, поэтому файл может быть неполным.<byte value="xd"/>Его прежний текст сохранён в %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StimulusDialog</name>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel Workbooks (*.xlsx)</source>
+        <translation>Книги Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json)</source>
+        <translation>Файлы JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>JavaScript Files (*.js)</source>
+        <translation>Файлы JavaScript (*.js)</translation>
+    </message>
+    <message>
+        <source>Long: a row per stimulus</source>
+        <translation>Длинный: строка на стимул</translation>
+    </message>
+    <message>
+        <source>Wide: a row per item</source>
+        <translation>Широкий: строка на пункт</translation>
+    </message>
+    <message>
+        <source>PsychoPy conditions</source>
+        <translation>Условия PsychoPy</translation>
+    </message>
+    <message>
+        <source>jsPsych timeline variables</source>
+        <translation>Переменные временной шкалы jsPsych</translation>
+    </message>
+    <message>
+        <source>PCIbex</source>
+        <translation>PCIbex</translation>
+    </message>
+    <message>
+        <source>Gorilla spreadsheet</source>
+        <translation>Таблица Gorilla</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Середина</translation>
+    </message>
+    <message>
+        <source>Inner initial (from letter 2)</source>
+        <translation>Внутри в начале (с буквы 2)</translation>
+    </message>
+    <message>
+        <source>Inner final (to the last but one)</source>
+        <translation>Внутри в конце (до предпоследней)</translation>
+    </message>
+    <message>
+        <source>From letter number</source>
+        <translation>С буквы номер</translation>
+    </message>
+    <message>
+        <source>Any letters</source>
+        <translation>Любые буквы</translation>
+    </message>
+    <message>
+        <source>Consonants (CC)</source>
+        <translation>Согласные (CC)</translation>
+    </message>
+    <message>
+        <source>Vowels (VV)</source>
+        <translation>Гласные (VV)</translation>
+    </message>
+    <message>
+        <source>Tick at least one condition.</source>
+        <translation>Отметьте хотя бы одно условие.</translation>
+    </message>
+    <message>
+        <source>The constraints and the frequency column need a lexicon.</source>
+        <translation>Ограничениям и столбцу частоты нужен лексикон.</translation>
+    </message>
+    <message>
+        <source>A Latin square of %1 lists needs %1 conditions, and %2 are ticked.</source>
+        <translation>Латинскому квадрату из %1 списков нужно %1 условий, а отмечено %2.</translation>
+    </message>
+    <message>
+        <source>A random order within each list needs lists.</source>
+        <translation>Случайному порядку в каждом списке нужны списки.</translation>
+    </message>
+    <message>
+        <source>A PCIbex file needs lists: its Group column is the list. Make the list again with lists.</source>
+        <translation>Файлу PCIbex нужны списки: его столбец Group и есть список. Составьте список заново со списками.</translation>
+    </message>
+    <message>
+        <source>The wide layout has a row per item and no room for lists. Make the list again without lists.</source>
+        <translation>В широком формате строка на пункт и нет места для списков. Составьте список заново без списков.</translation>
+    </message>
+    <message>
+        <source>Stimulus List</source>
+        <translation>Список стимулов</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Слова</translation>
+    </message>
+    <message>
+        <source>A word a line, or a CSV whose first line names the columns, one of them &apos;word&apos;</source>
+        <translation>По слову в строке или CSV, первая строка которого называет столбцы, среди них «word»</translation>
+    </message>
+    <message>
+        <source>A word a line</source>
+        <translation>По слову в строке</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>Сло&amp;ва:</translation>
+    </message>
+    <message>
+        <source>Open F&amp;ile...</source>
+        <translation>Открыть &amp;файл...</translation>
+    </message>
+    <message>
+        <source>Open a file of words</source>
+        <translation>Открыть файл со словами</translation>
+    </message>
+    <message>
+        <source>Fir&amp;st line names the columns (CSV)</source>
+        <translation>Первая &amp;строка называет столбцы (CSV)</translation>
+    </message>
+    <message>
+        <source>A CSV with a &apos;word&apos; column; its other columns are carried into the list</source>
+        <translation>CSV со столбцом «word»; остальные его столбцы переходят в список без изменений</translation>
+    </message>
+    <message>
+        <source>First line names the columns (CSV)</source>
+        <translation>Первая строка называет столбцы (CSV)</translation>
+    </message>
+    <message>
+        <source>Co&amp;nditions</source>
+        <translation>&amp;Условия</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Условия</translation>
+    </message>
+    <message>
+        <source>Condition %1</source>
+        <translation>Условие %1</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Letter number</source>
+        <translation>Номер буквы</translation>
+    </message>
+    <message>
+        <source>&amp;Position:</source>
+        <translation>&amp;Позиция:</translation>
+    </message>
+    <message>
+        <source>Only</source>
+        <translation>Только</translation>
+    </message>
+    <message>
+        <source>&amp;Only:</source>
+        <translation>Тол&amp;ько:</translation>
+    </message>
+    <message>
+        <source>SL letters keep the s&amp;hape (ascending, descending)</source>
+        <translation>Буквы &amp;SL сохраняют форму (выносные вверх, вниз)</translation>
+    </message>
+    <message>
+        <source>SL letters keep the shape</source>
+        <translation>Буквы SL сохраняют форму</translation>
+    </message>
+    <message>
+        <source>Lexicon and constraints</source>
+        <translation>Лексикон и ограничения</translation>
+    </message>
+    <message>
+        <source>Lexicon</source>
+        <translation>Лексикон</translation>
+    </message>
+    <message>
+        <source>A word list or a Hunspell .dic; no stimulus but the base is one of its words</source>
+        <translation>Список слов или .dic Hunspell; ни один стимул, кроме основы, не является его словом</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Об&amp;зор...</translation>
+    </message>
+    <message>
+        <source>Choose the lexicon</source>
+        <translation>Выбрать лексикон</translation>
+    </message>
+    <message>
+        <source>&amp;Lexicon:</source>
+        <translation>Л&amp;ексикон:</translation>
+    </message>
+    <message>
+        <source>No &amp;ambiguous TL stimuli (trial and trail)</source>
+        <translation>Без неоднозначных стимулов &amp;TL (trial и trail)</translation>
+    </message>
+    <message>
+        <source>No ambiguous TL stimuli</source>
+        <translation>Без неоднозначных стимулов TL</translation>
+    </message>
+    <message>
+        <source>Only bi&amp;grams of the lexicon&apos;s words</source>
+        <translation>Только &amp;биграммы из слов лексикона</translation>
+    </message>
+    <message>
+        <source>Only bigrams of the lexicon&apos;s words</source>
+        <translation>Только биграммы из слов лексикона</translation>
+    </message>
+    <message>
+        <source>Frequency column</source>
+        <translation>Столбец частоты</translation>
+    </message>
+    <message>
+        <source>A column of a CSV lexicon whose numbers weigh its words&apos; bigrams</source>
+        <translation>Столбец CSV-лексикона, числа которого взвешивают биграммы его слов</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency column:</source>
+        <translation>Столбец &amp;частоты:</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Списки</translation>
+    </message>
+    <message>
+        <source>A Latin square: as many lists as conditions, each item once in each list</source>
+        <translation>Латинский квадрат: столько списков, сколько условий, каждый пункт по разу в каждом списке</translation>
+    </message>
+    <message>
+        <source>Lis&amp;ts (Latin square):</source>
+        <translation>Списки (&amp;латинский квадрат):</translation>
+    </message>
+    <message>
+        <source>&amp;Random order within each list</source>
+        <translation>Случайный порядок в &amp;каждом списке</translation>
+    </message>
+    <message>
+        <source>Random order within each list</source>
+        <translation>Случайный порядок в каждом списке</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Начальное число</translation>
+    </message>
+    <message>
+        <source>The same seed and words make the same list</source>
+        <translation>Одно и то же начальное число и слова дают тот же список</translation>
+    </message>
+    <message>
+        <source>a new one</source>
+        <translation>новое</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Начальное число:</translation>
+    </message>
+    <message>
+        <source>&amp;Make List</source>
+        <translation>Сос&amp;тавить список</translation>
+    </message>
+    <message>
+        <source>Make the list</source>
+        <translation>Составить список</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход работы</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Stimuli</source>
+        <translation>Стимулы</translation>
+    </message>
+    <message>
+        <source>Every stimulus with its measures; a column&apos;s header sorts by it</source>
+        <translation>Каждый стимул с его мерами; заголовок столбца сортирует по нему</translation>
+    </message>
+    <message>
+        <source>Stim&amp;uli:</source>
+        <translation>Ст&amp;имулы:</translation>
+    </message>
+    <message>
+        <source>Methods paragraph</source>
+        <translation>Абзац о методике</translation>
+    </message>
+    <message>
+        <source>Metho&amp;ds paragraph:</source>
+        <translation>&amp;Абзац о методике:</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Methods</source>
+        <translation>Копировать &amp;методику</translation>
+    </message>
+    <message>
+        <source>Copy the methods paragraph</source>
+        <translation>Копировать абзац о методике</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>Фо&amp;рмат:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <source>Export the list</source>
+        <translation>Экспортировать список</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
+        <source>Open Words</source>
+        <translation>Открыть слова</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.txt *.csv)</source>
+        <translation>Списки слов (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The words cannot be read.
+%1</source>
+        <translation>Не удаётся прочитать слова.
+%1</translation>
+    </message>
+    <message>
+        <source>Words from %1</source>
+        <translation>Слова из %1</translation>
+    </message>
+    <message>
+        <source>Choose the Lexicon</source>
+        <translation>Выбор лексикона</translation>
+    </message>
+    <message>
+        <source>Word Lists and Hunspell Dictionaries (*.dic *.txt *.csv)</source>
+        <translation>Списки слов и словари Hunspell (*.dic *.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 4294967295.</source>
+        <translation>Начальное число — целое число от 0 до 4294967295.</translation>
+    </message>
+    <message>
+        <source>There are no words to make a list of: type or paste a word a line, or open a file of them.</source>
+        <translation>Нет слов для списка: введите или вставьте по слову в строке или откройте файл со словами.</translation>
+    </message>
+    <message>
+        <source>Making the list of %1 items...</source>
+        <translation>Составляется список из %1 пунктов...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Cancel the list</source>
+        <translation>Отменить список</translation>
+    </message>
+    <message>
+        <source>Making the list: %1 of %2 items made</source>
+        <translation>Составляется список: готово %1 из %2 пунктов</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the list.</source>
+        <translation>Для списка не хватает памяти.</translation>
+    </message>
+    <message>
+        <source>The lexicon cannot be read.
+%1</source>
+        <translation>Не удаётся прочитать лексикон.
+%1</translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was made, and the last one is kept.</source>
+        <translation>Отменено: список не составлен, предыдущий сохранён.</translation>
+    </message>
+    <message>
+        <source>Items: %1; stimuli: %2.</source>
+        <translation>Пунктов: %1; стимулов: %2.</translation>
+    </message>
+    <message>
+        <source>Not made: %1 (the problem column says why).</source>
+        <translation>Не составлено: %1 (причина в столбце problem).</translation>
+    </message>
+    <message>
+        <source>At other positions than asked: %1.</source>
+        <translation>В других позициях, чем задано: %1.</translation>
+    </message>
+    <message>
+        <source>The %1 items are not a multiple of the %2 lists, so the conditions are not equally often in each.</source>
+        <translation>%1 пунктов не кратно %2 спискам, поэтому условия встречаются в них не одинаково часто.</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Экспорт: %1</translation>
+    </message>
+    <message>
+        <source>The list cannot be written.
+%1</source>
+        <translation>Не удаётся записать список.
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Записано: %1</translation>
+    </message>
+    <message>
+        <source>The methods paragraph is on the clipboard.</source>
+        <translation>Абзац о методике скопирован в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>the text typed</source>
+        <translation>введённый текст</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1901,14 @@ Turn on Letters of All Alphabets and scramble again?</source>
 %1</source>
         <translation>Не удаётся прочитать список слов.
 %1</translation>
+    </message>
+    <message>
+        <source>Stimulus List...</source>
+        <translation>Список стимулов...</translation>
+    </message>
+    <message>
+        <source>Stimuli for reading research from a list of words: transposed and substituted letters, measures, lists and files for experiments</source>
+        <translation>Стимулы для исследований чтения из списка слов: переставленные и заменённые буквы, меры, списки и файлы для экспериментов</translation>
     </message>
 </context>
 <context>

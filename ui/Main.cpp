@@ -367,6 +367,7 @@ void TFormMain::createMenus()
     lettersOfAllAlphabets->setToolTip(lettersTip);
     Options1->setToolTipsVisible(true);
     createScrambleOptionItems();
+    createStimulusItem();
     createViewMenu();
     Help1 = new QMenu(this);
     setPlainCaption(Help1->menuAction(), tr("Help"));

@@ -47,6 +47,7 @@ class StatusLine;
 class TPrinterMemo;
 class WorksheetDialog;
 class PresetsDialog;
+class StimulusDialog;
 class WordList;
 namespace engine {
 class ScrambleRun;
@@ -274,6 +275,10 @@ public:
     std::function<void(PresetsDialog &)> runPresetsDialog; // tests put a scripted one in
     void Presets1Click();
     void SaveAnswerKey1Click();
+    // Stimulus lists for reading research (Options > Stimulus List..., ui/MainStimuli.cpp).
+    QAction *StimulusList1 = nullptr;
+    std::function<void(StimulusDialog &)> runStimulusDialog; // tests put a scripted one in
+    void StimulusList1Click();
 
     // Each pane's text against the installed fonts (ui/MainScripts.cpp).
     ScriptWatch *scriptWatchIn = nullptr;
@@ -338,6 +343,7 @@ private:
     // What finds the last run's changed words: the same run again, from its seed.
     ChangedWordMarks::Finder changedWordsFinder() const;
     void createWorksheetItem();
+    void createStimulusItem();
     std::uint32_t worksheetSeed() const;
     void connectHandlers();
     QAction *addItem(QMenu *menu, const QString &text, void (TFormMain::*handler)() = nullptr);

@@ -158,7 +158,7 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     wordListPath = new QLineEdit(listBox);
     wordListPath->setReadOnly(true);
     wordListPath->setPlaceholderText(tr("No word list"));
-    chooseWordList = new QPushButton(tr("Word &List..."), listBox);
+    chooseWordList = new QPushButton(tr("Word Lis&t..."), listBox);
     clearWordList = new QPushButton(tr("Cl&ear"), listBox);
     listLayout->addWidget(wordListPath, 1);
     listLayout->addWidget(chooseWordList);

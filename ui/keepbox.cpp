@@ -28,7 +28,7 @@ constexpr KindItem kindItems[] = {
     {KeepKind::urls, QT_TRANSLATE_NOOP("KeepBox", "Web &addresses")},
     {KeepKind::emails, QT_TRANSLATE_NOOP("KeepBox", "E-&mail addresses")},
     {KeepKind::handles, QT_TRANSLATE_NOOP("KeepBox", "Han&dles (@name)")},
-    {KeepKind::hashtags, QT_TRANSLATE_NOOP("KeepBox", "Hash&tags (#tag)")},
+    {KeepKind::hashtags, QT_TRANSLATE_NOOP("KeepBox", "Hashta&gs (#tag)")},
     {KeepKind::code, QT_TRANSLATE_NOOP("KeepBox", "C&ode in backticks")},
     {KeepKind::placeholders, QT_TRANSLATE_NOOP("KeepBox", "&Placeholders ({name}, %s)")},
 };

@@ -273,6 +273,10 @@ DatasetCounts &DatasetCounts::operator+=(const DatasetCounts &other)
     strings += other.strings;
     words += other.words;
     wordsChanged += other.wordsChanged;
+    if (seen && other.seen)
+        seen->merge(*other.seen);
+    else if (other.seen)
+        seen = other.seen;
     return *this;
 }
 

@@ -6,12 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "core/dataset/recordformat.h"
 #include "core/engine/recipe.h"
+#include "core/engine/runnotice.h"
 #include "core/engine/scramblerun.h"
 
 namespace quiffle::dataset {
@@ -41,6 +43,8 @@ struct DatasetCounts
     std::uint64_t strings = 0;        // scrambled, every variant counted
     std::uint64_t words = 0;          // when counted
     std::uint64_t wordsChanged = 0;
+    // The strings scrambled, and what they came out as: why a run changed nothing.
+    std::optional<engine::NoticeWatch> seen;
 
     DatasetCounts &operator+=(const DatasetCounts &other);
 };

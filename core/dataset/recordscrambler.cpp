@@ -86,6 +86,14 @@ void RecordScrambler::variant(std::string_view bytes, const Piece &piece, std::u
         if (run_.countWords)
             countWords(target.text, scrambled, run_.recipe.letters, batch.counts);
         ++batch.counts.strings;
+        std::optional<engine::NoticeWatch> &seen = batch.counts.seen;
+        if (!seen)
+            seen.emplace(run_.recipe);
+        if (scrambled != target.text)
+            seen->sawChange();
+        seen->sawInput(target.text);
+        seen->sawOutput(scrambled);
+        seen->endText();
         if (scrambled == target.text)
             out += bytes.substr(target.begin, target.end - target.begin);
         else

@@ -66,6 +66,16 @@ void NoticeWatch::sawOutput(std::string_view bytes)
     pending_.erase(0, n);
 }
 
+void NoticeWatch::merge(const NoticeWatch &later)
+{
+    sawText_ = sawText_ || later.sawText_;
+    changed_ = changed_ || later.changed_;
+    longest_ = std::max(longest_, later.longest_);
+    longestAscii_ = std::max(longestAscii_, later.longestAscii_);
+    if (script_.empty())
+        script_ = later.script_;
+}
+
 // Letters are found a code point at a time; a character cut by the end of a piece
 // counts as a non-letter, which can only shorten a word the notice measures.
 void NoticeWatch::scanLetters(std::string_view bytes)

@@ -41,6 +41,17 @@ public:
     // letters beyond ASCII.
     void sawChange() { changed_ = true; }
     void sawOutput(std::string_view bytes);
+    // The text seen so far ends: a word does not go on into the next one (the
+    // strings of a dataset, each scrambled on its own).
+    void endText()
+    {
+        run_ = 0;
+        asciiRun_ = 0;
+    }
+    // Takes in what `later` saw of the texts after those this one saw (the batches
+    // of a run on several threads, in input order). Both have seen all the output
+    // of the input they saw.
+    void merge(const NoticeWatch &later);
 
     // Nothing when the run changed what it could.
     std::optional<RunNotice> notice() const;

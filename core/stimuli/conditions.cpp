@@ -174,23 +174,44 @@ std::optional<Position> positionNamed(std::string_view text)
     return Position{Position::Kind::letter, letter};
 }
 
-std::string requestProblem(const Request &request)
+RequestFault requestFault(const Request &request)
 {
     if (request.conditions.empty())
-        return "no condition is asked for";
+        return RequestFault::noCondition;
     if (request.lexicon.empty()) {
         if (request.noAmbiguous)
-            return "--no-ambiguous needs a --lexicon";
+            return RequestFault::ambiguityWithoutLexicon;
         if (request.legalBigrams)
-            return "--legal-bigrams needs a --lexicon";
+            return RequestFault::bigramsWithoutLexicon;
         if (!request.frequencyColumn.empty())
-            return "--frequency needs a --lexicon";
+            return RequestFault::frequencyWithoutLexicon;
     }
     if (request.lists != 0 && static_cast<std::size_t>(request.lists) != request.conditions.size())
+        return RequestFault::listsNotConditions;
+    if (request.orderBySeed && request.lists == 0)
+        return RequestFault::orderWithoutLists;
+    return RequestFault::none;
+}
+
+std::string requestProblem(const Request &request)
+{
+    switch (requestFault(request)) {
+    case RequestFault::none:
+        break;
+    case RequestFault::noCondition:
+        return "no condition is asked for";
+    case RequestFault::ambiguityWithoutLexicon:
+        return "--no-ambiguous needs a --lexicon";
+    case RequestFault::bigramsWithoutLexicon:
+        return "--legal-bigrams needs a --lexicon";
+    case RequestFault::frequencyWithoutLexicon:
+        return "--frequency needs a --lexicon";
+    case RequestFault::listsNotConditions:
         return "--lists=" + std::to_string(request.lists) + " needs as many conditions, and " +
                std::to_string(request.conditions.size()) + " are asked for";
-    if (request.orderBySeed && request.lists == 0)
+    case RequestFault::orderWithoutLists:
         return "--order=seed shuffles the trials of each list and needs --lists";
+    }
     return {};
 }
 

@@ -93,8 +93,19 @@ struct Request
 // The default conditions: base, TL, SL.
 std::vector<Condition> defaultConditions();
 
-// What cannot go together in a request (a constraint without a lexicon, a Latin
-// square over another number of lists than conditions); empty when it can be made.
+// What cannot go together in a request: each face says it in its own words.
+enum class RequestFault : std::uint8_t {
+    none,
+    noCondition,
+    ambiguityWithoutLexicon, // --no-ambiguous
+    bigramsWithoutLexicon,   // --legal-bigrams
+    frequencyWithoutLexicon, // --frequency
+    listsNotConditions,      // a Latin square over another number of lists than conditions
+    orderWithoutLists,       // --order=seed
+};
+RequestFault requestFault(const Request &request);
+
+// The fault as the command says it; empty when the request can be made.
 std::string requestProblem(const Request &request);
 
 } // namespace quiffle::stimuli

@@ -199,12 +199,25 @@ std::string_view formatName(Format format)
     return "long";
 }
 
-std::string formatProblem(const Request &request, Format format)
+FormatFault formatFault(const Request &request, Format format)
 {
     if (format == Format::pcibex && request.lists == 0)
-        return "--format=pcibex needs --lists: its Group column is the list";
+        return FormatFault::groupsNeedLists;
     if (format == Format::wide && request.lists != 0)
+        return FormatFault::wideWithLists;
+    return FormatFault::none;
+}
+
+std::string formatProblem(const Request &request, Format format)
+{
+    switch (formatFault(request, format)) {
+    case FormatFault::none:
+        break;
+    case FormatFault::groupsNeedLists:
+        return "--format=pcibex needs --lists: its Group column is the list";
+    case FormatFault::wideWithLists:
         return "--format=wide has a row per item and no room for --lists";
+    }
     return {};
 }
 

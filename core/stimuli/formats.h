@@ -2,6 +2,7 @@
 // that table as CSV, JSON or XLSX.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +36,14 @@ struct Table
 // first; gorilla: its display column first. jspsych is long.
 Table tableFor(const StimulusSet &set, Format format);
 
-// A format that needs what the request lacks (PCIbex's Group needs lists; the wide
-// layout has no room for them); empty when it can be written.
+// A format that needs what the request lacks: each face says it in its own words.
+enum class FormatFault : std::uint8_t {
+    none,
+    groupsNeedLists, // PCIbex's Group column is the list
+    wideWithLists,   // the wide layout has no room for lists
+};
+FormatFault formatFault(const Request &request, Format format);
+// The fault as the command says it; empty when the format can be written.
 std::string formatProblem(const Request &request, Format format);
 
 std::string csvText(const Table &table);

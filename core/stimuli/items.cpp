@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/stimuli/csvtable.h"
+#include "core/text/englishtexts.h"
 #include "core/text/utf8.h"
 
 namespace quiffle::stimuli {
@@ -41,13 +42,14 @@ ItemsResult csvItems(std::string_view text, std::string_view shownName)
 {
     engine::Result<std::vector<CsvRow>> rows = parseCsv(text);
     if (!rows)
-        return ItemsResult::failed("cannot read " + std::string(shownName) + ": " + rows.message());
+        return ItemsResult::failed(
+            texts::withParts(texts::cannotReadInput, {shownName, rows.message()}));
     if (rows->empty())
         return ItemTable{};
     const CsvRow &header = rows->front();
     const auto word = std::find(header.begin(), header.end(), "word");
     if (word == header.end())
-        return ItemsResult::failed(std::string(shownName) + " has no 'word' column");
+        return ItemsResult::failed(texts::withParts(texts::inputHasNoColumn, {shownName, "word"}));
     const auto wordAt = static_cast<std::size_t>(word - header.begin());
     ItemTable table;
     for (std::size_t c = 0; c < header.size(); ++c)
@@ -56,9 +58,10 @@ ItemsResult csvItems(std::string_view text, std::string_view shownName)
     for (std::size_t r = 1; r < rows->size(); ++r) {
         CsvRow &row = (*rows)[r];
         if (row.size() != header.size())
-            return ItemsResult::failed(std::string(shownName) + " line " + std::to_string(r + 1) +
-                                       ": " + std::to_string(row.size()) + " fields where the " +
-                                       "header has " + std::to_string(header.size()));
+            return ItemsResult::failed(
+                texts::withParts(texts::inputFieldCount,
+                                 {shownName, std::to_string(r + 1), std::to_string(row.size()),
+                                  std::to_string(header.size())}));
         Item item{std::string(trimmed(row[wordAt])), {}};
         if (item.word.empty())
             continue;
@@ -85,10 +88,10 @@ bool isCsvName(std::string_view path)
 engine::Result<ItemTable> readItems(std::string_view text, bool csv, std::string_view shownName)
 {
     if (text.find('\0') != std::string_view::npos || !isValidUtf8(text))
-        return ItemsResult::failed(std::string(shownName) + " is not UTF-8 text");
+        return ItemsResult::failed(texts::withParts(texts::inputNotUtf8, {shownName}));
     ItemsResult table = csv ? csvItems(text, shownName) : plainItems(text);
     if (table && table->items.empty())
-        return ItemsResult::failed(std::string(shownName) + " holds no words");
+        return ItemsResult::failed(texts::withParts(texts::inputHoldsNoWords, {shownName}));
     return table;
 }
 

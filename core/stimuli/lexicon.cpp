@@ -8,6 +8,7 @@
 #include "core/scramble/unicodeletters.h"
 #include "core/stimuli/csvtable.h"
 #include "core/stimuli/listfiles.h"
+#include "core/text/englishtexts.h"
 
 namespace quiffle::stimuli {
 
@@ -41,7 +42,7 @@ std::string checkFile(const std::string &path, std::string &bytes)
     if (!read)
         return read.message();
     if (read->find('\0') != std::string::npos)
-        return "cannot read '" + path + "': it is not a text file";
+        return texts::withParts(texts::cannotReadBecause, {path, texts::notATextFile});
     bytes = std::move(*read);
     return {};
 }
@@ -176,16 +177,20 @@ LexiconResult Lexicon::load(const std::string &path, LetterRule rule,
     if (csv) {
         engine::Result<std::vector<CsvRow>> rows = parseCsv(bytes);
         if (!rows)
-            return LexiconResult::failed("cannot read '" + path + "': " + rows.message());
+            return LexiconResult::failed(
+                texts::withParts(texts::cannotReadBecause, {path, rows.message()}));
         if (rows->empty())
-            return LexiconResult::failed("'" + path + "' holds no words");
+            return LexiconResult::failed(
+                texts::withParts(texts::inputHoldsNoWords, {"'" + path + "'"}));
         const std::ptrdiff_t word = columnNamed(rows->front(), "word");
         const std::ptrdiff_t weight =
             frequencyColumn.empty() ? -1 : columnNamed(rows->front(), frequencyColumn);
         if (word < 0)
-            return LexiconResult::failed("'" + path + "' has no 'word' column");
+            return LexiconResult::failed(
+                texts::withParts(texts::inputHasNoColumn, {"'" + path + "'", "word"}));
         if (!frequencyColumn.empty() && weight < 0)
-            return LexiconResult::failed("'" + path + "' has no '" + frequencyColumn + "' column");
+            return LexiconResult::failed(
+                texts::withParts(texts::inputHasNoColumn, {"'" + path + "'", frequencyColumn}));
         for (std::size_t r = 1; r < rows->size(); ++r) {
             const CsvRow &row = (*rows)[r];
             if (row.size() <= static_cast<std::size_t>(std::max(word, weight)))
@@ -204,11 +209,23 @@ LexiconResult Lexicon::load(const std::string &path, LetterRule rule,
             return LexiconResult::failed(why);
         for (const std::string_view w : list.words())
             lexicon->addWord(w, 1);
+        if (endsWith(path, ".dic")) {
+            engine::Result<std::unique_ptr<AffixedForms>> affixes = AffixedForms::beside(path);
+            if (!affixes)
+                return LexiconResult::failed(affixes.message());
+            lexicon->affixes_ = std::move(*affixes);
+        }
     }
     if (lexicon->size() == 0)
-        return LexiconResult::failed("'" + path + "' holds no words");
+        return LexiconResult::failed(
+            texts::withParts(texts::inputHoldsNoWords, {"'" + path + "'"}));
     lexicon->index();
     return std::shared_ptr<const Lexicon>(std::move(lexicon));
+}
+
+bool Lexicon::contains(std::string_view word) const
+{
+    return words_->contains(word) || (affixes_ && affixes_->spells(word));
 }
 
 double Lexicon::bigramWeight(std::uint32_t first, std::uint32_t second) const

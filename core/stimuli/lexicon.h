@@ -1,8 +1,10 @@
 // The lexicon a list is checked against and measured on: a word list (a word a
-// line), a Hunspell dictionary (.dic, read by the scrambler's word-list reader) or a
-// CSV with a `word` column and, optionally, a frequency column. Words are compared
-// without case, letter by letter (a byte under the ASCII rule, a grapheme cluster
-// under the rule of every alphabet).
+// line), a Hunspell dictionary (.dic, read by the scrambler's word-list reader; with
+// the .aff beside it, a stimulus is also a word where an affixed form of a listed
+// word spells it, while the measures count the listed words) or a CSV with a `word`
+// column and, optionally, a frequency column. Words are compared without case,
+// letter by letter (a byte under the ASCII rule, a grapheme cluster under the rule
+// of every alphabet).
 #pragma once
 
 #include <cstddef>
@@ -17,6 +19,7 @@
 #include "core/engine/result.h"
 #include "core/scramble/letterrule.h"
 #include "core/scramble/wordlist.h"
+#include "core/stimuli/affixedforms.h"
 #include "core/stimuli/editdistance.h"
 
 namespace quiffle::stimuli {
@@ -36,7 +39,10 @@ public:
     const std::string &name() const { return name_; }
     std::size_t size() const { return words_->size(); }
     const std::shared_ptr<WordList> &wordList() const { return words_; }
-    bool contains(std::string_view word) const { return words_->contains(word); }
+    // A listed word, or one the dictionary's affixes make of a listed word.
+    bool contains(std::string_view word) const;
+    // The .aff whose forms count as words too; none for other lexicons.
+    const AffixedForms *affixes() const { return affixes_.get(); }
 
     // The letters of `text` folded, as numbers; a letter no lexicon word holds has
     // the number alphabet().
@@ -63,6 +69,7 @@ private:
     LetterRule rule_;
     std::string name_;
     std::shared_ptr<WordList> words_;
+    std::unique_ptr<AffixedForms> affixes_;
     std::unordered_map<std::string, std::uint32_t> letterNumbers_;
     std::size_t alphabet_ = 0;
     // The words of each length, their letters one after another.

@@ -8,6 +8,7 @@
 
 #include "core/files/filereader.h"
 #include "core/files/filewriter.h"
+#include "core/text/englishtexts.h"
 
 namespace quiffle::stimuli {
 
@@ -48,14 +49,15 @@ engine::Result<std::string> readListFile(const std::string &path)
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error) &&
         std::filesystem::file_size(path, error) > largestListBytes && !error)
-        return BytesResult::failed("'" + path + "' is larger than " +
-                                   std::to_string(largestListBytes >> 20) + " MiB");
+        return BytesResult::failed(
+            texts::withParts(texts::inputTooLarge, {path, std::to_string(largestListBytes >> 20)}));
     FileRead read = readWholeFile(path);
     if (!read.error.ok())
-        return BytesResult::failed("cannot read '" + path + "': " + read.error.reason);
+        return BytesResult::failed(
+            texts::withParts(texts::cannotReadBecause, {path, read.error.reason}));
     if (read.bytes.size() > largestListBytes)
-        return BytesResult::failed("'" + path + "' is larger than " +
-                                   std::to_string(largestListBytes >> 20) + " MiB");
+        return BytesResult::failed(
+            texts::withParts(texts::inputTooLarge, {path, std::to_string(largestListBytes >> 20)}));
     return std::move(read.bytes);
 }
 
@@ -63,9 +65,9 @@ namespace {
 
 std::string failure(const std::string &path, const FileError &error)
 {
-    const std::string what =
-        error.kind == FileErrorKind::CannotWrite ? "cannot write '" : "cannot create '";
-    return what + path + "': " + error.reason;
+    return texts::withParts(error.kind == FileErrorKind::CannotWrite ? texts::cannotWriteNamed
+                                                                     : texts::cannotCreateNamed,
+                            {path, error.reason});
 }
 
 } // namespace

@@ -98,8 +98,11 @@ std::string constraints(const StimulusSet &set)
     if (r.legalBigrams)
         parts.emplace_back("every bigram of every stimulus occurs in some word of the lexicon");
     return " The lexicon was " + set.lexicon->name() + " (" +
-           count(set.lexicon->size(), "word", "different words") + ", compared without case); " +
-           listed(parts) +
+           count(set.lexicon->size(), "word", "different words") +
+           (set.lexicon->affixes() ? " and the forms that " + set.lexicon->affixes()->name() +
+                                         " makes of them with their affixes"
+                                   : std::string()) +
+           ", compared without case); " + listed(parts) +
            ". Where a pair of inner letters could not meet this at the asked position, the next "
            "positions outward were tried (one letter later, one earlier, two later and so on)" +
            (hasControl(r) ? ", and a position was taken only where both the transposition and "

@@ -18,7 +18,8 @@ namespace quiffle::stimuli {
 namespace {
 
 // Each thread takes the next few items until none are left.
-template <class Work> void forEachItem(std::size_t count, unsigned threads, Work &&work)
+template <class Work>
+void forEachItem(std::size_t count, unsigned threads, MakingWatch *watch, Work &&work)
 {
     if (threads == 0)
         threads = std::max(1u, std::thread::hardware_concurrency());
@@ -34,8 +35,15 @@ template <class Work> void forEachItem(std::size_t count, unsigned threads, Work
         try {
             auto state = work.start(thread);
             for (std::size_t from; (from = next.fetch_add(batch)) < count;)
-                for (std::size_t i = from; i < std::min(count, from + batch); ++i)
+                for (std::size_t i = from; i < std::min(count, from + batch); ++i) {
+                    if (watch && watch->stop.load(std::memory_order_relaxed)) {
+                        next = count;
+                        return;
+                    }
                     work.item(state, i);
+                    if (watch)
+                        watch->itemsDone.fetch_add(1, std::memory_order_relaxed);
+                }
         } catch (...) {
             const std::lock_guard<std::mutex> lock(failed);
             failure = failure ? failure : std::current_exception();
@@ -147,11 +155,12 @@ std::size_t StimulusSet::moved() const
 }
 
 StimulusSet makeStimulusSet(const Request &request, ItemTable items,
-                            std::shared_ptr<const Lexicon> lexicon, unsigned threads)
+                            std::shared_ptr<const Lexicon> lexicon, unsigned threads,
+                            MakingWatch *watch)
 {
     StimulusSet set{request, std::move(items), std::move(lexicon), {}};
     set.stimuli.resize(set.items.items.size());
-    forEachItem(set.items.items.size(), threads, Making{set.request, set.lexicon, set});
+    forEachItem(set.items.items.size(), threads, watch, Making{set.request, set.lexicon, set});
     return set;
 }
 

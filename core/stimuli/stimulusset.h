@@ -2,6 +2,7 @@
 // measures, made on every core, and the trials the lists arrange them in.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -25,9 +26,19 @@ struct StimulusSet
     std::size_t moved() const;
 };
 
+// What a face that waits for a set may watch and ask from another thread: the items
+// made so far, and a stop that ends the making at the next item (the set is then
+// incomplete and is of no use).
+struct MakingWatch
+{
+    std::atomic<std::size_t> itemsDone{0};
+    std::atomic<bool> stop{false};
+};
+
 // `threads` 0: one a core. The result is the same for every number of threads.
 StimulusSet makeStimulusSet(const Request &request, ItemTable items,
-                            std::shared_ptr<const Lexicon> lexicon, unsigned threads = 0);
+                            std::shared_ptr<const Lexicon> lexicon, unsigned threads = 0,
+                            MakingWatch *watch = nullptr);
 
 // One trial of a list: an item in a condition.
 struct Trial

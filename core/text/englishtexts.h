@@ -193,6 +193,28 @@ inline constexpr const char *cannotKeepCopy =
     QUIFFLE_TRANSLATE_NOOP("CoreText", "cannot keep a copy of the old text: %1");
 inline constexpr const char *cannotFollowLink =
     QUIFFLE_TRANSLATE_NOOP("CoreText", "cannot follow the symbolic link: %1");
+// Why a stimulus list's words or lexicon cannot be used, and why its file cannot be
+// written; %1 is the input as its message names it ('a path' in quotes).
+inline constexpr const char *stimulusLexiconProblem =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "lexicon: %1");
+inline constexpr const char *cannotReadInput =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "cannot read %1: %2");
+inline constexpr const char *notATextFile =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "it is not a text file");
+inline constexpr const char *inputNotUtf8 =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "%1 is not UTF-8 text");
+inline constexpr const char *inputHoldsNoWords =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "%1 holds no words");
+inline constexpr const char *inputHasNoColumn =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "%1 has no '%2' column");
+inline constexpr const char *inputFieldCount =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "%1 line %2: %3 fields where the header has %4");
+inline constexpr const char *inputTooLarge =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "'%1' is larger than %2 MiB");
+inline constexpr const char *cannotWriteNamed =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "cannot write '%1': %2");
+inline constexpr const char *cannotCreateNamed =
+    QUIFFLE_TRANSLATE_NOOP("CoreText", "cannot create '%1': %2");
 // The font descriptor reader's composed complaints.
 inline constexpr const char *onLine = QUIFFLE_TRANSLATE_NOOP("CoreText", "%1 on line %2");
 inline constexpr const char *errorReading =
@@ -253,16 +275,20 @@ inline constexpr std::array wholeTexts{
     invalidPropertyPath,
     emptyPattern,
     patternOverLines,
+    notATextFile,
 };
 
 // Every composed text above, the most particular of each kind first: the window
 // takes a text apart by the first pattern it matches.
 inline constexpr std::array patterns{
-    versionRelease,  wordListProblem,      keepWordsProblem,  wordListEncoding,
-    wordListNotUtf8, wordListTooLarge,     cannotReadBecause, cannotReadNamed,
-    cannotOpenNamed, cannotKeepCopy,       cannotFollowLink,  onLine,
-    errorReading,    ancestorNotFound,     classNotFound,     propertyMissing,
-    componentExists, invalidComponentName, quotedExpected,    expected,
+    versionRelease,         wordListProblem,      keepWordsProblem,  wordListEncoding,
+    wordListNotUtf8,        wordListTooLarge,     cannotReadBecause, cannotReadNamed,
+    cannotOpenNamed,        cannotKeepCopy,       cannotFollowLink,  onLine,
+    errorReading,           ancestorNotFound,     classNotFound,     propertyMissing,
+    componentExists,        invalidComponentName, quotedExpected,    expected,
+    stimulusLexiconProblem, cannotReadInput,      inputNotUtf8,      inputHoldsNoWords,
+    inputHasNoColumn,       inputFieldCount,      inputTooLarge,     cannotWriteNamed,
+    cannotCreateNamed,
 };
 
 // The pattern with its parts put in for %1, %2 ..., in one pass, so that a part

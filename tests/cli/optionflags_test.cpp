@@ -287,7 +287,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "house mouse\n",
                    "no word changed: no word has room for a swap with 2 letters between (it "
                    "needs 6 letters)"},
-        NoticeCase{"empty_input", {}, "", ""}),
+        NoticeCase{"empty_input", {}, "", ""},
+        NoticeCase{"russian_records_under_the_default_rule",
+                   {"--format=jsonl", "--field=p", "--jobs=2"},
+                   "{\"p\":\"\u041f\u0440\u0438\u0432\u0435\u0442\"}\n{\"p\":"
+                   "\"\u0434\u0435\u043b\u0430\"}\n",
+                   "no word changed: the text's letters are Cyrillic; --letters=unicode "
+                   "scrambles them"},
+        NoticeCase{"short_words_in_csv_cells",
+                   {"--format=csv", "--column=text"},
+                   "text\nthe\ncat\n",
+                   "no word changed: no word has 4 letters or more"}),
     quiffle::testing::rowName);
 
 } // namespace

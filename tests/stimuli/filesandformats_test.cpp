@@ -168,4 +168,33 @@ TEST(Lexicon, AHunspellDictionaryIsReadWithoutItsFlags)
               std::string::npos);
 }
 
+TEST(Lexicon, TheFormsOfTheAffixFileBesideADictionaryAreWordsToo)
+{
+    Inputs in;
+    clitest::writeFile(in.path("tiny.dic"), "2\ntrail/S\ncasino\n");
+    const std::vector<std::string> args{"-s",
+                                        "1",
+                                        "-c",
+                                        "TL",
+                                        "--position=3",
+                                        "--lexicon=" + in.path("tiny.dic"),
+                                        "--methods=" + in.path("m")};
+    // Without its affixes, "trails" is no word of the lexicon.
+    Result r = runStimuli(args, "trials\n");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find(",trails,"), std::string::npos) << r.out;
+
+    clitest::writeFile(in.path("tiny.aff"), "SET UTF-8\nSFX S Y 1\nSFX S 0 s .\n");
+    r = runStimuli(args, "trials\n");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find(",trilas,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("4-5"), std::string::npos) << r.out;
+    EXPECT_NE(
+        clitest::readFile(in.path("m"))
+            .find("tiny.dic (2 different words and the forms that tiny.aff makes of them with "
+                  "their affixes, compared without case)"),
+        std::string::npos)
+        << clitest::readFile(in.path("m"));
+}
+
 } // namespace

@@ -104,6 +104,8 @@ TEST_P(FileErrors, ExitOneAndLeaveTheOutputAsItWas)
     Inputs in;
     const std::string folder = in.dir.path().string();
     clitest::writeFile(in.path("binary.dic"), std::string("1\nab\0cd\n", 8));
+    clitest::writeFile(in.path("flags.dic"), "1\ntrail/S\n");
+    clitest::writeFile(in.path("flags.aff"), std::string("SET UTF-8\n\0SFX", 14));
     clitest::writeFile(in.path("nowords.csv"), "item,freq\n1,2\n");
     clitest::writeFile(in.path("empty.txt"), "\n \n");
     clitest::writeFile(in.path("out.csv"), "the old list\n");
@@ -130,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileRow{"BinaryLexicon",
                 {"--lexicon=@/binary.dic", "@/words.txt"},
                 "lexicon: cannot read '@/binary.dic': it is not a text file"},
+        FileRow{"BinaryAffixesBesideTheLexicon",
+                {"--lexicon=@/flags.dic", "@/words.txt"},
+                "lexicon: cannot read '@/flags.aff': it is not a text file"},
         FileRow{"FrequencyOfAPlainLexicon",
                 {"--lexicon=@/lexicon.txt", "--frequency=f", "@/words.txt"},
                 "lexicon: --frequency names a column of a CSV lexicon, and '@/lexicon.txt' is "

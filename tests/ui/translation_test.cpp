@@ -4,6 +4,7 @@
 #include <set>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 #include "platform/dialogs.h"
@@ -24,6 +26,9 @@
 #include "ui/OptionsDialog.h"
 #include "ui/bannerstrip.h"
 #include "ui/panels.h"
+#include "ui/presetsdialog.h"
+#include "ui/stimulusdialog.h"
+#include "ui/worksheetdialog.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;
@@ -183,6 +188,32 @@ TEST_F(TranslatedWindowTest, EveryTextTheWindowsShowGoesThroughTranslation)
     EXPECT_EQ(unmarked(shown), std::vector<std::string>{});
 }
 
+// The Stimulus List window: every text but the conditions' names (the vocabulary
+// quiffle-stimuli reads, the same in every language) and the words typed.
+TEST_F(TranslatedWindowTest, EveryTextOfTheStimulusListWindowGoesThroughTranslation)
+{
+    build(std::make_unique<Translations>(QStringLiteral(QUIFFLE_PSEUDO_QM)));
+    StimulusDialog window(nullptr, dialogs, LetterRule::ascii, QString());
+    std::set<const QWidget *> skip{window.words, window.methods, window.seed, window.lexicon,
+                                   window.frequency};
+    std::vector<Shown> shown;
+    for (QCheckBox *c : window.conditionBoxes) {
+        skip.insert(c);
+        shown.push_back({nameOf(c), c->accessibleName()});
+    }
+    for (const Shown &s : textsOf(&window, skip))
+        shown.push_back(s);
+    for (const QLineEdit *edit : {window.seed, window.lexicon, window.frequency})
+        for (const QString &t : {edit->accessibleName(), edit->placeholderText()})
+            shown.push_back({nameOf(edit), t});
+    shown.push_back({QStringLiteral("words"), window.words->accessibleName()});
+    shown.push_back({QStringLiteral("words"), window.words->placeholderText()});
+    EXPECT_GT(
+        std::count_if(shown.begin(), shown.end(), [](const Shown &s) { return !s.text.isEmpty(); }),
+        60);
+    EXPECT_EQ(unmarked(shown), std::vector<std::string>{});
+}
+
 namespace {
 
 struct LocaleCase
@@ -261,9 +292,68 @@ TEST_P(AccessKeysInEveryLanguageTest, MenuItemsKeepUniqueAccessKeys)
         expectUniqueKeys(menu->actions(), GetParam());
 }
 
+namespace {
+
+// The access key of each control of a dialog, as Alt and the letter reaches it: a
+// button's or a group's own, and a label's that hands the focus to its buddy.
+std::vector<std::pair<int, QString>> accessKeysOf(const QWidget *dialog)
+{
+    std::vector<std::pair<int, QString>> keys;
+    const auto add = [&keys](const QString &text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            keys.emplace_back(key[0].toCombined(), text);
+    };
+    for (const QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+        add(b->text());
+    for (const QLabel *l : dialog->findChildren<QLabel *>())
+        if (l->buddy())
+            add(l->text());
+    for (const QGroupBox *g : dialog->findChildren<QGroupBox *>())
+        if (g->isCheckable())
+            add(g->title());
+    return keys;
+}
+
+// No two controls of a dialog share an access key: Alt and the letter would reach
+// only the first.
+void expectUniqueDialogKeys(const QWidget *dialog, const QString &language)
+{
+    std::map<int, QString> seen;
+    for (const auto &[key, text] : accessKeysOf(dialog)) {
+        const auto [at, added] = seen.emplace(key, text);
+        EXPECT_TRUE(added) << language.toStdString() << ", " << nameOf(dialog).toStdString()
+                           << ": \"" << text.toStdString() << "\" and \""
+                           << at->second.toStdString() << "\"";
+    }
+}
+
+} // namespace
+
+TEST_P(AccessKeysInEveryLanguageTest, DialogControlsKeepUniqueAccessKeys)
+{
+    std::unique_ptr<Translations> translations;
+    if (!GetParam().isEmpty())
+        translations = std::make_unique<Translations>(QLocale(GetParam()));
+    build(std::move(translations));
+    const QString language = GetParam().isEmpty() ? QStringLiteral("English") : GetParam();
+
+    OptionsDialog options(form.get(), dialogs, ScrambleOptions{}, std::nullopt, std::nullopt);
+    expectUniqueDialogKeys(&options, language);
+    PresetsDialog presets(form.get(), dialogs, engine::Recipe{}, {},
+                          [](const std::vector<engine::Preset> &) { return Result<>{}; });
+    expectUniqueDialogKeys(&presets, language);
+    WorksheetDialog worksheet(form.get(), dialogs, printer, "A story of some words.",
+                              engine::Recipe{}, 1, nullptr, QString());
+    expectUniqueDialogKeys(&worksheet, language);
+    StimulusDialog stimuli(form.get(), dialogs, LetterRule::ascii, QString());
+    expectUniqueDialogKeys(&stimuli, language);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, AccessKeysInEveryLanguageTest,
-                         ::testing::Values(QStringLiteral("de"), QStringLiteral("es"),
+                         ::testing::Values(QString(), QStringLiteral("de"), QStringLiteral("es"),
                                            QStringLiteral("fr"), QStringLiteral("ru")),
                          [](const ::testing::TestParamInfo<QString> &info) {
-                             return info.param.toStdString();
+                             return info.param.isEmpty() ? std::string("en")
+                                                         : info.param.toStdString();
                          });

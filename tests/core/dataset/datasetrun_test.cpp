@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,6 +145,56 @@ TEST(BadRecords, TheFirstInInputOrderStopsTheRun)
         EXPECT_EQ(result.counts.records, 151u);
     }
 }
+
+struct NoticeRow
+{
+    const char *name;
+    std::vector<std::string> prompts; // a record each
+    std::optional<engine::RunNotice::Kind> said;
+};
+
+class DatasetNotice : public ::testing::TestWithParam<NoticeRow>
+{
+};
+
+// What a run that changed nothing (or left another alphabet) says is the same in one
+// batch and in batches of a record each on four threads; the strings are separate
+// texts, so words cut between them are no longer word.
+TEST_P(DatasetNotice, IsTheSameForEveryBatchAndThread)
+{
+    std::string text;
+    for (const std::string &p : GetParam().prompts)
+        text += "{\"prompt\":\"" + p + "\"}\n";
+    for (const auto &[jobs, batchBytes] : {std::pair<unsigned, std::size_t>{1, 1 << 20}, {4, 1}}) {
+        DatasetRun setup;
+        setup.recipe.seed = 5;
+        setup.jobs = jobs;
+        setup.batchBytes = batchBytes;
+        auto format = makeRecordFormat({DatasetFormat::jsonl, {"prompt"}, {}, false, {}, {}});
+        TextInput input(text, 1 << 20);
+        TextOutput output;
+        const DatasetResult result = runDataset(setup, **format, input, output);
+        ASSERT_TRUE(result.counts.seen);
+        const std::optional<engine::RunNotice> notice = result.counts.seen->notice();
+        EXPECT_EQ(notice ? std::optional(notice->kind) : std::nullopt, GetParam().said)
+            << jobs << " jobs";
+    }
+}
+
+using Kind = engine::RunNotice::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Table, DatasetNotice,
+    ::testing::Values(
+        NoticeRow{"english", {"Reading", "scrambled sentences"}, std::nullopt},
+        NoticeRow{"russian",
+                  {"\u041f\u0440\u0438\u0432\u0435\u0442", "\u0434\u0435\u043b\u0430"},
+                  Kind::otherAlphabet},
+        NoticeRow{"russian_after_english_changed",
+                  {"Reading sentences", "one", "\u041f\u0440\u0438\u0432\u0435\u0442"},
+                  Kind::otherAlphabetLeft},
+        NoticeRow{"short_words_cut_between_strings", {"the", "cat", "sat"}, Kind::tooShort},
+        NoticeRow{"no_letters", {"12 34", "!?"}, Kind::noLetters}),
+    quiffle::testing::rowName);
 
 TEST(KeyHeader, NamesTheDatasetAndRepeatsItsFlags)
 {

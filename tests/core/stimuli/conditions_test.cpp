@@ -228,6 +228,27 @@ TEST(Lexicon, ARealWordIsRefusedAndThePairMovesOutward)
     EXPECT_TRUE(s.moved);
 }
 
+// Debian's English dictionary lists "trail/SM": "trails" is one of its words only
+// through the affix file beside it.
+TEST(Lexicon, AHunspellDictionarysAffixedFormsAreWordsToo)
+{
+    const auto lexicon = Lexicon::load("/usr/share/hunspell/en_US.dic", LetterRule::ascii);
+    ASSERT_TRUE(lexicon) << lexicon.message() << " (the package hunspell-en-us)";
+    ASSERT_NE((*lexicon)->affixes(), nullptr);
+    for (const char *word : {"trail", "trails", "Trails", "walked", "casinos", "unhappiness"})
+        EXPECT_TRUE((*lexicon)->contains(word)) << word;
+    for (const char *word : {"tiral", "trilas", "casnio", "walkeds"})
+        EXPECT_FALSE((*lexicon)->contains(word)) << word;
+
+    Request r = requestFor("TL");
+    r.lexicon = "en_US.dic";
+    r.position = *positionNamed("3");
+    const Stimulus s = only(r, "trials", *lexicon);
+    ASSERT_TRUE(s.made) << s.problem;
+    EXPECT_EQ(s.text, "trilas"); // 3-4 is "trails"
+    EXPECT_EQ(s.positions, (std::vector<int>{4, 5}));
+}
+
 TEST(Lexicon, AnAmbiguousTranspositionIsRefusedWhenAsked)
 {
     // barin is brain with 2-3 traded, and bairn with 3-4 traded.
