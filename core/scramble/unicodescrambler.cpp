@@ -619,7 +619,8 @@ std::size_t UnicodeWalk::walkOn()
             }
         }
         // Most runs are one word the walk reads itself, unless one is under way.
-        if (simpleRuns_ && !(run_.known && run_.start == pos_)) {
+        const bool underWay = run_.known && run_.start == pos_;
+        if (simpleRuns_ && !underWay) {
             if (const std::size_t end = walkSimpleRun(pos_); end != pos_) {
                 pos_ = end;
                 continue;
