@@ -57,8 +57,7 @@ std::size_t firstHighByte(const char *data, std::size_t pos, std::size_t length)
 
 UnicodeWalk::UnicodeWalk(char *data, std::size_t length, bool more, Generator &gen)
     : data_(data), length_(length), more_(more), runEnds_(listedLetters), shuffle_(gen),
-      codes_(unicode::basicPlaneCodes()), runCodes_(unicode::basicPlaneRunCodes()),
-      clusterRoles_(unicode::basicPlaneClusterRoleTable()), gen_(gen)
+      codes_(unicode::basicPlaneCodes()), gen_(gen)
 {
 }
 
@@ -126,6 +125,8 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
                 break;
             plain = plain && info.kind == CodeClass::plainLetter && joinScript(script, info.script);
             // Plain letters are cluster bases: only a run that is not plain is looked at.
+            if (!plain && clusterRoles_ == nullptr)
+                clusterRoles_ = unicode::basicPlaneClusterRoleTable();
             if (!plain)
                 roles = roles && (c < 0x10000 ? clusterRoles_[c] : unicode::clusterRole(c)) !=
                                      unicode::ClusterRole::other;
@@ -168,7 +169,7 @@ std::size_t UnicodeWalk::walkSimpleRun(std::size_t start)
     std::uint32_t *const ends = runEnds_.data();
     std::size_t count = 0;
     unicode::Script script = unicode::commonScript;
-    const unicode::Script latin = runCodes_[static_cast<unsigned char>('a')].script;
+    const unicode::Script latin = codes_[static_cast<unsigned char>('a')].script;
     std::size_t q = start;
     for (;;) {
         // Stretches of ASCII letters, and of letters of two bytes of the run's
@@ -182,6 +183,8 @@ std::size_t UnicodeWalk::walkSimpleRun(std::size_t start)
             for (; q < e; ++q)
                 ends[count++] = static_cast<std::uint32_t>(q + 1 - start);
         }
+        if (q < length && static_cast<unsigned char>(data[q]) >= 0x80 && runCodes_ == nullptr)
+            runCodes_ = unicode::basicPlaneRunCodes(); // worked out once ASCII is not all
         while (q + 1 < length) {
             const auto lead = static_cast<unsigned char>(data[q]);
             const auto trail = static_cast<unsigned char>(data[q + 1]);
@@ -206,7 +209,7 @@ std::size_t UnicodeWalk::walkSimpleRun(std::size_t start)
         if (b < 0x80) {
             if (!isAsciiLetter(b))
                 break;
-            code = runCodes_[b];
+            code = {unicode::RunRole::letter, latin};
         } else {
             char32_t c = 0;
             if (b >= 0xC2 && b <= 0xDF && q + 1 < length &&

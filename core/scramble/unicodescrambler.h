@@ -145,8 +145,8 @@ private:
     std::vector<std::size_t> clusterEnds_;
     unicode::ClusterShuffle shuffle_;
     const unicode::CodeInfo *codes_;
-    const unicode::RunCode *runCodes_;
-    const unicode::ClusterRole *clusterRoles_;
+    const unicode::RunCode *runCodes_ = nullptr;         // once a run needs them
+    const unicode::ClusterRole *clusterRoles_ = nullptr; // once a run is not plain
     WordHandler *handler_ = nullptr;
     bool simpleRuns_ = true;
     Generator &gen_;
