@@ -1,6 +1,7 @@
 // A large text file through the window: open, scramble, type, save, close. Run it
 // under a real X server (xvfb-run); it prints how long each step takes and the
-// peak resident memory during it. After the size in MB, "open" stops after
+// peak resident memory during it. After the size in MB, "blocks" runs the scramble as
+// independent blocks on every processor (the Options dialog's choice), "open" stops after
 // the open, and "parts" times the parts of an open instead: read, decode,
 // conversion to the pane's text and filling the pane. "longline" makes the file one
 // line of that many million letters without a break opportunity (a fraction such as
@@ -15,6 +16,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -37,6 +39,7 @@
 #include "platform/textfiles.h"
 #include "tests/support/literalscrambler.h"
 #include "ui/Main.h"
+#include "ui/OptionsDialog.h"
 
 namespace {
 
@@ -208,6 +211,15 @@ int main(int argc, char **argv)
                 quiffle::bench::residentMegabytes());
     if (mode == "open")
         return 0;
+    if (mode == "blocks") {
+        // The run as independent blocks on every processor (the Options dialog's choice).
+        form.runOptionsDialog = [](quiffle::OptionsDialog &dialog) {
+            dialog.independentBlocks->setChecked(true);
+            return true;
+        };
+        form.ScrambleOptions1Click();
+        std::printf("the run as independent blocks on every processor\n");
+    }
     // The plain pass over the same text, before the run, and what is left of it
     // freed again so that it does not count in the run's memory.
     std::size_t steps = 0;

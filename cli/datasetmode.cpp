@@ -5,7 +5,6 @@
 #include <new>
 #include <utility>
 
-#include <sched.h>
 #include <unistd.h>
 
 #include "core/dataset/datasetkey.h"
@@ -96,15 +95,6 @@ engine::Prepared prepared(const engine::Recipe &recipe)
     if (!read)
         throw IoFailure{read.message()};
     return *read;
-}
-
-unsigned processors()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        return static_cast<unsigned>(std::max(CPU_COUNT(&set), 1));
-    return static_cast<unsigned>(std::max(sysconf(_SC_NPROCESSORS_ONLN), 1L));
 }
 
 // Tests set QUIFFLE_DATASET_BATCH_BYTES to a few bytes so that every record is a
@@ -240,7 +230,7 @@ dataset::DatasetRun runOf(const CommandLine &line, const engine::Recipe &recipe,
     run.prepared = prepared(recipe);
     run.variants = line.dataset.variants.value_or(1);
     run.variantFields = line.dataset.variants.has_value();
-    run.jobs = line.dataset.jobs.value_or(processors());
+    run.jobs = line.dataset.jobs.value_or(dataset::availableProcessors());
     run.skipBad = line.dataset.skipBad;
     run.key = key;
     run.countWords = line.verbose;

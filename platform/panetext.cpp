@@ -173,6 +173,40 @@ std::string paneBytes(const QPlainTextEdit *pane)
     return sink.take();
 }
 
+void forEachPaneUtf8Piece(const QPlainTextEdit *pane,
+                          const std::function<void(std::string_view)> &take, qsizetype pieceChars)
+{
+    finishPaneFill(pane);
+    const QTextDocument *document = pane->document();
+    const bool separatorsBreak = linesPacked(pane);
+    QString gathered;
+    std::string utf8;
+    // Whole characters only: a slice never ends between the halves of a pair.
+    const auto handOver = [&](QStringView text) {
+        for (qsizetype at = 0; at < text.size();) {
+            qsizetype length = std::min(pieceChars, text.size() - at);
+            if (at + length < text.size() && text[at + length - 1].isHighSurrogate())
+                --length;
+            QString slice = text.mid(at, length).toString();
+            if (separatorsBreak)
+                slice.replace(QChar::LineSeparator, QLatin1Char('\n'));
+            utf8 = slice.toStdString();
+            take(utf8);
+            at += length;
+        }
+    };
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block != document->begin())
+            gathered += QLatin1Char('\n');
+        gathered += block.text();
+        if (gathered.size() >= pieceChars) {
+            handOver(gathered);
+            gathered.clear();
+        }
+    }
+    handOver(gathered);
+}
+
 QString textFromUtf8(std::string_view utf8)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);

@@ -1,6 +1,7 @@
 // A pane's text as the program handles it: lines joined with CR LF, in UTF-8.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,14 @@ QString paneText(const QPlainTextEdit *pane);
 // The whole text of a pane with its lines joined by CR LF, characters kept
 // exactly (no-break spaces stay what they are).
 std::string paneBytes(const QPlainTextEdit *pane);
+
+// The text paneText() gives, as UTF-8 handed to `take` a piece at a time (each of
+// some `pieceChars` characters or a paragraph, valid only during the call), so that
+// a save never holds the whole text again: what it reads at once is bounded by a
+// piece and the longest paragraph.
+void forEachPaneUtf8Piece(const QPlainTextEdit *pane,
+                          const std::function<void(std::string_view)> &take,
+                          qsizetype pieceChars = qsizetype{1} << 16);
 
 // Puts UTF-8 bytes with any line breaks into a pane as the program does it (see
 // SetPaneText).

@@ -69,9 +69,10 @@ EncodedFile encodeTextFile(const QString &text, TextEncoding encoding, LineBreak
     return file;
 }
 
-Result<> writeTextFile(const QString &path, const std::string &bytes)
+namespace {
+
+Result<> textWriteResult(const QString &path, const FileError &error)
 {
-    const FileError error = writeFileAtomically(fsPath(path), bytes);
     switch (error.kind) {
     case FileErrorKind::None:
         return {};
@@ -84,6 +85,53 @@ Result<> writeTextFile(const QString &path, const std::string &bytes)
             QCoreApplication::translate("TextFiles", "Cannot create file %1").arg(shownPath(path)),
             error.reason));
     }
+}
+
+// What a save hands the file writer at once: large enough that a write costs little
+// beside the encoding.
+constexpr std::size_t savePieceBytes = std::size_t{1} << 20;
+
+} // namespace
+
+Result<> writeTextFile(const QString &path, const std::string &bytes)
+{
+    return textWriteResult(path, writeFileAtomically(fsPath(path), bytes));
+}
+
+PaneFileWrite writePaneTextFile(const QString &path, const QPlainTextEdit *pane,
+                                TextEncoding encoding, LineBreak lineBreak)
+{
+    FileWriter writer(fsPath(path));
+    FileError error = writer.error();
+    TextFileEncoder encoder(encoding, lineBreak);
+    std::string bytes;
+    const auto write = [&] {
+        if (error.ok() && encoder.ok() && !bytes.empty())
+            error = writer.write(bytes);
+        bytes.clear();
+    };
+    if (error.ok()) {
+        forEachPaneUtf8Piece(pane, [&](std::string_view piece) {
+            // Past a character it cannot hold, the encoder only looks for more.
+            if (!error.ok())
+                return;
+            encoder.encode(piece, bytes);
+            if (bytes.size() >= savePieceBytes)
+                write();
+        });
+        encoder.finish(bytes);
+        write();
+    }
+    PaneFileWrite result;
+    if (!encoder.ok()) {
+        for (const char32_t c : encoder.unencodable())
+            result.unencodable += QString::fromUcs4(&c, 1);
+        return result; // the writer goes without a commit: the file stays as it was
+    }
+    if (error.ok())
+        error = writer.commit();
+    result.written = textWriteResult(path, error);
+    return result;
 }
 
 } // namespace quiffle

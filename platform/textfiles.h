@@ -51,6 +51,20 @@ EncodedFile encodeTextFile(const QString &text, TextEncoding encoding, LineBreak
 // written in full, "Stream write error.\r<path>: <reason>".
 Result<> writeTextFile(const QString &path, const std::string &bytes);
 
+struct PaneFileWrite
+{
+    Result<> written;
+    QString unencodable; // characters the encoding cannot hold; then nothing is written
+};
+
+// Replaces the file with the pane's text in the encoding and line-break form given,
+// as encodeTextFile() and writeTextFile() would for paneText(), but a piece at a
+// time: the memory it takes is bounded by a piece and the pane's longest
+// paragraph, whatever the text's size. The previous file is intact on failure,
+// which writeTextFile() names, and when a character cannot be encoded.
+PaneFileWrite writePaneTextFile(const QString &path, const QPlainTextEdit *pane,
+                                TextEncoding encoding, LineBreak lineBreak);
+
 // The largest text a pane takes, in bytes.
 inline constexpr qint64 MaxPaneBytes = 2147483645;
 

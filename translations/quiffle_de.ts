@@ -868,6 +868,18 @@ quiffle-cli tut dasselbe in einem Terminal oder Skript, mit denselben Optionen, 
         <source>&amp;Restore Defaults</source>
         <translation>&amp;Standardwerte wiederherstellen</translation>
     </message>
+    <message>
+        <source>Big texts</source>
+        <translation>Große Texte</translation>
+    </message>
+    <message>
+        <source>Independent blocks on e&amp;very processor</source>
+        <translation>Unabhängige Blöcke auf &amp;jedem Prozessor</translation>
+    </message>
+    <message>
+        <source>The text is cut at the first line break after every %1 MiB, and each block is scrambled from a seed of its own, all at once. The result differs from the one chain of draws without this, and is what quiffle-cli --blocks gives for the same seed, whatever the number of processors.</source>
+        <translation>Der Text wird am ersten Zeilenumbruch nach jeweils %1 MiB geteilt, und jeder Block wird mit einem eigenen Startwert gemischt, alle zugleich. Das Ergebnis unterscheidet sich von der einen Kette von Zufallszahlen ohne diese Option und ist das, was quiffle-cli --blocks mit demselben Startwert ergibt, gleich bei wie vielen Prozessoren.</translation>
+    </message>
 </context>
 <context>
     <name>PresetsDialog</name>
@@ -1901,6 +1913,14 @@ Buchstaben aller Alphabete einschalten und erneut mischen?</translation>
 %1</source>
         <translation>Die Wortliste kann nicht gelesen werden.
 %1</translation>
+    </message>
+    <message>
+        <source>Stopped at %1% of the text: the blocks finished, whole and in order, are processed.</source>
+        <translation>Angehalten bei %1 % des Textes: Die fertigen Blöcke sind verarbeitet, jeder ganz und in ihrer Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Seed of the last run: %1, as independent blocks</source>
+        <translation>Startwert des letzten Durchlaufs: %1, als unabhängige Blöcke</translation>
     </message>
     <message>
         <source>Stimulus List...</source>

@@ -868,6 +868,18 @@ quiffle-cli hace lo mismo en una terminal o un script, con las mismas opciones, 
         <source>&amp;Restore Defaults</source>
         <translation>&amp;Restablecer valores predeterminados</translation>
     </message>
+    <message>
+        <source>Big texts</source>
+        <translation>Textos grandes</translation>
+    </message>
+    <message>
+        <source>Independent blocks on e&amp;very processor</source>
+        <translation>Traba&amp;jar en bloques independientes en cada procesador</translation>
+    </message>
+    <message>
+        <source>The text is cut at the first line break after every %1 MiB, and each block is scrambled from a seed of its own, all at once. The result differs from the one chain of draws without this, and is what quiffle-cli --blocks gives for the same seed, whatever the number of processors.</source>
+        <translation>El texto se corta en el primer salto de línea tras cada %1 MiB, y cada bloque se mezcla desde una semilla propia, todos a la vez. El resultado difiere de la única cadena de sorteos sin esta opción, y es lo que da quiffle-cli --blocks con la misma semilla, sea cual sea el número de procesadores.</translation>
+    </message>
 </context>
 <context>
     <name>PresetsDialog</name>
@@ -1901,6 +1913,14 @@ Turn on Letters of All Alphabets and scramble again?</source>
 %1</source>
         <translation>No se puede leer la lista de palabras.
 %1</translation>
+    </message>
+    <message>
+        <source>Stopped at %1% of the text: the blocks finished, whole and in order, are processed.</source>
+        <translation>Detenido al %1 % del texto: los bloques terminados, enteros y en orden, están procesados.</translation>
+    </message>
+    <message>
+        <source>Seed of the last run: %1, as independent blocks</source>
+        <translation>Semilla de la última pasada: %1, en bloques independientes</translation>
     </message>
     <message>
         <source>Stimulus List...</source>

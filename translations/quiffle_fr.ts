@@ -868,6 +868,18 @@ quiffle-cli fait de même dans un terminal ou un script, avec les mêmes options
         <source>&amp;Restore Defaults</source>
         <translation>Rétablir les valeurs par &amp;défaut</translation>
     </message>
+    <message>
+        <source>Big texts</source>
+        <translation>Grands textes</translation>
+    </message>
+    <message>
+        <source>Independent blocks on e&amp;very processor</source>
+        <translation>Blocs indépendants sur cha&amp;que processeur</translation>
+    </message>
+    <message>
+        <source>The text is cut at the first line break after every %1 MiB, and each block is scrambled from a seed of its own, all at once. The result differs from the one chain of draws without this, and is what quiffle-cli --blocks gives for the same seed, whatever the number of processors.</source>
+        <translation>Le texte est coupé au premier saut de ligne après chaque %1&#xa0;Mio, et chaque bloc est mélangé à partir d’une graine qui lui est propre, tous à la fois. Le résultat diffère de la chaîne unique de tirages sans cette option, et c’est ce que donne quiffle-cli --blocks avec la même graine, quel que soit le nombre de processeurs.</translation>
+    </message>
 </context>
 <context>
     <name>PresetsDialog</name>
@@ -1901,6 +1913,14 @@ Activer Lettres de tous les alphabets et mélanger à nouveau ?</translation>
 %1</source>
         <translation>La liste de mots ne peut pas être lue.
 %1</translation>
+    </message>
+    <message>
+        <source>Stopped at %1% of the text: the blocks finished, whole and in order, are processed.</source>
+        <translation>Arrêté à %1&#xa0;% du texte&#xa0;: les blocs terminés, entiers et dans l’ordre, sont traités.</translation>
+    </message>
+    <message>
+        <source>Seed of the last run: %1, as independent blocks</source>
+        <translation>Graine du dernier traitement&#xa0;: %1, en blocs indépendants</translation>
     </message>
     <message>
         <source>Stimulus List...</source>

@@ -868,6 +868,18 @@ quiffle-cli делает то же самое в терминале или сц�
         <source>&amp;Restore Defaults</source>
         <translation>Восстановить по &amp;умолчанию</translation>
     </message>
+    <message>
+        <source>Big texts</source>
+        <translation>Большие тексты</translation>
+    </message>
+    <message>
+        <source>Independent blocks on e&amp;very processor</source>
+        <translation>Независимые блоки на ка&amp;ждом процессоре</translation>
+    </message>
+    <message>
+        <source>The text is cut at the first line break after every %1 MiB, and each block is scrambled from a seed of its own, all at once. The result differs from the one chain of draws without this, and is what quiffle-cli --blocks gives for the same seed, whatever the number of processors.</source>
+        <translation>Текст разрезается по первому переносу строки после каждых %1 МиБ, и каждый блок перемешивается от собственного начального значения, все одновременно. Результат отличается от единой цепочки случайных чисел без этого параметра и совпадает с тем, что даёт quiffle-cli --blocks с тем же начальным значением, при любом числе процессоров.</translation>
+    </message>
 </context>
 <context>
     <name>PresetsDialog</name>
@@ -1901,6 +1913,14 @@ Turn on Letters of All Alphabets and scramble again?</source>
 %1</source>
         <translation>Не удаётся прочитать список слов.
 %1</translation>
+    </message>
+    <message>
+        <source>Stopped at %1% of the text: the blocks finished, whole and in order, are processed.</source>
+        <translation>Остановлено на %1 % текста: готовые блоки обработаны целиком и по порядку.</translation>
+    </message>
+    <message>
+        <source>Seed of the last run: %1, as independent blocks</source>
+        <translation>Начальное значение последней обработки: %1, независимыми блоками</translation>
     </message>
     <message>
         <source>Stimulus List...</source>

@@ -268,6 +268,9 @@ public:
     const engine::Recipe &recipe() const { return recipe_; }
     // The seed the last run started from; none before one.
     std::optional<std::uint32_t> lastRunSeed() const { return lastRunSeed_; }
+    // Whether a run scrambles the text as independent blocks on every processor
+    // (quiffle-cli --blocks) instead of one chain; an Options dialog choice.
+    bool scramblesBlocks() const { return scramblesBlocks_; }
     OptionsDialogRunner runOptionsDialog; // tests put a scripted answer in
     void ScrambleOptions1Click();
     // The presets (Options > Presets...): a study's options under a name.
@@ -366,12 +369,6 @@ private:
         QString unsavedPrompt;
         bool inReopenList = false; // the source's earlier files make the Reopen list
     };
-    // The pane's text in the form to write, or nothing when the user declined.
-    struct FileBytes
-    {
-        std::string bytes;
-        FileForm form;
-    };
     // Each takes the settings failures it meets and goes on; the command that ran it
     // reports them at its end.
     void setCurrentFile(PaneDocument &doc, const QString &path, FileForm form,
@@ -381,7 +378,6 @@ private:
     bool saveDocumentAs(PaneDocument &doc, PendingFailure &failures);
     bool confirmSaved(PaneDocument &doc, PendingFailure &failures);
     bool closeDocument(PaneDocument &doc, PendingFailure &failures);
-    std::optional<FileBytes> bytesToSave(const PaneDocument &doc);
     bool confirmUtf8(const QString &unencodable);
     void warnMixedLineBreaks(const std::vector<LineBreak> &forms);
     bool confirmPaneChanges(const QString &changed);
@@ -422,6 +418,7 @@ private:
     PaneDocument source_;
     PaneDocument processed_;
     engine::Recipe recipe_;
+    bool scramblesBlocks_ = false;
     // The closing sequence's settings failures, reported once it is over.
     PendingFailure closingFailure_;
     QString openAtStart_;

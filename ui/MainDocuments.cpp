@@ -8,12 +8,14 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTextDocument>
 
 #include "core/windows/pathshorten.h"
 #include "platform/activationwatch.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/failure.h"
+#include "platform/panefill.h"
 #include "platform/panetext.h"
 #include "platform/qtstrings.h"
 #include "platform/settingsfile.h"
@@ -148,51 +150,49 @@ void TFormMain::Open1Click()
         OpenSourceFile(*path);
 }
 
+// The pane's text goes to the file a piece at a time, in the document's form, so
+// that a save of a big text never holds it whole again. A character the encoding
+// cannot hold turns the file into UTF-8 when the user agrees, and nothing is saved
+// when the user declines that or the pane's own changes to the text. The document
+// keeps its form until the file is written.
 bool TFormMain::saveDocument(PaneDocument &doc, const QString &path, PendingFailure &failures)
 {
     if (!confirmReplacingChangedFile(doc, path))
         return false;
-    const std::optional<FileBytes> file = bytesToSave(doc);
-    if (!file)
-        return false;
-    const Result<> written = [&] {
-        const BusyStatus busy(StatusText,
-                              tr("Saving %1...").arg(shownPath(QFileInfo(path).fileName())),
-                              file->bytes.size());
-        return writeTextFile(path, file->bytes);
-    }();
-    if (!written) {
-        reportFailure(dialogs_, written.message());
-        return false;
-    }
-    // The file now holds what the pane shows, in the form it was written in.
-    setCurrentFile(doc, path, file->form, QString(), stampOfTextFile(path), failures);
-    return true;
-}
-
-// The pane's text in the document's form. A character the encoding cannot hold
-// turns the file into UTF-8 when the user agrees; nothing when the user declines
-// that or the pane's own changes to the text. The document keeps its form until
-// the file is written.
-std::optional<TFormMain::FileBytes> TFormMain::bytesToSave(const PaneDocument &doc)
-{
     const QString &changed = doc.document.changedByPane();
     if (!changed.isEmpty() && !confirmPaneChanges(changed))
-        return std::nullopt;
+        return false;
     FileForm form = doc.document.form();
-    const auto encode = [&form](const QString &text) {
+    {
+        // The rest of a processed text still going into its pane, first.
         const BusyCursor busy;
-        return encodeTextFile(text, form.encoding, form.lineBreak);
-    };
-    const QString text = paneText(doc.pane);
-    EncodedFile encoded = encode(text);
-    if (!encoded.unencodable.isEmpty()) {
-        if (!confirmUtf8(encoded.unencodable))
-            return std::nullopt;
-        form.encoding = TextEncoding::Utf8;
-        encoded = encode(text);
+        finishPaneFill(doc.pane);
     }
-    return FileBytes{std::move(encoded.bytes), form};
+    // About the bytes the file takes: a character each, and a CR LF two.
+    const QTextDocument *text = doc.pane->document();
+    const auto size = static_cast<std::size_t>(text->characterCount()) +
+                      static_cast<std::size_t>(text->lineCount());
+    for (;;) {
+        const PaneFileWrite write = [&] {
+            const BusyStatus busy(
+                StatusText, tr("Saving %1...").arg(shownPath(QFileInfo(path).fileName())), size);
+            return writePaneTextFile(path, doc.pane, form.encoding, form.lineBreak);
+        }();
+        if (!write.unencodable.isEmpty()) {
+            if (form.encoding == TextEncoding::Utf8 || !confirmUtf8(write.unencodable))
+                return false;
+            form.encoding = TextEncoding::Utf8;
+            continue;
+        }
+        if (!write.written) {
+            reportFailure(dialogs_, write.written.message());
+            return false;
+        }
+        break;
+    }
+    // The file now holds what the pane shows, in the form it was written in.
+    setCurrentFile(doc, path, form, QString(), stampOfTextFile(path), failures);
+    return true;
 }
 
 bool TFormMain::confirmUtf8(const QString &unencodable)

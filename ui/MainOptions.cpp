@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "core/dataset/blockstext.h"
+#include "core/dataset/datasetrun.h"
 #include "core/engine/csvkey.h"
 #include "core/engine/presets.h"
 #include "core/engine/recipefields.h"
@@ -33,6 +35,7 @@ struct TFormMain::LastRun
     std::uint32_t seed;
     engine::Recipe recipe;
     engine::Prepared prepared;
+    bool blocks; // scrambled as independent blocks from the seed
 };
 
 namespace {
@@ -75,15 +78,18 @@ void TFormMain::readScrambleOptions()
             text = text.trimmed();
         (void)engine::readSetting(field, text.toStdString(), recipe_);
     }
+    scramblesBlocks_ = Settings->read(scrambleBlocksKey).trimmed() == QStringLiteral("1");
 }
 
 void TFormMain::ScrambleOptions1Click()
 {
     OptionsDialog dialog(this, dialogs_, recipe_.options, recipe_.seed, lastRunSeed_);
+    dialog.setBlocks(scramblesBlocks_);
     if (!runOptionsDialog(dialog))
         return;
     recipe_.options = dialog.options();
     recipe_.seed = dialog.seed();
+    scramblesBlocks_ = dialog.blocks();
     writeScrambleOptions();
 }
 
@@ -94,6 +100,8 @@ void TFormMain::writeScrambleOptions()
         if (editedByTheDialog(field))
             writes.push_back(
                 {&field.setting, QString::fromStdString(engine::settingValue(field, recipe_))});
+    writes.push_back(
+        {&scrambleBlocksKey, scramblesBlocks_ ? QStringLiteral("1") : QStringLiteral("0")});
     writeSettings(writes);
 }
 
@@ -124,7 +132,9 @@ std::unique_ptr<engine::ScrambleRun> TFormMain::openScrambleRun()
     if (!run)
         throw Failure(tr("A list of words cannot be read.\n%1").arg(coreText(run.message())));
     lastRunSeed_ = (*run)->startSeed();
-    setQuiffleToolTip(tr("Seed of the last run: %1").arg(*lastRunSeed_));
+    setQuiffleToolTip(scramblesBlocks_
+                          ? tr("Seed of the last run: %1, as independent blocks").arg(*lastRunSeed_)
+                          : tr("Seed of the last run: %1").arg(*lastRunSeed_));
     return std::move(*run);
 }
 
@@ -141,6 +151,7 @@ const std::string &TFormMain::finishScrambleRun(const engine::ScrambleRun &run,
     last->seed = run.startSeed();
     last->recipe = run.recipe();
     last->prepared = run.prepared();
+    last->blocks = scramblesBlocks_;
     lastRun_ = std::move(last);
     return lastRun_->source;
 }
@@ -161,6 +172,15 @@ public:
     std::vector<WordPlace> places;
 };
 
+// The key of a run of independent blocks: quiffle-cli --blocks's, with each word's
+// block as its record, made on every processor.
+std::string blocksKeyText(const engine::Recipe &recipe, const engine::Prepared &prepared,
+                          const std::string &source)
+{
+    return dataset::blocksAnswerKey("quiffle " QUIFFLE_VERSION_TEXT,
+                                    {recipe, prepared, dataset::availableProcessors()}, source);
+}
+
 } // namespace
 
 ChangedWordMarks::Finder TFormMain::changedWordsFinder() const
@@ -171,11 +191,16 @@ ChangedWordMarks::Finder TFormMain::changedWordsFinder() const
     return [last] {
         engine::Recipe recipe = last->recipe;
         recipe.seed = last->seed;
-        engine::ScrambleRun run(recipe, last->prepared);
         PlaceSink sink;
-        run.setKeySink(&sink);
         ChangedWordMarks::Found found;
-        found.text = run.scramble(last->source);
+        if (last->blocks) {
+            found.text =
+                dataset::scrambleBlocksWithWords(recipe, last->prepared, last->source, sink);
+        } else {
+            engine::ScrambleRun run(recipe, last->prepared);
+            run.setKeySink(&sink);
+            found.text = run.scramble(last->source);
+        }
         found.places = std::move(sink.places);
         return found;
     };
@@ -217,13 +242,14 @@ void TFormMain::SaveAnswerKey1Click()
     // banners and the next run as if this never drew.
     engine::Recipe recipe = last.recipe;
     recipe.seed = last.seed;
-    engine::ScrambleRun run(recipe, last.prepared);
-    engine::CsvKeySink sink;
-    run.setKeySink(&sink);
-    (void)run.scramble(last.source);
-    const std::string text =
-        engine::answerKeyHeader("quiffle " QUIFFLE_VERSION_TEXT, last.recipe, last.seed) +
-        sink.rows();
+    const std::string text = last.blocks ? blocksKeyText(recipe, last.prepared, last.source) : [&] {
+        engine::ScrambleRun run(recipe, last.prepared);
+        engine::CsvKeySink sink;
+        run.setKeySink(&sink);
+        (void)run.scramble(last.source);
+        return engine::answerKeyHeader("quiffle " QUIFFLE_VERSION_TEXT, last.recipe, last.seed) +
+               sink.rows();
+    }();
     FileWriter writer(path->toStdString());
     FileError error = writer.error();
     if (error.ok())

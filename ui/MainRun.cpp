@@ -6,9 +6,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "core/dataset/blockstext.h"
+#include "core/dataset/datasetrun.h"
 #include "core/engine/recipefields.h"
 #include "core/engine/runnotice.h"
 #include "core/engine/scramblerun.h"
+#include "core/text/textfile.h"
 #include "core/windows/progress.h"
 #include "platform/eventhandover.h"
 #include "platform/failure.h"
@@ -19,6 +22,28 @@
 #include "ui/panels.h"
 
 namespace quiffle {
+
+namespace {
+
+// The text as independent blocks on every processor, from the run's start seed
+// (the option's rule: whatever the text's size, so that the window always gives
+// what quiffle-cli --blocks gives). The window's thread only waits for the blocks,
+// running the event loop every slice of the hand-over.
+dataset::BlocksTextResult scrambleAsBlocks(engine::ScrambleRun &run, std::string_view text,
+                                           const std::function<void(double)> &onProgress,
+                                           const std::function<bool()> &shouldStop)
+{
+    engine::Recipe recipe = run.recipe();
+    recipe.seed = run.startSeed();
+    // A run without a seed of its own hands the shared generator a seed moved on, as
+    // after a chain's draws: the next run does not repeat this one.
+    run.drawOnce();
+    return dataset::scrambleBlocks(
+        {recipe, run.prepared(), dataset::availableProcessors()}, text, onProgress, shouldStop,
+        std::chrono::duration_cast<std::chrono::milliseconds>(SlicedHandover::slice));
+}
+
+} // namespace
 
 void TFormMain::SetProcessing(bool on)
 {
@@ -34,6 +59,10 @@ void TFormMain::ButtonQuiffleClick()
     StopRequested = false;
     setPaneText(MemoOut, QString());
     std::string snapshot = paneBytes(MemoIn);
+    // Blocks are cut by the bytes, so they are cut in the line breaks of the source's
+    // file (LF, CR LF or CR): the result is quiffle-cli --blocks's for that file.
+    if (scramblesBlocks_ && source_.document.form().lineBreak != LineBreak::CrLf)
+        snapshot = withLineBreaks(snapshot, source_.document.form().lineBreak);
     const std::size_t sourceSize = snapshot.size();
 
     // The pass reports millions of steps; the window looks once a slice. Only then
@@ -54,11 +83,35 @@ void TFormMain::ButtonQuiffleClick()
     const auto shouldStop = [this] { return StopRequested; };
     // Shared with the processed pane, which shows a big text's first screen at once
     // and takes the rest between turns of the event loop.
-    const auto result =
-        std::make_shared<const std::string>(run->scrambleText(snapshot, onProgress, shouldStop));
+    std::shared_ptr<const std::string> result;
+    bool blocksStopped = false;
+    if (scramblesBlocks_) {
+        // The blocks' progress comes a slice apart at most, on this thread.
+        SlicedHandover::Clock::time_point lastTurn = SlicedHandover::Clock::now();
+        const auto onBlocks = [this, &handover, &reached, &lastTurn](double p) {
+            reached = p;
+            if (SlicedHandover::Clock::now() - lastTurn >= SlicedHandover::slice) {
+                showProgress(p);
+                handover.handOver();
+                lastTurn = SlicedHandover::Clock::now();
+            }
+        };
+        dataset::BlocksTextResult blocks = scrambleAsBlocks(*run, snapshot, onBlocks, shouldStop);
+        blocksStopped = blocks.stopped;
+        result = std::make_shared<const std::string>(std::move(blocks.text));
+    } else {
+        result = std::make_shared<const std::string>(
+            run->scrambleText(snapshot, onProgress, shouldStop));
+    }
     // Where the pass ended, finished or stopped, is always what stays shown.
     if (reached >= 0)
         showProgress(reached);
+    if (blocksStopped)
+        StatusText->setText(
+            tr("Stopped at %1% of the text: the blocks finished, whole and in order, are "
+               "processed.")
+                .arg(QString::fromStdString(formatHundredths(
+                    percentHundredths(reached < 0 ? 0 : reached), decimalSeparator_))));
     const std::string *source = nullptr;
     {
         const BusyStatus busy(StatusText, tr("Showing the processed text..."), result->size());

@@ -1,6 +1,7 @@
 #include "ui/OptionsDialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "core/dataset/blocksformat.h"
 #include "core/engine/recipefields.h"
 #include "core/engine/scramblerun.h"
 #include "platform/coretexts.h"
@@ -164,8 +166,27 @@ OptionsDialog::OptionsDialog(QWidget *parent, Dialogs &dialogs, const ScrambleOp
     listLayout->addWidget(chooseWordList);
     listLayout->addWidget(clearWordList);
     layout->addWidget(listBox);
+
+    auto *runBox = new QGroupBox(tr("Big texts"), this);
+    auto *runLayout = new QVBoxLayout(runBox);
+    independentBlocks = new QCheckBox(tr("Independent blocks on e&very processor"), runBox);
+    blocksExplained = new QLabel(
+        tr("The text is cut at the first line break after every %1 MiB, and each block is "
+           "scrambled from a seed of its own, all at once. The result differs from the one "
+           "chain of draws without this, and is what quiffle-cli --blocks gives for the same "
+           "seed, whatever the number of processors.")
+            .arg(dataset::blockBytes >> 20),
+        runBox);
+    blocksExplained->setWordWrap(true);
+    independentBlocks->setAccessibleDescription(blocksExplained->text());
+    runLayout->addWidget(independentBlocks);
+    runLayout->addWidget(blocksExplained);
     keep = new KeepBox(this, dialogs_);
-    columns->addWidget(keep);
+    // Beside the kept spans, whose column has room for the explanation's lines.
+    auto *right = new QVBoxLayout;
+    right->addWidget(keep, 1);
+    right->addWidget(runBox);
+    columns->addLayout(right);
 
     // Beside the box, not in it: Qt's box lets Tab reach either its reset button or
     // the others, never all, and a reader announces it as an unnamed panel.
@@ -214,6 +235,17 @@ void OptionsDialog::show(const ScrambleOptions &options, std::optional<std::uint
 void OptionsDialog::restoreDefaults()
 {
     show(ScrambleOptions{}, std::nullopt);
+    setBlocks(false);
+}
+
+bool OptionsDialog::blocks() const
+{
+    return independentBlocks->isChecked();
+}
+
+void OptionsDialog::setBlocks(bool on)
+{
+    independentBlocks->setChecked(on);
 }
 
 void OptionsDialog::updateEnabled()

@@ -1,5 +1,7 @@
 // The Options dialog of the scramble run: the seed, which words change, how, which
 // letters may move and the word list, grouped, with the defaults one click away.
+// Beside the recipe, how a run goes: one chain through the text, or independent
+// blocks on every processor (quiffle-cli --blocks).
 // Only valid values can be entered: the seed field takes digits up to 4294967295
 // and OK waits for one when a fixed seed is chosen; a word list is taken only once
 // it has been read.
@@ -16,6 +18,7 @@
 #include "core/engine/recipe.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
@@ -41,6 +44,9 @@ public:
     ScrambleOptions options() const;
     // None: a new seed for every run.
     std::optional<std::uint32_t> seed() const;
+    // Whether a run scrambles the text as independent blocks on every processor.
+    bool blocks() const;
+    void setBlocks(bool on);
 
     void restoreDefaults();
 
@@ -59,6 +65,8 @@ public:
     QPushButton *chooseWordList = nullptr;
     QPushButton *clearWordList = nullptr;
     KeepBox *keep = nullptr;
+    QCheckBox *independentBlocks = nullptr;
+    QLabel *blocksExplained = nullptr;
     QDialogButtonBox *buttons = nullptr;
     QPushButton *restoreDefaultsButton = nullptr;
 

@@ -8,6 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+#include <unistd.h>
+
 #include "core/dataset/batch.h"
 #include "core/dataset/recordreader.h"
 #include "core/dataset/recordscrambler.h"
@@ -103,7 +106,8 @@ private:
 };
 
 // The threads, each with its own codec and scramble run, taking batches in turn; a
-// run of one job scrambles each batch as it is handed in, on the caller's thread.
+// run of one job without a watch scrambles each batch as it is handed in, on the
+// caller's thread.
 class Workers
 {
 public:
@@ -111,7 +115,7 @@ public:
     {
         for (unsigned i = 0; i < count; ++i)
             scramblers_.push_back(std::make_unique<RecordScrambler>(run, format));
-        if (count > 1)
+        if (count > 1 || run.watch)
             for (auto &scrambler : scramblers_)
                 threads_.emplace_back([this, &scrambler] { work(*scrambler); });
     }
@@ -149,6 +153,13 @@ public:
             return;
         std::unique_lock lock(mutex_);
         done_.wait(lock, [&] { return batch.done; });
+    }
+
+    // Waits for the batch, a turn at most; whether it is done.
+    bool waitFor(const Batch &batch, std::chrono::milliseconds turn)
+    {
+        std::unique_lock lock(mutex_);
+        return done_.wait_for(lock, turn, [&] { return batch.done; });
     }
 
 private:
@@ -215,6 +226,29 @@ std::size_t batchBytes(const DatasetRun &run, std::size_t window)
 {
     const std::size_t bytes = std::min(run.batchBytes, mostBytesInFlight / window);
     return run.key ? std::max<std::size_t>(bytes / keyBytesPerByte, 1) : bytes;
+}
+
+// The input a batch's output comes from: each record once, however many variants.
+std::uint64_t inputOf(const Batch &batch)
+{
+    std::uint64_t bytes = 0;
+    for (const Piece &piece : batch.pieces)
+        bytes += piece.firstVariant == 0 ? piece.length : 0;
+    return bytes;
+}
+
+// Waits for the batch; with a watch, looking in every turn. False: the watch stops
+// the run.
+bool waitFor(const Batch &batch, Workers &workers, const DatasetRun &run, std::uint64_t written)
+{
+    if (!run.watch) {
+        workers.wait(batch);
+        return true;
+    }
+    while (!workers.waitFor(batch, run.watch->turn()))
+        if (!run.watch->carryOn(written))
+            return false;
+    return true;
 }
 
 // Writes a batch done; false when it holds a record that stops the run.
@@ -300,6 +334,7 @@ DatasetResult runDataset(const DatasetRun &run, RecordFormat &format, DatasetInp
     std::deque<std::unique_ptr<Batch>> flight;
     BatchPool pool;
     Workers workers(jobs, run, format);
+    std::uint64_t written = 0; // the input whose output is written
     for (bool more = true;;) {
         while (more && flight.size() < window) {
             std::unique_ptr<Batch> batch = pool.take();
@@ -311,12 +346,29 @@ DatasetResult runDataset(const DatasetRun &run, RecordFormat &format, DatasetInp
         }
         if (flight.empty())
             return result;
-        workers.wait(*flight.front());
+        if (!waitFor(*flight.front(), workers, run, written)) {
+            result.stop = DatasetResult::Stop::stopped;
+            return result;
+        }
         if (!write(*flight.front(), run, output, result))
             return result;
+        written += inputOf(*flight.front());
         pool.give(std::move(flight.front()), bytes);
         flight.pop_front();
+        if (run.watch && !run.watch->carryOn(written)) {
+            result.stop = DatasetResult::Stop::stopped;
+            return result;
+        }
     }
+}
+
+unsigned availableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<unsigned>(std::max(CPU_COUNT(&set), 1));
+    return static_cast<unsigned>(std::max(sysconf(_SC_NPROCESSORS_ONLN), 1L));
 }
 
 } // namespace quiffle::dataset

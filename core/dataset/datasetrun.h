@@ -3,6 +3,7 @@
 // bytes for every number of threads.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,21 @@
 
 namespace quiffle::dataset {
 
+// Looks in on a run from the thread that called it, for a face that keeps its own
+// work going meanwhile (the window's event loop): with a watch, every record is
+// scrambled on the run's threads, never on the caller's.
+class DatasetWatch
+{
+public:
+    virtual ~DatasetWatch() = default;
+    // How long the caller's thread waits for a batch before it looks in again.
+    virtual std::chrono::milliseconds turn() const = 0;
+    // Called after each batch written and, while the next one is not done, every
+    // turn(); `inputBytes`: the input the output written so far comes from. False
+    // stops the run after what is written: it returns Stop::stopped.
+    virtual bool carryOn(std::uint64_t inputBytes) = 0;
+};
+
 struct DatasetRun
 {
     engine::Recipe recipe;     // its seed (which it must have) is the run's, the records' own
@@ -32,6 +48,7 @@ struct DatasetRun
     // The output one batch of records is cut at: what a thread takes at a time,
     // and with the number of threads what the run holds in memory.
     std::size_t batchBytes = std::size_t{256} << 10;
+    DatasetWatch *watch = nullptr; // none: the caller's thread waits unseen
 };
 
 struct DatasetCounts
@@ -67,7 +84,7 @@ public:
 
 struct DatasetResult
 {
-    enum class Stop { none, usage, badRecord };
+    enum class Stop { none, usage, badRecord, stopped };
     Stop stop = Stop::none;
     std::string message; // names the line and the fault
     DatasetCounts counts;
@@ -78,5 +95,9 @@ struct DatasetResult
 // has stopped.
 DatasetResult runDataset(const DatasetRun &run, RecordFormat &format, DatasetInput &input,
                          DatasetOutput &output);
+
+// The processors this process may run on: the number of threads a run takes by
+// default.
+unsigned availableProcessors();
 
 } // namespace quiffle::dataset

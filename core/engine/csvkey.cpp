@@ -1,5 +1,7 @@
 #include "core/engine/csvkey.h"
 
+#include <charconv>
+
 #include "core/engine/algorithms.h"
 #include "core/engine/derivedseed.h"
 #include "core/engine/measures.h"
@@ -64,9 +66,10 @@ std::string answerKeyHeader(std::string_view program, const Recipe &recipe, std:
 
 void CsvKeySink::changedWord(const ChangedWord &word)
 {
-    rows_ += std::to_string(word.line);
+    char digits[20];
+    rows_.append(digits, std::to_chars(digits, digits + sizeof digits, word.line).ptr);
     rows_ += ',';
-    rows_ += std::to_string(word.column);
+    rows_.append(digits, std::to_chars(digits, digits + sizeof digits, word.column).ptr);
     rows_ += ',';
     appendCsvField(rows_, word.original);
     rows_ += ',';

@@ -39,6 +39,13 @@ ChangeMeasures measureChange(std::string_view original, std::span<const std::uin
                              std::span<const std::uint32_t> scrambledEnds);
 ChangeMeasures measureChange(const ChangedWord &word);
 
+// The same measures, found as for letters of any size: measureChange() finds those of
+// a short word of one-byte letters on the stack, and tests hold the two together.
+ChangeMeasures measureAnyChange(std::string_view original,
+                                std::span<const std::uint32_t> originalEnds,
+                                std::string_view scrambled,
+                                std::span<const std::uint32_t> scrambledEnds);
+
 // The measures as the key's last four fields: "distance,displaced,max_shift,open_bigrams"
 // with the share to four decimals and a point, whatever the locale.
 void appendMeasures(std::string &out, const ChangeMeasures &measures);

@@ -90,6 +90,11 @@ public:
     // The key's lines and columns count within the string.
     std::string scramble(std::string_view text);
 
+    // Takes one draw that scrambles nothing: a run whose scrambling is done by runs
+    // of seeds derived from its start (independent blocks) hands a seed moved on
+    // back to the shared generator, so that the next run without a seed differs.
+    void drawOnce() { (void)gen_.draw(1); }
+
     // Starts the generator afresh from `seed` for the next string (a record's own
     // seed); the run then counts as seeded.
     void reseed(std::uint32_t seed)

@@ -2,7 +2,9 @@
 // 4180, UTF-8), after comment lines that say how to repeat the run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,13 +20,57 @@ namespace quiffle {
 class TextPosition
 {
 public:
-    void advance(const char *data, std::size_t length);
+    void advance(const char *data, std::size_t length)
+    {
+        // Most gaps between two words a key reports are a few bytes of plain ASCII.
+        if (need_ == 0 && length != 0 && length <= 16 && plainAscii(data, length)) {
+            column_ += length;
+            afterCr_ = false;
+            return;
+        }
+        advanceBytes(data, length);
+    }
     std::uint64_t line() const { return line_; }
     // The 1-based column of the character that starts where the text has got to.
     std::uint64_t nextColumn() const { return column_ + pending_ + 1; }
 
 private:
+    // Whether 1 to 16 bytes are ASCII without a line break: read eight (or four) at a
+    // time, the first and the last overlapping.
+    static bool plainAscii(const char *data, std::size_t length)
+    {
+        if (length >= 8) {
+            std::uint64_t first = 0;
+            std::uint64_t last = 0;
+            std::memcpy(&first, data, 8);
+            std::memcpy(&last, data + length - 8, 8);
+            return plainAsciiWord(first) && plainAsciiWord(last);
+        }
+        if (length >= 4) {
+            std::uint32_t first = 0;
+            std::uint32_t last = 0;
+            std::memcpy(&first, data, 4);
+            std::memcpy(&last, data + length - 4, 4);
+            return plainAsciiWord(first | std::uint64_t{last} << 32);
+        }
+        bool plain = true;
+        for (std::size_t i = 0; i < length; ++i) {
+            const auto b = static_cast<unsigned char>(data[i]);
+            plain = plain && b < 0x80 && b != '\n' && b != '\r';
+        }
+        return plain;
+    }
+    static bool plainAsciiWord(std::uint64_t bytes)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101u;
+        constexpr std::uint64_t highs = 0x8080808080808080u;
+        const auto hasZero = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+        return (bytes & highs) == 0 && !hasZero(bytes ^ (ones * '\n')) &&
+               !hasZero(bytes ^ (ones * '\r'));
+    }
+    void advanceBytes(const char *data, std::size_t length);
     void newLine();
+    bool advanceAscii16(const char *data);
 
     std::uint64_t line_ = 1;
     std::uint64_t column_ = 0;

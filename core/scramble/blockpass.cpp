@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "core/scramble/chosenwords.h"
 #include "core/scramble/drawahead.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
@@ -112,6 +116,30 @@ inline bool sameBytes(__m128i a, __m128i b)
 {
     return _mm_movemask_epi8(_mm_cmpeq_epi8(a, b)) == 0xFFFF;
 }
+
+// setBits[b]: the positions of the set bits of b, a byte each from the lowest.
+struct SetBitTables
+{
+    std::uint64_t setBits[256];
+};
+
+constexpr SetBitTables makeSetBitTables()
+{
+    SetBitTables t{};
+    for (unsigned b = 0; b < 256; ++b) {
+        unsigned at = 0;
+        for (unsigned i = 0; i < 8; ++i)
+            if (b & (1u << i))
+                t.setBits[b] |= std::uint64_t{i} << (8 * at++);
+    }
+    return t;
+}
+
+constexpr SetBitTables setBitTables = makeSetBitTables();
+
+// 16 bytes of 0xFF, then 16 of 0: the 16 from 16 - n on mark the first n.
+alignas(16) constexpr unsigned char firstBytesMarks[32] = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 #endif
 
 namespace baseline {
@@ -207,6 +235,23 @@ void scrambleBlocks(BlockLevel level, const char *src, char *dst, std::size_t le
 #endif
     (void)level;
     baseline::scrambleBlocks(src, dst, length, gen);
+}
+
+void scrambleChosenWords(BlockLevel level, char *data, std::size_t length, Generator &gen,
+                         WordChoices &choices)
+{
+#if defined(QUIFFLE_HAS_BYTE_SHUFFLE)
+    if (level == BlockLevel::countBits) {
+        countBits::scrambleChosenWords(data, length, gen, choices);
+        return;
+    }
+    if (level == BlockLevel::byteShuffle) {
+        byteShuffle::scrambleChosenWords(data, length, gen, choices);
+        return;
+    }
+#endif
+    (void)level;
+    baseline::scrambleChosenWords(data, length, gen, choices);
 }
 
 } // namespace detail

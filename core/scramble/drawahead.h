@@ -87,6 +87,20 @@ public:
             restart(seed);
     }
 
+    // Moves past the draws made elsewhere that left the generator at `seed`: to
+    // where the block holds it (no seed comes twice in a block), or to a block
+    // worked out from it.
+    void follow(std::uint32_t seed)
+    {
+        for (const std::uint32_t *at = next_ - 1; at < end_; ++at) {
+            if (*at == seed) {
+                next_ = at + 1;
+                return;
+            }
+        }
+        restart(seed);
+    }
+
     // Drops the draws to come and works out a block from `seed` on.
     void restart(std::uint32_t seed, std::size_t count = drawsPerBlock)
     {

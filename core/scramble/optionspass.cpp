@@ -2,14 +2,87 @@
 
 #include <cstring>
 
+#include "core/scramble/blockpass.h"
+#include "core/scramble/chosenwords.h"
 #include "core/scramble/streamscrambler.h"
 
 namespace quiffle {
 
+// What the block walk asks of the run: its kept words, its key, and the changer for
+// the words the walk leaves to it.
+class OptionsRun::WalkChoices final : public detail::WordChoices
+{
+public:
+    WalkChoices(OptionsRun &run, const WordList *list)
+        : WordChoices(run.changer_.options(), list, run.keeper_ != nullptr, run.key_), run_(run)
+    {
+    }
+
+    bool kept(const char *word, std::size_t length) override
+    {
+        return run_.keeper_->keeps(word, length);
+    }
+
+    void changeSlowly(char *word, std::size_t length) override
+    {
+        run_.changer_.change(word, run_.asciiEnds(length), length);
+    }
+
+    void changed(const char *word, std::size_t length, const char *original) override
+    {
+        run_.position_.advance(run_.scanned_, static_cast<std::size_t>(word - run_.scanned_));
+        run_.scanned_ = word;
+        const std::string_view before(original, length);
+        const std::string_view after(word, length);
+        if (!run_.sink_) {
+            appendAnswerKeyRow(run_.rows_, run_.position_.line(), run_.position_.nextColumn(),
+                               before, after);
+            return;
+        }
+        // Letters of one byte each stand where the original's did.
+        const std::span<const std::uint32_t> ends(run_.asciiEnds(length), length);
+        run_.sink_->changedWord(
+            {run_.position_.line(), run_.position_.nextColumn(), before, after, ends, ends});
+    }
+
+private:
+    OptionsRun &run_;
+};
+
 OptionsRun::OptionsRun(const ScrambleOptions &options, LetterRule rule, const WordList *list,
                        bool key, Generator &gen)
-    : rule_(rule), gen_(gen), changer_(options, list, gen), key_(key)
+    : rule_(rule), gen_(gen), changer_(options, list, gen), key_(key), list_(list)
 {
+}
+
+OptionsRun::~OptionsRun() = default;
+
+const std::uint32_t *OptionsRun::asciiEnds(std::size_t count)
+{
+    if (asciiEnds_.size() < count) {
+        const std::size_t had = asciiEnds_.size();
+        asciiEnds_.resize(count);
+        for (std::size_t i = had; i < count; ++i)
+            asciiEnds_[i] = static_cast<std::uint32_t>(i + 1);
+    }
+    return asciiEnds_.data();
+}
+
+void OptionsRun::walkAsciiWords(char *data, std::size_t length)
+{
+    const ScrambleOptions &options = changer_.options();
+    // The walk's choices hold for the values the fields accept; one made by hand
+    // outside them goes a word at a time.
+    const bool inRange = options.minimumLength >= 1 && options.sharePercent >= 0 &&
+                         options.sharePercent <= 100 && options.gap >= 0 &&
+                         options.gap <= ScrambleOptions::widestGap;
+    if (!inRange) {
+        asciiWords(data, 0, length);
+        return;
+    }
+    if (!choices_)
+        choices_ = std::make_unique<WalkChoices>(*this, list_);
+    detail::scrambleChosenWords(detail::bestBlockLevel(), data, length, gen_, *choices_);
 }
 
 void OptionsRun::keepWords(const KeepRules *spans, const WordList *words)
@@ -64,13 +137,7 @@ void OptionsRun::asciiWords(char *data, std::size_t from, std::size_t to)
         while (end < to && isLetter(data[end]))
             ++end;
         const std::size_t count = end - pos;
-        if (asciiEnds_.size() < count) {
-            const std::size_t had = asciiEnds_.size();
-            asciiEnds_.resize(count);
-            for (std::size_t i = had; i < count; ++i)
-                asciiEnds_[i] = static_cast<std::uint32_t>(i + 1);
-        }
-        handleWord(data + pos, asciiEnds_.data(), count);
+        handleWord(data + pos, asciiEnds(count), count);
         pos = end;
     }
 }
@@ -93,7 +160,7 @@ std::size_t OptionsRun::piece(char *data, std::size_t length, bool more)
     std::size_t final = length;
     if (rule_ == LetterRule::ascii) {
         final = more ? completeWordsEnd(data, length) : length;
-        asciiWords(data, 0, final);
+        walkAsciiWords(data, final);
     } else {
         // One walk over every piece of a text: it knows where it stopped among the
         // bytes it kept, so the letter ICU reads before a run is not a word again.

@@ -31,6 +31,9 @@ public:
     // are appended to keyRows().
     OptionsRun(const ScrambleOptions &options, LetterRule rule, const WordList *list, bool key,
                Generator &gen = sharedGenerator());
+    ~OptionsRun();
+    OptionsRun(const OptionsRun &) = delete;
+    OptionsRun &operator=(const OptionsRun &) = delete;
 
     LetterRule rule() const { return rule_; }
 
@@ -64,13 +67,21 @@ public:
     void handleWord(char *word, const std::uint32_t *ends, std::size_t count) override;
 
 private:
+    class WalkChoices;
+
     void asciiWords(char *data, std::size_t from, std::size_t to);
+    // A piece of whole words of plain letters through the block walk, or a word at a
+    // time where the options lie outside the ranges their fields check.
+    void walkAsciiWords(char *data, std::size_t length);
     void report(const char *word, const std::uint32_t *ends, std::size_t count);
+    // The ends of `count` letters of one byte each.
+    const std::uint32_t *asciiEnds(std::size_t count);
 
     LetterRule rule_;
     Generator &gen_;
     WordChanger changer_;
     bool key_;
+    const WordList *list_;
     KeySink *sink_ = nullptr;
     std::string rows_;
     TextPosition position_;
@@ -83,7 +94,8 @@ private:
     char *data_ = nullptr;
     std::size_t length_ = 0;
     std::size_t next_ = 0;
-    std::unique_ptr<UnicodeWalk> walk_; // of the text, given whole or in pieces
+    std::unique_ptr<UnicodeWalk> walk_;    // of the text, given whole or in pieces
+    std::unique_ptr<WalkChoices> choices_; // made at the first piece of plain letters
 };
 
 // The whole pass with steps, as ScrambleText: onProgress(p) after each step,

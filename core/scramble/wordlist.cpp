@@ -1,6 +1,8 @@
 #include "core/scramble/wordlist.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <new>
 
 #include <unicode/unistr.h>
@@ -88,17 +90,55 @@ void foldCase(std::string_view word, std::string &out)
 
 namespace {
 
-std::uint32_t hashOf(std::string_view s)
+// Eight bytes at a time, the last chunk padded with zeros: a lookup is made for
+// nearly every word a run changes.
+constexpr std::uint64_t hashStart = 0x9E3779B97F4A7C15u;
+
+std::uint64_t mixChunk(std::uint64_t h, std::uint64_t chunk)
 {
-    std::uint64_t h = 14695981039346656037u; // FNV-1a
-    for (const char c : s) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211u;
-    }
+    h = (h ^ chunk) * 0xBF58476D1CE4E5B9u;
+    return h ^ (h >> 29);
+}
+
+std::uint32_t finishHash(std::uint64_t h)
+{
+    h *= 0x94D049BB133111EBu;
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
+std::uint32_t hashOf(std::string_view s)
+{
+    std::uint64_t h = hashStart ^ s.size();
+    for (std::size_t i = 0; i < s.size(); i += 8) {
+        std::uint64_t chunk = 0;
+        for (std::size_t j = 0; j < 8 && i + j < s.size(); ++j)
+            chunk |= std::uint64_t{static_cast<unsigned char>(s[i + j])} << (8 * j);
+        h = mixChunk(h, chunk);
+    }
+    return finishHash(h);
+}
+
 } // namespace
+
+// The filter's word of a hash, from its top bits (the slot is found from its
+// lowest), and two bits in it from the hash mixed again: one load tells most words
+// not in the list so.
+std::uint64_t &WordList::filterWord(std::uint32_t hash)
+{
+    return filter_[hash >> filterShift_];
+}
+
+std::uint64_t WordList::filterBits(std::uint32_t hash)
+{
+    const std::uint32_t mixed = hash * 0x9E3779B1u;
+    return std::uint64_t{1} << (mixed >> 26) | std::uint64_t{1} << (mixed >> 20 & 63);
+}
+
+bool WordList::mayHold(std::uint32_t hash) const
+{
+    const std::uint64_t bits = filterBits(hash);
+    return (filter_[hash >> filterShift_] & bits) == bits;
+}
 
 const WordList::Slot *WordList::find(std::string_view folded, std::uint32_t hash) const
 {
@@ -115,11 +155,26 @@ const WordList::Slot *WordList::find(std::string_view folded, std::uint32_t hash
     }
 }
 
+bool WordList::holds(std::string_view folded) const
+{
+    if (slots_.empty())
+        return false;
+    const std::uint32_t hash = hashOf(folded);
+    if (!mayHold(hash))
+        return false;
+    return find(folded, hash)->length != 0;
+}
+
 void WordList::grow()
 {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
     const std::size_t mask = slots_.size() - 1;
+    // Eight bits a slot, so two words in a slot's worth of bits: of the words not in
+    // the list, about one in sixteen is looked for in the slots.
+    const auto words = static_cast<unsigned>(std::countr_zero(slots_.size())) + 3 - 6;
+    filterShift_ = 32 - words;
+    filter_.assign(std::size_t{1} << words, 0);
     for (const Slot &slot : old) {
         if (slot.length == 0)
             continue;
@@ -127,6 +182,7 @@ void WordList::grow()
         while (slots_[i].length != 0)
             i = (i + 1) & mask;
         slots_[i] = slot;
+        filterWord(slot.hash) |= filterBits(slot.hash);
     }
 }
 
@@ -143,6 +199,7 @@ void WordList::add(std::string_view word)
     if (slot->length != 0)
         return; // already there
     *slot = {arena_.size(), hash, static_cast<std::uint32_t>(folded.size())};
+    filterWord(hash) |= filterBits(hash);
     arena_ += folded;
     ++count_;
 }
@@ -152,8 +209,84 @@ bool WordList::contains(std::string_view word) const
     // One buffer a thread: runs on several threads share one list.
     thread_local std::string folded;
     foldCase(word, folded);
-    const Slot *slot = find(folded, hashOf(folded));
-    return slot != nullptr && slot->length != 0;
+    return holds(folded);
+}
+
+bool WordList::containsAsciiWord(const char *word, std::size_t length) const
+{
+    constexpr std::size_t longestOnStack = 64;
+    if (length > longestOnStack || std::endian::native != std::endian::little)
+        return contains(std::string_view(word, length));
+    if (slots_.empty())
+        return false;
+    // Folded (a letter's lower case is its byte with 0x20 set) and hashed as hashOf()
+    // hashes, in chunks of eight bytes in registers.
+    std::uint64_t chunks[longestOnStack / 8];
+    std::uint64_t h = hashStart ^ length;
+    const std::size_t whole = length / 8;
+    for (std::size_t i = 0; i < whole; ++i) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, word + 8 * i, 8);
+        chunks[i] = chunk | 0x2020202020202020u;
+        h = mixChunk(h, chunks[i]);
+    }
+    if (const std::size_t rest = length % 8; rest != 0) {
+        std::uint64_t chunk = 0;
+        for (std::size_t j = 0; j < rest; ++j)
+            chunk |= std::uint64_t{static_cast<unsigned char>(word[8 * whole + j]) | 0x20u}
+                     << (8 * j);
+        chunks[whole] = chunk;
+        h = mixChunk(h, chunk);
+    }
+    return holdsFolded(chunks, length, h);
+}
+
+bool WordList::containsAsciiWordReadingAhead(const char *word, std::size_t length) const
+{
+    constexpr std::size_t longestOnStack = 64;
+    if (length > longestOnStack || std::endian::native != std::endian::little)
+        return contains(std::string_view(word, length));
+    if (slots_.empty() || length == 0)
+        return false;
+    std::uint64_t chunks[longestOnStack / 8];
+    std::uint64_t h = hashStart ^ length;
+    const std::size_t count = (length + 7) / 8;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, word + 8 * i, 8);
+        const std::size_t bytes = std::min<std::size_t>(8, length - 8 * i);
+        const std::uint64_t kept =
+            bytes == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
+        chunks[i] = (chunk | 0x2020202020202020u) & kept;
+        h = mixChunk(h, chunks[i]);
+    }
+    return holdsFolded(chunks, length, h);
+}
+
+bool WordList::containsAsciiChunks(std::uint64_t low, std::uint64_t high, std::size_t length) const
+{
+    if (slots_.empty() || length == 0 || length > 16)
+        return false;
+    const auto firstBytes = [](std::size_t bytes) {
+        return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
+    };
+    std::uint64_t chunks[2] = {(low | 0x2020202020202020u) & firstBytes(length), 0};
+    std::uint64_t h = mixChunk(hashStart ^ length, chunks[0]);
+    if (length > 8) {
+        chunks[1] = (high | 0x2020202020202020u) & firstBytes(length - 8);
+        h = mixChunk(h, chunks[1]);
+    }
+    return holdsFolded(chunks, length, h);
+}
+
+// The folded word in chunks of eight, `h` its hash before the last step.
+bool WordList::holdsFolded(const std::uint64_t *chunks, std::size_t length, std::uint64_t h) const
+{
+    const std::uint32_t hash = finishHash(h);
+    if (!mayHold(hash))
+        return false;
+    const std::string_view folded(reinterpret_cast<const char *>(chunks), length);
+    return find(folded, hash)->length != 0;
 }
 
 std::vector<std::string_view> WordList::words() const

@@ -18,6 +18,14 @@ public:
     // Words are compared without case: each is kept in its folded form.
     void add(std::string_view word);
     bool contains(std::string_view word) const;
+    // The same for a word of ASCII letters, folded on the stack: no allocation.
+    bool containsAsciiWord(const char *word, std::size_t length) const;
+    // The same where the bytes from `word` up to the next multiple of eight past
+    // `length` may be read: whole chunks of eight, the last masked.
+    bool containsAsciiWordReadingAhead(const char *word, std::size_t length) const;
+    // The same for a word of 1 to 16 ASCII letters given as its bytes in two chunks of
+    // eight, each from its lowest byte on; the bytes past the word are ignored.
+    bool containsAsciiChunks(std::uint64_t low, std::uint64_t high, std::size_t length) const;
     std::size_t size() const { return count_; }
     // Every word, folded, in the order it was first added.
     std::vector<std::string_view> words() const;
@@ -32,10 +40,20 @@ private:
         std::uint32_t length = 0; // 0: empty
     };
     const Slot *find(std::string_view folded, std::uint32_t hash) const;
+    bool holds(std::string_view folded) const;
+    bool holdsFolded(const std::uint64_t *chunks, std::size_t length, std::uint64_t h) const;
+    std::uint64_t &filterWord(std::uint32_t hash);
+    static std::uint64_t filterBits(std::uint32_t hash);
+    bool mayHold(std::uint32_t hash) const;
     void grow();
 
     std::string arena_;
     std::vector<Slot> slots_;
+    // Two bits in one word of 64 for each word held, eight bits a slot, in a table
+    // small enough to stay in the cache: a word not in the list, as nearly every
+    // shuffled word is not, is mostly told so by one load, without the slots' misses.
+    std::vector<std::uint64_t> filter_;
+    unsigned filterShift_ = 32;
     std::size_t count_ = 0;
 };
 

@@ -46,10 +46,14 @@ inline constexpr SettingKey scrambleKeepPatternsKey{"ScrambleKeepPatterns", ""};
 inline constexpr SettingKey scrambleKeepWordsKey{"ScrambleKeepWords", ""};
 inline constexpr SettingKey scrambleKeepCapitalisedKey{"ScrambleKeepCapitalised", "0"};
 
+// "1" when a run scrambles the text as independent blocks on every processor (the
+// cut and seeds of quiffle-cli --blocks); "0": one chain through the text.
+inline constexpr SettingKey scrambleBlocksKey{"ScrambleBlocks", "0"};
+
 // "1" when View > Highlight Changed Words marks the last run's changed words.
 inline constexpr SettingKey highlightChangedWordsKey{"HighlightChangedWords", "0"};
 
-inline constexpr std::array<SettingKey, 20> allSettingKeys{
+inline constexpr std::array<SettingKey, 21> allSettingKeys{
     inFileNameKey,
     outFileNameKey,
     lastSourceFolderKey,
@@ -69,6 +73,7 @@ inline constexpr std::array<SettingKey, 20> allSettingKeys{
     scrambleKeepPatternsKey,
     scrambleKeepWordsKey,
     scrambleKeepCapitalisedKey,
+    scrambleBlocksKey,
     highlightChangedWordsKey,
 };
 

@@ -211,6 +211,43 @@ DecodedText decodeTextFile(std::string_view bytes)
                        std::move(forms)};
 }
 
+void TextFileEncoder::encode(std::string_view piece, std::string &out)
+{
+    std::string_view text = piece;
+    if (!held_.empty()) {
+        joined_.assign(held_).append(piece);
+        held_.clear();
+        text = joined_;
+    }
+    std::string_view whole = completeUtf8Prefix(text);
+    if (!whole.empty() && whole.back() == '\r')
+        whole.remove_suffix(1);
+    // Copied out first: `text` may be joined_, which a later piece reuses.
+    held_.assign(text.substr(whole.size()));
+    encodeWhole(whole, out);
+}
+
+void TextFileEncoder::finish(std::string &out)
+{
+    encodeWhole(held_, out);
+    held_.clear();
+}
+
+void TextFileEncoder::encodeWhole(std::string_view text, std::string &out)
+{
+    if (text.empty())
+        return;
+    if (encoding_ == TextEncoding::Utf8) {
+        out += withLineBreaks(text, lineBreak_);
+        return;
+    }
+    const EncodedText encoded = toWindows1252(withLineBreaks(text, lineBreak_));
+    for (const char32_t c : encoded.unencodable)
+        noteUnencodable(unencodable_, c);
+    if (ok())
+        out += encoded.bytes;
+}
+
 EncodedText encodeTextFile(std::string_view text, TextEncoding encoding, LineBreak lineBreak)
 {
     if (encoding == TextEncoding::Utf8)

@@ -75,4 +75,36 @@ DecodedText decodeTextFile(std::string_view bytes);
 EncodedText encodeTextFile(std::string_view text, TextEncoding encoding,
                            LineBreak lineBreak = LineBreak::CrLf);
 
+// encodeTextFile a piece at a time, so that a big text is never held whole as a
+// file's bytes: the pieces, joined, give the bytes encodeTextFile gives for the whole
+// (a CR LF or a character cut between two pieces is joined again).
+class TextFileEncoder
+{
+public:
+    TextFileEncoder(TextEncoding encoding, LineBreak lineBreak)
+        : encoding_(encoding), lineBreak_(lineBreak)
+    {
+    }
+
+    // Appends the bytes of the piece to `out`, but for a CR or a cut character at its
+    // end, which waits for the next piece. Once a character cannot be encoded,
+    // nothing more is appended; the pieces are still looked through for others.
+    void encode(std::string_view piece, std::string &out);
+    // After the last piece.
+    void finish(std::string &out);
+
+    // As EncodedText's: each once, in order of first appearance.
+    const std::vector<char32_t> &unencodable() const { return unencodable_; }
+    bool ok() const { return unencodable_.empty(); }
+
+private:
+    void encodeWhole(std::string_view text, std::string &out);
+
+    TextEncoding encoding_;
+    LineBreak lineBreak_;
+    std::string held_; // what the last piece left for this one
+    std::string joined_;
+    std::vector<char32_t> unencodable_;
+};
+
 } // namespace quiffle

@@ -2,10 +2,16 @@
 
 #include <string>
 
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "platform/panefill.h"
+#include "platform/panelayout.h"
+#include "platform/textfiles.h"
 #include "tests/support/rows.h"
 
 using namespace quiffle;
@@ -116,4 +122,127 @@ TEST(PaneText, CharactersPaneBreaksAreFoundInUtf8AsInText)
     const std::string utf8 = "a\xef\xb7\x91 b\xe2\x80\xa9 c\xef\xb7\x91";
     EXPECT_EQ(charactersPaneBreaks(utf8), charactersPaneBreaks(textFromUtf8(utf8)));
     EXPECT_EQ(charactersPaneBreaks(std::string_view("plain\ntext")), QString());
+}
+
+namespace {
+
+struct SaveCase
+{
+    const char *name;
+    std::string utf8; // what goes into the pane
+    bool laidOut;     // by PaneLayout, which packs a big text's lines
+    TextEncoding encoding;
+    LineBreak lineBreak;
+};
+
+std::string repeatedLines(std::string_view line, std::size_t bytes)
+{
+    std::string text;
+    while (text.size() < bytes)
+        text += line;
+    return text;
+}
+
+std::string fileBytes(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+} // namespace
+
+class PaneSave : public ::testing::TestWithParam<SaveCase>
+{
+};
+
+// A save a piece at a time writes the bytes of the whole text encoded at once, its
+// packed lines' separators turned back into line breaks, a pair of surrogates never
+// cut, for pieces of any size.
+TEST_P(PaneSave, WritesTheBytesOfTheWholeText)
+{
+    const SaveCase &c = GetParam();
+    QPlainTextEdit pane;
+    if (c.laidOut)
+        usePaneLayout(&pane);
+    setPaneTextFromUtf8(&pane, c.utf8);
+    const QString text = paneText(&pane);
+    if (c.laidOut && c.utf8.size() > packedTextBytes && c.utf8.find('\n') != std::string::npos) {
+        EXPECT_TRUE(pane.document()->toRawText().contains(QChar::LineSeparator))
+            << "the lines were not packed";
+    }
+    for (const qsizetype pieceChars : {qsizetype{7}, qsizetype{1} << 16}) {
+        std::string joined;
+        std::size_t pieces = 0;
+        forEachPaneUtf8Piece(
+            &pane,
+            [&](std::string_view piece) {
+                joined += piece;
+                ++pieces;
+            },
+            pieceChars);
+        EXPECT_TRUE(joined == text.toStdString()) << pieceChars;
+        EXPECT_GE(pieces, static_cast<std::size_t>(text.size() / (pieceChars + 20000)));
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.txt"));
+    const PaneFileWrite write = writePaneTextFile(path, &pane, c.encoding, c.lineBreak);
+    ASSERT_TRUE(write.written) << write.written.message().toStdString();
+    EXPECT_TRUE(write.unencodable.isEmpty());
+    const EncodedFile whole = encodeTextFile(text, c.encoding, c.lineBreak);
+    ASSERT_TRUE(whole.unencodable.isEmpty());
+    EXPECT_TRUE(fileBytes(path) == whole.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PaneSave,
+    ::testing::Values(
+        SaveCase{"packed_crlf_utf8",
+                 repeatedLines("caf\xc3\xa9 \xf0\x9f\x98\x80 words\r\nmore of them\n\n", 1500000),
+                 true, TextEncoding::Utf8, LineBreak::CrLf},
+        SaveCase{"packed_lf_windows1252", repeatedLines("caf\xc3\xa9 \xe2\x82\xac line\n", 1200000),
+                 true, TextEncoding::Windows1252, LineBreak::Lf},
+        SaveCase{"own_line_separator_cr", "one\xe2\x80\xa8same\xc2\xa0line\nnext\n", false,
+                 TextEncoding::Utf8, LineBreak::Cr},
+        SaveCase{"one_line_of_pairs", repeatedLines("a\xf0\x9f\x98\x80", 600000), true,
+                 TextEncoding::Utf8, LineBreak::CrLf},
+        SaveCase{"empty", "", false, TextEncoding::Utf8, LineBreak::CrLf}),
+    rowName);
+
+// A character the encoding cannot hold is reported, as the whole text's encoding
+// reports it, and the file stays as it was.
+TEST(PaneSave, WhatCannotBeEncodedLeavesTheFile)
+{
+    QPlainTextEdit pane;
+    usePaneLayout(&pane);
+    setPaneTextFromUtf8(&pane, repeatedLines("caf\xc3\xa9 line\n", 1500000) +
+                                   "\xd0\x96 and \xe2\x84\x96\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("before");
+    }
+    const PaneFileWrite write =
+        writePaneTextFile(path, &pane, TextEncoding::Windows1252, LineBreak::CrLf);
+    EXPECT_EQ(
+        write.unencodable,
+        encodeTextFile(paneText(&pane), TextEncoding::Windows1252, LineBreak::CrLf).unencodable);
+    EXPECT_EQ(write.unencodable, QStringLiteral("\u0416\u2116"));
+    EXPECT_EQ(fileBytes(path), "before");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "a temporary file was left";
+}
+
+// A file that cannot be created names itself, as writeTextFile() does.
+TEST(PaneSave, AFileThatCannotBeCreatedIsNamed)
+{
+    QPlainTextEdit pane;
+    pane.setPlainText(QStringLiteral("some text"));
+    const QString path = QStringLiteral("/nonexistent-folder/quiffle/saved.txt");
+    const PaneFileWrite write = writePaneTextFile(path, &pane, TextEncoding::Utf8, LineBreak::Lf);
+    ASSERT_FALSE(write.written);
+    EXPECT_EQ(write.written.message(), writeTextFile(path, "some text").message());
 }

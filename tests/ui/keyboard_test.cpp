@@ -119,7 +119,7 @@ TEST_F(OptionsKeys, TabReachesRestoreDefaultsOkAndCancelInTurn)
 {
     dialog.randomSeed->setFocus();
     QList<QWidget *> reached;
-    for (int i = 0; i < 20 && !reached.contains(QApplication::focusWidget()); ++i) {
+    for (int i = 0; i < 40 && !reached.contains(QApplication::focusWidget()); ++i) {
         reached << QApplication::focusWidget();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }

@@ -194,6 +194,52 @@ TEST(Measures, OfAHugeWordLeaveTheDistanceOut)
     EXPECT_EQ(row.substr(0, 6), ",2,1,0");
 }
 
+// Words of one-byte letters are measured on the stack (in registers up to 16): the
+// same measures as those of letters of any size, over random words of every length
+// up to past the stack's 64, their shuffles, swaps and substitutions, with few
+// distinct letters so that letters repeat.
+TEST(Measures, OfShortWordsAreThoseOfLettersOfAnySize)
+{
+    std::uint32_t seed = 9;
+    const auto next = [&seed](std::uint32_t n) {
+        seed = seed * 134775813u + 1u;
+        return static_cast<std::uint32_t>((std::uint64_t{n} * seed) >> 32);
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const std::size_t n = next(70);
+        const std::uint32_t alphabet = 1 + next(round % 3 == 0 ? 3 : 26);
+        std::string a;
+        for (std::size_t i = 0; i < n; ++i)
+            a += static_cast<char>(round % 7 == 0 ? 0x80 + next(alphabet) : 'a' + next(alphabet));
+        std::string b = a;
+        switch (round % 3) {
+        case 0:
+            for (std::size_t i = n; i > 1; --i)
+                std::swap(b[i - 1], b[next(static_cast<std::uint32_t>(i))]);
+            break;
+        case 1:
+            if (n >= 2) {
+                const std::size_t i = next(static_cast<std::uint32_t>(n - 1));
+                std::swap(b[i], b[i + 1]);
+            }
+            break;
+        default:
+            for (std::size_t k = 0; k < 3 && n > 0; ++k)
+                b[next(static_cast<std::uint32_t>(n))] = static_cast<char>('a' + next(alphabet));
+        }
+        std::vector<std::uint32_t> ends;
+        for (std::size_t i = 1; i <= n; ++i)
+            ends.push_back(static_cast<std::uint32_t>(i));
+        const ChangeMeasures fast = measureChange(a, ends, b, ends);
+        const ChangeMeasures any = measureAnyChange(a, ends, b, ends);
+        SCOPED_TRACE(std::string(a).append(" -> ").append(b));
+        ASSERT_EQ(fast.distance, any.distance);
+        ASSERT_EQ(fast.displaced, any.displaced);
+        ASSERT_EQ(fast.maxShift, any.maxShift);
+        ASSERT_EQ(fast.openBigrams, any.openBigrams);
+    }
+}
+
 TEST(Measures, AreWrittenWithAPointWhateverTheLocale)
 {
     std::string row;

@@ -37,6 +37,7 @@ TEST(SettingKeys, TableNamesEveryKeyOnceWithItsDefault)
                                                  "ScrambleKeepPatterns",
                                                  "ScrambleKeepWords",
                                                  "ScrambleKeepCapitalised",
+                                                 "ScrambleBlocks",
                                                  "HighlightChangedWords"}));
     EXPECT_EQ(settingsSection, "Main");
     const std::string exe = "/opt/flarb/quiffle";
@@ -46,6 +47,7 @@ TEST(SettingKeys, TableNamesEveryKeyOnceWithItsDefault)
     for (const SettingKey &key : {inFileNameKey, outFileNameKey, sourceFontKey, processedFontKey})
         EXPECT_EQ(defaultSettingValue(key, exe), "") << key.name;
     EXPECT_EQ(defaultSettingValue(lettersOfAllAlphabetsKey, exe), "0");
+    EXPECT_EQ(defaultSettingValue(scrambleBlocksKey, exe), "0");
     EXPECT_EQ(defaultSettingValue(highlightChangedWordsKey, exe), "0");
 }
 

@@ -350,3 +350,83 @@ TEST(TextFile, LargeTextDecodesAndEncodesInLinearTime)
     ASSERT_EQ(decoded.encoding, TextEncoding::Windows1252);
     EXPECT_EQ(encodeTextFile(decoded.text, decoded.encoding).bytes, file);
 }
+
+namespace {
+
+struct PiecesRow
+{
+    const char *name;
+    std::string text; // pane text: UTF-8 with "\n" breaks, and what else a pane holds
+    TextEncoding encoding;
+    LineBreak lineBreak;
+};
+
+// Every 40th character of a run of letters Windows-1252 cannot hold, some twice:
+// more than are reported.
+std::string manyUnencodable()
+{
+    std::string text;
+    for (char32_t c = 0x0400; c < 0x0400 + 50; ++c) {
+        appendUtf8(text, c);
+        text += c % 3 == 0 ? "\xd0\x80 x\n" : " y ";
+    }
+    return text;
+}
+
+// The text cut into pieces of `size` bytes, then of sizes that run 1, 2, 3 and
+// over; each way through an encoder.
+EncodedText byPieces(const PiecesRow &row, const std::vector<std::size_t> &cuts)
+{
+    TextFileEncoder encoder(row.encoding, row.lineBreak);
+    std::string out;
+    std::size_t at = 0;
+    for (const std::size_t cut : cuts) {
+        encoder.encode(std::string_view(row.text).substr(at, cut - at), out);
+        at = cut;
+    }
+    encoder.encode(std::string_view(row.text).substr(at), out);
+    encoder.finish(out);
+    return {encoder.ok() ? out : std::string(), encoder.unencodable()};
+}
+
+} // namespace
+
+class EncodedByPieces : public ::testing::TestWithParam<PiecesRow>
+{
+};
+
+// Every cut between two bytes, one at a time and all together: CR LF, a character
+// and the report of characters that cannot be encoded are whole again.
+TEST_P(EncodedByPieces, GiveTheBytesOfTheWholeText)
+{
+    const PiecesRow &row = GetParam();
+    const EncodedText whole = encodeTextFile(row.text, row.encoding, row.lineBreak);
+    for (std::size_t cut = 0; cut <= row.text.size(); ++cut) {
+        const EncodedText pieces = byPieces(row, {cut});
+        ASSERT_EQ(pieces.bytes, whole.bytes) << "cut at " << cut;
+        ASSERT_EQ(pieces.unencodable, whole.unencodable) << "cut at " << cut;
+    }
+    for (const std::size_t size : {1u, 2u, 3u, 5u}) {
+        std::vector<std::size_t> cuts;
+        for (std::size_t at = size; at < row.text.size(); at += size)
+            cuts.push_back(at);
+        const EncodedText pieces = byPieces(row, cuts);
+        EXPECT_EQ(pieces.bytes, whole.bytes) << "pieces of " << size;
+        EXPECT_EQ(pieces.unencodable, whole.unencodable) << "pieces of " << size;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EncodedByPieces,
+    ::testing::Values(
+        PiecesRow{"utf8_crlf", "one\ntwo caf\xc3\xa9\n\xf0\x9f\x98\x80\n", TextEncoding::Utf8,
+                  LineBreak::CrLf},
+        PiecesRow{"utf8_lf_with_cr_kept", "a\r\nb\rc\n\r\n\r", TextEncoding::Utf8, LineBreak::Lf},
+        PiecesRow{"utf8_cr", "\xe2\x80\xa8 sep\n\nend", TextEncoding::Utf8, LineBreak::Cr},
+        PiecesRow{"windows1252", "caf\xc3\xa9 \xe2\x82\xac\n\xc5\xb8\r\n",
+                  TextEncoding::Windows1252, LineBreak::CrLf},
+        PiecesRow{"windows1252_unencodable", "a \xd0\x96 b\n\xe2\x82\xac \xd0\x96\xd0\x97\n",
+                  TextEncoding::Windows1252, LineBreak::Lf},
+        PiecesRow{"windows1252_more_than_reported", manyUnencodable(), TextEncoding::Windows1252,
+                  LineBreak::CrLf}),
+    rowName);
