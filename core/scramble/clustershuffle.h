@@ -3,6 +3,7 @@
 // place of each letter.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -35,7 +36,9 @@ public:
 
     // Scrambles the word at `word` where it stands. ends[i] is the offset after its
     // i-th letter (cluster); the last is the word's length.
-    void scramble(char *word, const std::uint32_t *ends, std::size_t count);
+    // `room`: how many bytes from `word` on may be read and written back unchanged
+    // (at least the word's length), so that short words move in whole registers.
+    void scramble(char *word, const std::uint32_t *ends, std::size_t count, std::size_t room = 0);
 
     // The same for a word whose `count` letters are one code point each, found
     // from their lead bytes: a word of millions of letters needs no list of ends.
@@ -45,10 +48,13 @@ public:
     void scrambleMarked(char *word, std::size_t length, std::size_t count, ClusterMarks marks);
 
     // After scramble() changed a word of letters of more than one byte: order()[k] is
-    // the inner letter (0 for the word's second) that now stands at inner place k.
-    const std::vector<std::uint32_t> &order() const { return order_; }
+    // the inner letter (0 for the word's second) that now stands at inner place k
+    // (of letters alike, the first not yet placed, where the shuffle kept no order).
+    const std::vector<std::uint32_t> &order() const;
 
 private:
+    template <std::size_t size> bool shuffleKeyed(char *inner, std::size_t m);
+    bool shuffleTwoByteInRegister(char *inner, std::size_t m);
     void drawOrder(std::size_t m);
     template <class Packed> void drawPacked(std::size_t m);
     bool placeInner(char *word, const std::uint32_t *ends, std::size_t m);
@@ -61,7 +67,12 @@ private:
     Generator *gen_;
     std::vector<char> original_;
     std::size_t uniform_ = 0; // the size of every inner letter, when they share one
-    std::vector<std::uint32_t> order_;
+    mutable std::vector<std::uint32_t> order_;
+    // The low bytes of the inner letters that shuffleKeyed() moved, before and after:
+    // order() works the order out from them when asked.
+    std::array<unsigned char, 16> keys_{};
+    std::array<unsigned char, 16> shuffledKeys_{};
+    mutable std::size_t keyedLetters_ = 0;
     std::vector<std::uint32_t> pool_;
     quiffle::detail::LetterPool longPool_;
     std::vector<std::uint32_t> samples_; // where every samplesEvery-th inner letter starts

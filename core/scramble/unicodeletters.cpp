@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include <unicode/brkiter.h>
@@ -73,15 +75,6 @@ bool startsWithLetter(char32_t c)
     return k != CodeClass::nonLetter && isLetterCategory(c);
 }
 
-UText *openRun(UText *text, const char *data, std::size_t length)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    UText *opened = utext_openUTF8(text, data, static_cast<int64_t>(length), &status);
-    if (U_FAILURE(status))
-        throw std::runtime_error("ICU cannot read the text");
-    return opened;
-}
-
 } // namespace
 
 CodeClass codeClass(char32_t c)
@@ -117,18 +110,9 @@ bool joinsLettersAcross(char32_t c)
     return word == U_WB_MIDLETTER || word == U_WB_MIDNUMLET || word == U_WB_SINGLE_QUOTE;
 }
 
-int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c)
+int decodeRest(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c)
 {
     const auto lead = static_cast<unsigned char>(data[pos]);
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < end &&
-        (static_cast<unsigned char>(data[pos + 1]) & 0xC0) == 0x80) {
-        c = (char32_t{lead & 0x1Fu} << 6) | (static_cast<unsigned char>(data[pos + 1]) & 0x3Fu);
-        return 2;
-    }
     const std::size_t length = utf8Sequence({data + pos, end - pos}, 0, c);
     if (length != 0)
         return static_cast<int>(length);
@@ -190,34 +174,36 @@ ClusterRole classifyRole(char32_t c, bool conjuncts)
 
 } // namespace
 
-ClusterRole clusterRole(char32_t c)
+namespace {
+
+bool conjunctsJoined()
 {
     static const bool conjuncts = joinsConjuncts();
+    return conjuncts;
+}
+
+const std::array<ClusterRole, 0x10000> &basicPlaneClusterRoles()
+{
     static const auto basic = [] {
         auto t = std::make_unique<std::array<ClusterRole, 0x10000>>();
         for (char32_t b = 0; b < 0x10000; ++b)
-            (*t)[b] = classifyRole(b, conjuncts);
+            (*t)[b] = classifyRole(b, conjunctsJoined());
         return t;
     }();
-    return c < 0x10000 ? (*basic)[c] : classifyRole(c, conjuncts);
-}
-
-namespace {
-
-std::size_t roleClusterEnd(const char *data, std::size_t at, std::size_t length)
-{
-    char32_t c = 0;
-    std::size_t end = at + static_cast<std::size_t>(decodeAt(data, at, length, false, c));
-    while (end < length) {
-        const int n = decodeAt(data, end, length, false, c);
-        if (n <= 0 || clusterRole(c) != ClusterRole::mark)
-            break;
-        end += static_cast<std::size_t>(n);
-    }
-    return end;
+    return *basic;
 }
 
 } // namespace
+
+ClusterRole clusterRole(char32_t c)
+{
+    return c < 0x10000 ? basicPlaneClusterRoles()[c] : classifyRole(c, conjunctsJoined());
+}
+
+const ClusterRole *basicPlaneClusterRoleTable()
+{
+    return basicPlaneClusterRoles().data();
+}
 
 InWord inWordMark(char32_t c)
 {
@@ -229,6 +215,43 @@ InWord inWordMark(char32_t c)
         return t;
     }();
     return c < 0x10000 ? (*basic)[c] : classifyInWord(c, conjuncts);
+}
+
+namespace {
+
+RunCode classifyRunCode(char32_t c)
+{
+    const CodeInfo info = codeInfo(c);
+    if (info.kind == CodeClass::nonLetter)
+        return {RunRole::end, info.script};
+    if (startsClusterInWord(info) && !isLeadingVowel(c) && !isFollowingVowel(c) && !followsKana(c))
+        return {RunRole::letter, info.script};
+    if (inWordMark(c) == InWord::mark && !isStackingSign(c))
+        return {RunRole::mark, info.script};
+    return {RunRole::other, info.script};
+}
+
+const std::array<RunCode, 0x10000> &basicPlaneRunRoles()
+{
+    static const auto table = [] {
+        auto t = std::make_unique<std::array<RunCode, 0x10000>>();
+        for (char32_t c = 0; c < 0x10000; ++c)
+            (*t)[c] = classifyRunCode(c);
+        return t;
+    }();
+    return *table;
+}
+
+} // namespace
+
+RunCode runCode(char32_t c)
+{
+    return c < 0x10000 ? basicPlaneRunRoles()[c] : classifyRunCode(c);
+}
+
+const RunCode *basicPlaneRunCodes()
+{
+    return basicPlaneRunRoles().data();
 }
 
 void LetterRunSegments::open(const char *data, std::size_t length)
@@ -267,9 +290,176 @@ struct RunBreaker::Iterators
     std::int32_t wordBound = 0; // the first word boundary not before clusterStart
     bool oneWord = false;       // the run is one word: its words are not asked of ICU
     bool ownClusters = false;   // its clusters are found from clusterRole()
+    // The run in UTF-16, which ICU reads without converting it again as it goes, the
+    // byte offset of each unit (and of the end) and the unit of each byte.
+    std::vector<char16_t> units;
+    std::vector<std::int32_t> offsets;
+    std::vector<std::int32_t> unitOf;
+    const ClusterRole *roles = basicPlaneClusterRoles().data();
+    // Runs longer than this are read through ICU's UTF-8 adapter.
+    std::size_t convertedBytes = std::size_t{1} << 18;
 
     ~Iterators() { utext_close(&text); }
+
+    // The run as ICU reads it: UTF-8 whose native indexes (the offsets ICU counts
+    // and gives back) are its bytes, through a text of our own over its UTF-16 for a
+    // run of up to convertedBytes, else through ICU's UTF-8 adapter. Both count in
+    // bytes: ICU's dictionaries measure a range in these units (a Thai range shorter
+    // than four is not looked up), so a text counted in UTF-16 would cut some words
+    // otherwise.
+    UText *openRun(const char *run, std::size_t runLength);
 };
+
+namespace {
+
+// A run in UTF-16 read by ICU as the UTF-8 it was made from: one chunk of all its
+// units, whose native indexes are byte offsets (a = the run's bytes, b = its units,
+// p = the units, q = each unit's byte offset, r = each byte's unit).
+std::int64_t U_CALLCONV runTextLength(UText *ut)
+{
+    return ut->a;
+}
+
+UBool U_CALLCONV runTextAccess(UText *ut, std::int64_t index, UBool forward)
+{
+    const std::int64_t length = ut->a;
+    index = std::clamp<std::int64_t>(index, 0, length);
+    ut->chunkOffset = static_cast<const std::int32_t *>(ut->r)[index];
+    return forward ? index < length : index > 0;
+}
+
+UText *U_CALLCONV runTextClone(UText *dest, const UText *src, UBool deep, UErrorCode *status)
+{
+    if (U_FAILURE(*status))
+        return dest;
+    if (deep) {
+        *status = U_UNSUPPORTED_ERROR;
+        return dest;
+    }
+    dest = utext_setup(dest, 0, status);
+    if (U_FAILURE(*status))
+        return dest;
+    // Everything but what utext_setup() keeps of its own: the same arrays, chunk and
+    // place.
+    void *const extra = dest->pExtra;
+    const std::int32_t flags = dest->flags;
+    std::memcpy(static_cast<void *>(dest), src,
+                static_cast<std::size_t>(std::min(src->sizeOfStruct, dest->sizeOfStruct)));
+    dest->pExtra = extra;
+    dest->flags = flags;
+    return dest;
+}
+
+std::int32_t U_CALLCONV runTextExtract(UText *ut, std::int64_t nativeStart,
+                                       std::int64_t nativeLimit, UChar *dest,
+                                       std::int32_t destCapacity, UErrorCode *status)
+{
+    if (U_FAILURE(*status))
+        return 0;
+    const auto *unitOf = static_cast<const std::int32_t *>(ut->r);
+    const std::int64_t start = std::clamp<std::int64_t>(nativeStart, 0, ut->a);
+    const std::int32_t from = unitOf[start];
+    const std::int32_t to = unitOf[std::clamp<std::int64_t>(nativeLimit, start, ut->a)];
+    const std::int32_t length = to - from;
+    if (dest != nullptr && destCapacity > 0)
+        std::memcpy(dest, ut->chunkContents + from,
+                    sizeof(UChar) * static_cast<std::size_t>(std::min(length, destCapacity)));
+    ut->chunkOffset = to;
+    if (length < destCapacity)
+        dest[length] = 0;
+    else if (length == destCapacity)
+        *status = U_STRING_NOT_TERMINATED_WARNING;
+    else
+        *status = U_BUFFER_OVERFLOW_ERROR;
+    return length;
+}
+
+std::int64_t U_CALLCONV runTextOffsetToNative(const UText *ut)
+{
+    return static_cast<const std::int32_t *>(ut->q)[ut->chunkOffset];
+}
+
+std::int32_t U_CALLCONV runTextNativeToUnit(const UText *ut, std::int64_t index)
+{
+    return static_cast<const std::int32_t *>(ut->r)[index];
+}
+
+void U_CALLCONV runTextClose(UText *) {}
+
+const UTextFuncs runTextFuncs = {sizeof(UTextFuncs),
+                                 0,
+                                 0,
+                                 0,
+                                 runTextClone,
+                                 runTextLength,
+                                 runTextAccess,
+                                 runTextExtract,
+                                 nullptr,
+                                 nullptr,
+                                 runTextOffsetToNative,
+                                 runTextNativeToUnit,
+                                 runTextClose,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr};
+
+} // namespace
+
+UText *RunBreaker::Iterators::openRun(const char *run, std::size_t runLength)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    if (runLength > convertedBytes) {
+        // A run this long (one word held whole) is not converted, so that converting
+        // it costs no memory that grows with it.
+        UText *opened = utext_openUTF8(&text, run, static_cast<int64_t>(runLength), &status);
+        if (U_FAILURE(status))
+            throw std::runtime_error("ICU cannot read the text");
+        return opened;
+    }
+    units.resize(runLength + 1);
+    offsets.resize(runLength + 1);
+    unitOf.resize(runLength + 1);
+    std::size_t n = 0;
+    for (std::size_t at = 0; at < runLength;) {
+        char32_t c = 0;
+        const int read = decodeAt(run, at, runLength, false, c);
+        const std::size_t size = read > 0 ? static_cast<std::size_t>(read) : 1;
+        if (read <= 0)
+            c = 0xFFFD; // not met: a run holds well-formed characters only
+        for (std::size_t b = 0; b < size; ++b)
+            unitOf[at + b] = static_cast<std::int32_t>(n);
+        if (c < 0x10000) {
+            units[n] = static_cast<char16_t>(c);
+            offsets[n++] = static_cast<std::int32_t>(at);
+        } else {
+            units[n] = static_cast<char16_t>(0xD7C0 + (c >> 10));
+            offsets[n++] = static_cast<std::int32_t>(at);
+            units[n] = static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+            offsets[n++] = static_cast<std::int32_t>(at);
+        }
+        at += size;
+    }
+    offsets[n] = static_cast<std::int32_t>(runLength);
+    unitOf[runLength] = static_cast<std::int32_t>(n);
+    UText *opened = utext_setup(&text, 0, &status);
+    if (U_FAILURE(status))
+        throw std::runtime_error("ICU cannot read the text");
+    opened->pFuncs = &runTextFuncs;
+    opened->providerProperties = 1 << UTEXT_PROVIDER_STABLE_CHUNKS;
+    opened->context = nullptr;
+    opened->a = static_cast<std::int64_t>(runLength);
+    opened->b = static_cast<std::int64_t>(n);
+    opened->p = units.data();
+    opened->q = offsets.data();
+    opened->r = unitOf.data();
+    opened->chunkContents = reinterpret_cast<const UChar *>(units.data());
+    opened->chunkLength = static_cast<std::int32_t>(n);
+    opened->chunkNativeStart = 0;
+    opened->chunkNativeLimit = static_cast<std::int64_t>(runLength);
+    opened->chunkOffset = 0;
+    opened->nativeIndexingLimit = 0; // offset 0 alone is its own native index
+    return opened;
+}
 
 RunBreaker::RunBreaker() : iterators_(std::make_unique<Iterators>())
 {
@@ -283,10 +473,15 @@ RunBreaker::RunBreaker() : iterators_(std::make_unique<Iterators>())
 
 RunBreaker::~RunBreaker() = default;
 
+void RunBreaker::setUtf16Limit(std::size_t bytes)
+{
+    iterators_->convertedBytes = bytes;
+}
+
 void RunBreaker::open(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
-    UText *text = openRun(&it.text, data, length);
+    UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     // Each iterator reads its own shallow clone of the text, so the two walk it side
     // by side.
@@ -305,7 +500,7 @@ void RunBreaker::open(const char *data, std::size_t length)
 void RunBreaker::openWordsOnly(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
-    UText *text = openRun(&it.text, data, length);
+    UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     it.words->setText(text, status);
     if (U_FAILURE(status))
@@ -321,7 +516,7 @@ void RunBreaker::openWordsOnly(const char *data, std::size_t length)
 void RunBreaker::openOneWord(const char *data, std::size_t length)
 {
     Iterators &it = *iterators_;
-    UText *text = openRun(&it.text, data, length);
+    UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     it.characters->setText(text, status);
     if (U_FAILURE(status))
@@ -339,15 +534,29 @@ bool RunBreaker::next(Segment &segment)
     Iterators &it = *iterators_;
     std::int32_t end = 0;
     if (it.ownClusters) {
+        // A base and the marks after it; a base is a letter.
         const auto at = static_cast<std::size_t>(it.clusterStart);
         if (at >= it.length)
             return false;
-        end = static_cast<std::int32_t>(roleClusterEnd(it.data, at, it.length));
-    } else {
-        end = it.characters->next();
-        if (end == icu::BreakIterator::DONE)
-            return false;
+        char32_t first = 0;
+        std::size_t after =
+            at + static_cast<std::size_t>(decodeAt(it.data, at, it.length, false, first));
+        while (after < it.length) {
+            char32_t c = 0;
+            const int n = decodeAt(it.data, after, it.length, false, c);
+            if (n <= 0 || (c < 0x10000 ? it.roles[c] : clusterRole(c)) != ClusterRole::mark)
+                break;
+            after += static_cast<std::size_t>(n);
+        }
+        while (it.wordBound != icu::BreakIterator::DONE && it.wordBound < it.clusterStart)
+            it.wordBound = it.words->next();
+        segment = {after, it.wordBound == it.clusterStart, true, first};
+        it.clusterStart = static_cast<std::int32_t>(after);
+        return true;
     }
+    end = it.characters->next();
+    if (end == icu::BreakIterator::DONE)
+        return false;
     const std::int32_t start = it.clusterStart;
     while (!it.oneWord && it.wordBound != icu::BreakIterator::DONE && it.wordBound < start)
         it.wordBound = it.words->next();
@@ -362,7 +571,7 @@ bool RunBreaker::next(Segment &segment)
 void RunBreaker::clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends)
 {
     Iterators &it = *iterators_;
-    UText *text = openRun(&it.text, data, length);
+    UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     it.characters->setText(text, status);
     if (U_FAILURE(status))

@@ -46,6 +46,8 @@ constexpr bool isLeadingVowel(char32_t c)
 // with the cluster before, as a Thai following vowel does.
 constexpr bool followsKana(char32_t c)
 {
+    if (c < 0x3005) // every letter below the kana, the most asked
+        return false;
     constexpr char32_t smallHiragana[] = {0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063,
                                           0x3083, 0x3085, 0x3087, 0x308E, 0x3095, 0x3096};
     constexpr char32_t smallKatakana[] = {0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3,
@@ -101,11 +103,50 @@ constexpr bool changesScript(Script word, Script letter)
     return word != letter && word != commonScript && letter != commonScript;
 }
 
+// The well-formed character of three bytes at data[pos] before `end` (most letters
+// of the basic plane past U+07FF): 3 and its code point in c, else 0 and c as it was.
+[[gnu::always_inline]] inline int decodeThreeBytes(const char *data, std::size_t pos,
+                                                   std::size_t end, char32_t &c)
+{
+    const auto lead = static_cast<unsigned char>(data[pos]);
+    if ((lead & 0xF0) != 0xE0 || pos + 2 >= end)
+        return 0;
+    const auto b1 = static_cast<unsigned char>(data[pos + 1]);
+    const auto b2 = static_cast<unsigned char>(data[pos + 2]);
+    if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80)
+        return 0;
+    const char32_t decoded =
+        (char32_t{lead & 0x0Fu} << 12) | (char32_t{b1 & 0x3Fu} << 6) | char32_t{b2 & 0x3Fu};
+    // Not an overlong form, not a surrogate.
+    if (decoded < 0x800 || (decoded >= 0xD800 && decoded <= 0xDFFF))
+        return 0;
+    c = decoded;
+    return 3;
+}
+
+// decodeAt() for characters of four bytes and bytes that start none.
+int decodeRest(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c);
+
 // The length of the UTF-8 character at data[pos] before `end` (its code point in c);
 // 0 when the byte starts no character there, so it stands alone as a non-letter.
 // When `more` input may follow, a character cut by `end` gives -1: it can be judged
 // only once its other bytes have arrived.
-int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c);
+inline int decodeAt(const char *data, std::size_t pos, std::size_t end, bool more, char32_t &c)
+{
+    const auto lead = static_cast<unsigned char>(data[pos]);
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < end &&
+        (static_cast<unsigned char>(data[pos + 1]) & 0xC0) == 0x80) {
+        c = (char32_t{lead & 0x1Fu} << 6) | (static_cast<unsigned char>(data[pos + 1]) & 0x3Fu);
+        return 2;
+    }
+    if (decodeThreeBytes(data, pos, end, c) != 0)
+        return 3;
+    return decodeRest(data, pos, end, more, c);
+}
 
 // One segment of a run of letters as ICU sees it.
 struct Segment
@@ -139,6 +180,27 @@ InWord inWordMark(char32_t c);
 // joins the cluster before (Extend or SpacingMark; ZWJ is neither).
 enum class ClusterRole : std::uint8_t { other, base, mark };
 ClusterRole clusterRole(char32_t c);
+
+// clusterRole() of the basic plane, U+0000 to U+FFFF, as a table.
+const ClusterRole *basicPlaneClusterRoleTable();
+
+// How the walk reads a run of letters by itself, without ICU and without its
+// cutting rules: a run of `letter`s, each with the `mark`s after it, one script
+// among them (and letters of none), is one word of clusters that each start with
+// a letter, as LetterRunSegments and the plain runs make them. A `letter` is a
+// startsClusterInWord() letter that no syllable rule joins to another cluster, a
+// `mark` an InWord::mark extender, an `end` a code point that no run goes on over
+// (CodeClass::nonLetter); anything else (`other`) sends the run to the full reading.
+enum class RunRole : std::uint8_t { other, letter, mark, end };
+struct RunCode
+{
+    RunRole role;
+    Script script;
+};
+RunCode runCode(char32_t c);
+
+// runCode() of the basic plane, U+0000 to U+FFFF, as a table.
+const RunCode *basicPlaneRunCodes();
 
 // The segments RunBreaker gives for a run of startsClusterInWord() letters and
 // InWord::mark marks, found without ICU: each letter starts a cluster, and only
@@ -178,6 +240,12 @@ public:
     bool next(Segment &segment);
     // The clusters of a run of non-letters, without word boundaries.
     void clustersOnly(const char *data, std::size_t length, std::vector<std::size_t> &ends);
+
+    // ICU reads a run of up to this many bytes (256 KiB unless set) through a text of
+    // our own over its UTF-16, converted once, and a longer one through ICU's UTF-8
+    // adapter, so that memory does not grow with one long word. Both count in bytes,
+    // so the boundaries are the same either way (the tests set it to compare them).
+    void setUtf16Limit(std::size_t bytes);
 
 private:
     struct Iterators;

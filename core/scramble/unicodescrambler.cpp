@@ -1,5 +1,6 @@
 #include "core/scramble/unicodescrambler.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/scramble/scrambler.h"
@@ -55,8 +56,8 @@ std::size_t firstHighByte(const char *data, std::size_t pos, std::size_t length)
 } // namespace
 
 UnicodeWalk::UnicodeWalk(char *data, std::size_t length, bool more, Generator &gen)
-    : data_(data), length_(length), more_(more), shuffle_(gen), codes_(unicode::basicPlaneCodes()),
-      gen_(gen)
+    : data_(data), length_(length), more_(more), runEnds_(listedLetters), shuffle_(gen),
+      codes_(unicode::basicPlaneCodes()), gen_(gen)
 {
 }
 
@@ -72,7 +73,7 @@ UnicodeWalk::~UnicodeWalk() = default;
         (static_cast<unsigned char>(data_[pos + 1]) & 0xC0) == 0x80) {
         c = (char32_t{lead & 0x1Fu} << 6) | (static_cast<unsigned char>(data_[pos + 1]) & 0x3Fu);
         n = 2;
-    } else {
+    } else if (n = unicode::decodeThreeBytes(data_, pos, length_, c); n == 0) {
         n = unicode::decodeAt(data_, pos, length_, more_, c);
         if (n <= 0)
             return n;
@@ -124,8 +125,11 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
                 break;
             plain = plain && info.kind == CodeClass::plainLetter && joinScript(script, info.script);
             // Plain letters are cluster bases: only a run that is not plain is looked at.
+            if (!plain && clusterRoles_ == nullptr)
+                clusterRoles_ = unicode::basicPlaneClusterRoleTable();
             if (!plain)
-                roles = roles && unicode::clusterRole(c) != unicode::ClusterRole::other;
+                roles = roles && (c < 0x10000 ? clusterRoles_[c] : unicode::clusterRole(c)) !=
+                                     unicode::ClusterRole::other;
             if (oneWord && !unicode::startsClusterInWord(info)) {
                 const unicode::InWord mark =
                     info.kind == CodeClass::extender ? unicode::inWordMark(c) : unicode::InWord::no;
@@ -151,6 +155,101 @@ UnicodeWalk::RunEnd UnicodeWalk::findRun(std::size_t start)
     run_.script = script;
     run_.complete = result == RunEnd::complete;
     return result;
+}
+
+// The run of letters at `start` read by the walk itself, when it is one word of
+// unicode::RunRole letters and marks whose end lies in the buffer: its clusters'
+// ends go to runEnds_, and it is scrambled as findRun() and queueRun() would have
+// it (a plain run, or the clusters of LetterRunSegments). Returns its end, or
+// `start` for a run they must read: the same draws are made either way.
+std::size_t UnicodeWalk::walkSimpleRun(std::size_t start)
+{
+    const char *const data = data_;
+    const std::size_t length = std::min(length_, start + pieceBytes);
+    std::uint32_t *const ends = runEnds_.data();
+    std::size_t count = 0;
+    unicode::Script script = unicode::commonScript;
+    const unicode::Script latin = codes_[static_cast<unsigned char>('a')].script;
+    std::size_t q = start;
+    for (;;) {
+        // Stretches of ASCII letters, and of letters of two bytes of the run's
+        // script, go in loops of their own; the character that ends one is read below.
+        if (q < length && isAsciiLetter(static_cast<unsigned char>(data[q]))) {
+            std::size_t e = q + 1;
+            while (e < length && isAsciiLetter(static_cast<unsigned char>(data[e])))
+                ++e;
+            if (count + (e - q) > listedLetters || !joinScript(script, latin))
+                return start;
+            for (; q < e; ++q)
+                ends[count++] = static_cast<std::uint32_t>(q + 1 - start);
+        }
+        if (q < length && static_cast<unsigned char>(data[q]) >= 0x80 && runCodes_ == nullptr)
+            runCodes_ = unicode::basicPlaneRunCodes(); // worked out once ASCII is not all
+        while (q + 1 < length) {
+            const auto lead = static_cast<unsigned char>(data[q]);
+            const auto trail = static_cast<unsigned char>(data[q + 1]);
+            if (lead < 0xC2 || lead > 0xDF || (trail & 0xC0) != 0x80)
+                break;
+            const unicode::RunCode code =
+                runCodes_[(char32_t{lead & 0x1Fu} << 6) | (trail & 0x3Fu)];
+            if (code.role != unicode::RunRole::letter || code.script != script ||
+                count == listedLetters)
+                break;
+            q += 2;
+            ends[count++] = static_cast<std::uint32_t>(q - start);
+        }
+        if (q >= length) {
+            if (more_ || length != length_)
+                return start; // a mark or a letter may follow, or the run is long
+            break;
+        }
+        const auto b = static_cast<unsigned char>(data[q]);
+        unicode::RunCode code{};
+        std::size_t n = 1;
+        if (b < 0x80) {
+            if (!isAsciiLetter(b))
+                break;
+            code = {unicode::RunRole::letter, latin};
+        } else {
+            char32_t c = 0;
+            if (b >= 0xC2 && b <= 0xDF && q + 1 < length &&
+                (static_cast<unsigned char>(data[q + 1]) & 0xC0) == 0x80) {
+                c = (char32_t{b & 0x1Fu} << 6) | (static_cast<unsigned char>(data[q + 1]) & 0x3Fu);
+                n = 2;
+            } else if (unicode::decodeThreeBytes(data, q, length, c) != 0) {
+                n = 3;
+            } else {
+                const int read = unicode::decodeAt(data, q, length_, more_, c);
+                if (read < 0)
+                    return start;
+                if (read == 0)
+                    break; // an invalid byte ends a run
+                n = static_cast<std::size_t>(read);
+            }
+            code = c < 0x10000 ? runCodes_[c] : unicode::runCode(c);
+        }
+        if (code.role == unicode::RunRole::letter) {
+            if (count == listedLetters || !joinScript(script, code.script))
+                return start;
+            ends[count++] = static_cast<std::uint32_t>(q + n - start);
+        } else if (code.role == unicode::RunRole::mark) {
+            if (count == 0)
+                return start;
+            ends[count - 1] = static_cast<std::uint32_t>(q + n - start);
+        } else if (code.role == unicode::RunRole::end) {
+            break;
+        } else {
+            return start;
+        }
+        q += n;
+    }
+    if (count == 0)
+        return start;
+    if (handler_)
+        handler_->handleWord(data_ + start, ends, count);
+    else
+        shuffle_.scramble(data_ + start, ends, count, length_ - start);
+    return q;
 }
 
 // Two scripts in one run ("Linuxовый"): ICU reads it, and its words are cut where
@@ -316,7 +415,8 @@ std::size_t UnicodeWalk::queueSegments(Segments &segments, std::size_t from, std
 // with the kana before it.
 void UnicodeWalk::queueLetter(OpenWord &word, char32_t first, std::size_t at, std::size_t end)
 {
-    const unicode::Script script = unicode::scriptOf(first);
+    const unicode::Script script =
+        first < 0x10000 ? codes_[first].script : unicode::scriptOf(first);
     if (word.open && unicode::changesScript(word.script, script)) {
         queue_.back().end = at;
         word.open = false;
@@ -501,7 +601,13 @@ std::size_t UnicodeWalk::walkOn()
         const auto b = static_cast<unsigned char>(data_[pos_]);
         if (b < 0x80) {
             if (!isAsciiLetter(b)) {
-                pos_ = skipAscii(pos_);
+                // Short stretches of ASCII between other letters go a byte at a time
+                // (a space before a word of another alphabet most of all).
+                if ((nextHigh_ > pos_ && (handler_ || nextHigh_ - pos_ < asciiBlockMinimum)) ||
+                    (pos_ + 1 < length_ && static_cast<unsigned char>(data_[pos_ + 1]) >= 0x80))
+                    ++pos_;
+                else
+                    pos_ = skipAscii(pos_);
                 continue;
             }
         } else {
@@ -512,6 +618,14 @@ std::size_t UnicodeWalk::walkOn()
                 return contextStart(pos_, true); // it may be a mark on the character before
             if (n == 0 || !startsRun(info.kind)) {
                 pos_ += n == 0 ? 1 : static_cast<std::size_t>(n);
+                continue;
+            }
+        }
+        // Most runs are one word the walk reads itself, unless one is under way.
+        const bool underWay = run_.known && run_.start == pos_;
+        if (simpleRuns_ && !underWay) {
+            if (const std::size_t end = walkSimpleRun(pos_); end != pos_) {
+                pos_ = end;
                 continue;
             }
         }

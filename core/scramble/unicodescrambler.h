@@ -46,6 +46,11 @@ public:
     // Hands every word to `handler` instead of shuffling it (the options' pass).
     void setWordHandler(WordHandler *handler) { handler_ = handler; }
 
+    // Off, run() reads every run of letters as step() does (findRun() and ICU's
+    // pieces), for the tests that compare the walk's own reading of simple runs with
+    // it; the output is the same either way.
+    void setSimpleRuns(bool on) { simpleRuns_ = on; }
+
     // Walks on over the next piece of a stream: data starts with the bytes the last
     // run() left for more input. Those before where the walk stopped (the context
     // ICU reads a run with) are read again but not walked again, so no word is
@@ -99,6 +104,7 @@ private:
         std::size_t lastEnd = 0; // of its last cluster
     };
 
+    std::size_t walkSimpleRun(std::size_t start);
     RunEnd findRun(std::size_t start);
     static bool joinScript(unicode::Script &script, unicode::Script own);
     std::size_t contextStart(std::size_t start, bool withCharacter = false) const;
@@ -128,7 +134,8 @@ private:
     Run run_;
     std::vector<Unit> queue_; // the steps of a run worked out ahead
     std::size_t queued_ = 0;
-    std::vector<std::uint32_t> ends_; // of a plain run's letters, listed by findRun()
+    std::vector<std::uint32_t> ends_;    // of a plain run's letters, listed by findRun()
+    std::vector<std::uint32_t> runEnds_; // of a simple run's clusters, up to listedLetters
     // The cluster ends of the queued words, a bit per byte from marksOrigin_ on: a
     // word of millions of clusters costs an eighth of its length, not four bytes a
     // cluster.
@@ -138,7 +145,10 @@ private:
     std::vector<std::size_t> clusterEnds_;
     unicode::ClusterShuffle shuffle_;
     const unicode::CodeInfo *codes_;
+    const unicode::RunCode *runCodes_ = nullptr;         // once a run needs them
+    const unicode::ClusterRole *clusterRoles_ = nullptr; // once a run is not plain
     WordHandler *handler_ = nullptr;
+    bool simpleRuns_ = true;
     Generator &gen_;
 };
 

@@ -181,6 +181,44 @@ TEST(LetterRule, EachRuleGivesItsCorePassInAnyBuffer)
     }
 }
 
+// Words of the alphabets the walk reads itself (Russian, Arabic with its vowel
+// marks, Hindi with its viramas, accented Latin) and of those ICU reads (Thai, Han),
+// from a file and through a pipe, read in blocks that cut characters, marks and words
+// anywhere: the core's pass of the whole text every time.
+TEST(LetterRule, EveryAlphabetFromAFileAndAPipeInAnyBlocks)
+{
+    const std::string lines[] = {
+        "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\xD1\x81\xD1\x82\xD0\xB2\xD1\x83"
+        "\xD1\x8E \xD0\xB2\xD0\xB0\xD1\x81, Linux\xD0\xBE\xD0\xB2\xD1\x8B\xD0\xB9!\n",
+        "\xD8\xB9\xD8\xB0\xD8\xB1\xD9\x8B\xD8\xA7\xD8\x8C \xD8\xA7\xD9\x84\xD9\x85\xD8\xB3"
+        "\xD8\xAA\xD8\xAE\xD8\xAF\xD9\x85 \xD9\x85\xD9\x8F\xD8\xAD\xD9\x8E\xD9\x85\xD9\x91"
+        "\xD8\xAF\n",
+        "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\x82\xE0\xA4\xA6\xE0\xA5\x80 \xE0\xA4\xB8\xE0\xA5"
+        "\x8D\xE0\xA4\xB5\xE0\xA4\xA4\xE0\xA4\x82\xE0\xA4\xA4\xE0\xA5\x8D\xE0\xA4\xB0 "
+        "\xE0\xA4\x95\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA5\x8D\xE0\xA4\xAF\xE0\xA4\x95\xE0\xA5"
+        "\x8D\xE0\xA4\xB0\xE0\xA4\xAE\xE0\xA5\xA4\r\n",
+        "Cafe\xCC\x81s d\xC3\xA9j\xC3\xA0 \xC5\x91r\xC3\xBClt, "
+        "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2"
+        "\xE0\xB8\x81\xE0\xB8\xB2\xE0\xB8\xA3 \xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97 \xFF\n"};
+    std::string text;
+    for (int i = 0; text.size() < 300000; ++i)
+        text += lines[(i * 7) % 4];
+    text += "\xD0\xB4\xD1\x80\xD1\x83\xD0\xB7\xD1\x8C\xD1\x8F"; // ends inside a word
+    const std::string expected = coreUnicodePass(text, 23);
+    TempDir dir;
+    writeFile(dir / "in.txt", text);
+    for (const char *buffer : {"1", "7", "333", "4097", "1048576"}) {
+        ChildOptions setup;
+        setup.env = {{"QUIFFLE_CLI_BUFFER_BYTES", buffer}};
+        const Result file =
+            runCli({"--letters=unicode", "--seed=23", (dir / "in.txt").string()}, {}, setup);
+        ASSERT_EQ(file.exitCode, 0) << file.err;
+        EXPECT_EQ(file.out, expected) << "file, buffer " << buffer;
+        EXPECT_EQ(runCli({"--letters=unicode", "--seed=23"}, text, setup).out, expected)
+            << "pipe, buffer " << buffer;
+    }
+}
+
 TEST(LetterRule, AsciiTextIsTheSameUnderBothRules)
 {
     std::string text = variedText(20000);
