@@ -207,6 +207,30 @@ void forEachPaneUtf8Piece(const QPlainTextEdit *pane,
     handOver(gathered);
 }
 
+void forEachPaneTextPart(const QPlainTextEdit *pane,
+                         const std::function<void(const QString &part, bool last)> &take,
+                         qsizetype partChars)
+{
+    finishPaneFill(pane);
+    const bool separatorsBreak = linesPacked(pane);
+    QString part;
+    const auto handOver = [&](bool last) {
+        if (separatorsBreak)
+            part.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        take(part, last);
+        part.clear();
+    };
+    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+        part += block.text();
+        if (!block.next().isValid())
+            break;
+        part += QLatin1Char('\n');
+        if (part.size() >= partChars)
+            handOver(false);
+    }
+    handOver(true);
+}
+
 QString textFromUtf8(std::string_view utf8)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);

@@ -29,6 +29,14 @@ void forEachPaneUtf8Piece(const QPlainTextEdit *pane,
                           const std::function<void(std::string_view)> &take,
                           qsizetype pieceChars = qsizetype{1} << 16);
 
+// The text paneText() gives, handed to `take` a part at a time: each part but the
+// last ends just after a line break and holds at least `partChars` characters (or
+// the rest), so that its lines are those of the whole text; `last` marks the last
+// part, which may be empty.
+void forEachPaneTextPart(const QPlainTextEdit *pane,
+                         const std::function<void(const QString &part, bool last)> &take,
+                         qsizetype partChars = qsizetype{1} << 21);
+
 // Puts UTF-8 bytes with any line breaks into a pane as the program does it (see
 // SetPaneText).
 void setPaneBytes(QPlainTextEdit *pane, std::string_view bytes);

@@ -45,6 +45,7 @@ class BannerStrip;
 class SettingsFile;
 class StatusLine;
 class TPrinterMemo;
+class EventHandover;
 class WorksheetDialog;
 class PresetsDialog;
 class StimulusDialog;
@@ -276,6 +277,8 @@ public:
     // The presets (Options > Presets...): a study's options under a name.
     QAction *Presets1 = nullptr;
     std::function<void(PresetsDialog &)> runPresetsDialog; // tests put a scripted one in
+    // How much of a pane's text a print job lays out at a time (tests make it small).
+    qsizetype printPartChars = qsizetype{1} << 21;
     void Presets1Click();
     void SaveAnswerKey1Click();
     // Stimulus lists for reading research (Options > Stimulus List..., ui/MainStimuli.cpp).
@@ -355,7 +358,19 @@ private:
     QPlainTextEdit *paneOfPrintItem(QObject *Sender) const;
     std::unique_ptr<TPrinterMemo> createPrinterMemo(const QPlainTextEdit *pane,
                                                     const PageGeometry &page);
-    void printLines(const MemoLines &lines, const PageGeometry &page);
+    // Where a job stands: the height of the next line and the line laid out last,
+    // printed once it is known whether another follows.
+    struct PrintPosition
+    {
+        int y = 0;
+        bool pending = false;
+        QString pendingText;
+        bool pendingRightToLeft = false;
+    };
+    void printLines(const MemoLines &lines, const PageGeometry &page, PrintPosition &at,
+                    EventHandover &handover);
+    void printLine(const PageGeometry &page, PrintPosition &at, EventHandover &handover,
+                   bool lineFollows);
 
     // A pane's document with what its commands need: the pane, its Save As dialog,
     // its settings keys and its question about unsaved text.

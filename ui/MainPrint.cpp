@@ -80,8 +80,23 @@ void TFormMain::PrintSourceFile1Click(QObject *Sender)
         throw Failure(tr("The font is too large to print: one line of text is taller than "
                          "the printable area of the page"));
     {
+        // The pane's text goes through the layout control a part at a time, so that a
+        // big text is never held whole once more, nor all of its lines.
         const std::unique_ptr<TPrinterMemo> memo = createPrinterMemo(pane, page);
-        printLines(memo->lines(), page);
+        PrintPosition at;
+        at.y = page.top;
+        EventHandover handover;
+        forEachPaneTextPart(
+            pane,
+            [&](const QString &part, bool last) {
+                if (PrintAborted)
+                    return;
+                memo->setPlainText(part);
+                printLines(memo->lines(), page, at, handover);
+                if (last && at.pending && !PrintAborted)
+                    printLine(page, at, handover, false);
+            },
+            printPartChars);
     }
     if (PrintAborted)
         return;
@@ -103,33 +118,46 @@ std::unique_ptr<TPrinterMemo> TFormMain::createPrinterMemo(const QPlainTextEdit 
                                   printer_.canvas().textWidth(scaleSample));
     memo->resize(width, memo->height());
     memo->clear();
-    memo->setPlainText(paneText(pane));
     return memo;
 }
 
-void TFormMain::printLines(const MemoLines &lines, const PageGeometry &page)
+// Each line is printed once the next one is laid out (or the text has ended), since
+// a full page starts a new one only when another line follows.
+void TFormMain::printLines(const MemoLines &lines, const PageGeometry &page, PrintPosition &at,
+                           EventHandover &handover)
 {
-    PrintCanvas &canvas = printer_.canvas();
-    int y = page.top;
-    EventHandover handover;
     const qsizetype count = lines.text.size();
     for (qsizetype i = 0; i < count && !PrintAborted; ++i) {
-        // Each paragraph stands on paper as in the pane: a right-to-left one
-        // against the right margin.
-        if (lines.rightToLeft.at(i))
-            canvas.textOutRightToLeft(page.right, y, lines.text.at(i));
-        else
-            canvas.textOut(page.left, y, lines.text.at(i));
-        const NextLine next = advanceLine(y, canvas.textHeight(heightSample), page, i + 1 < count);
-        y = next.y;
-        if (next.newPage)
-            printer_.newPage();
-        handover.afterStep();
-        if (AbortPrintRequested) {
-            printer_.abort();
-            AbortPrintRequested = false;
-            PrintAborted = true;
-        }
+        if (at.pending)
+            printLine(page, at, handover, true);
+        if (PrintAborted)
+            return;
+        at.pending = true;
+        at.pendingText = lines.text.at(i);
+        at.pendingRightToLeft = lines.rightToLeft.at(i);
+    }
+}
+
+void TFormMain::printLine(const PageGeometry &page, PrintPosition &at, EventHandover &handover,
+                          bool lineFollows)
+{
+    PrintCanvas &canvas = printer_.canvas();
+    // Each paragraph stands on paper as in the pane: a right-to-left one against the
+    // right margin.
+    if (at.pendingRightToLeft)
+        canvas.textOutRightToLeft(page.right, at.y, at.pendingText);
+    else
+        canvas.textOut(page.left, at.y, at.pendingText);
+    at.pending = false;
+    const NextLine next = advanceLine(at.y, canvas.textHeight(heightSample), page, lineFollows);
+    at.y = next.y;
+    if (next.newPage)
+        printer_.newPage();
+    handover.afterStep();
+    if (AbortPrintRequested) {
+        printer_.abort();
+        AbortPrintRequested = false;
+        PrintAborted = true;
     }
 }
 

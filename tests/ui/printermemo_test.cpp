@@ -5,10 +5,12 @@
 #include <string>
 
 #include <QFontMetricsF>
+#include <QPlainTextEdit>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include "platform/panetext.h"
 #include "tests/support/rows.h"
 using namespace quiffle;
 using namespace quiffle::testing;
@@ -147,3 +149,64 @@ TEST(PrinterMemo, EveryLineTakesTheDirectionOfItsParagraph)
 }
 
 } // namespace
+
+namespace {
+
+struct PartsCase
+{
+    std::string name;
+    QString text;
+};
+
+class LinesOfParts : public ::testing::TestWithParam<PartsCase>
+{
+};
+
+} // namespace
+
+// A print job lays the pane's text out a part at a time: the lines and their
+// directions are those of the whole text laid out at once, for parts of any size.
+TEST_P(LinesOfParts, AreTheLinesOfTheWholeText)
+{
+    QPlainTextEdit pane;
+    pane.setPlainText(GetParam().text);
+    TPrinterMemo memo(nullptr);
+    memo.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    memo.resize(120, 100);
+    memo.setPlainText(paneText(&pane));
+    const MemoLines whole = memo.lines();
+    for (const qsizetype partChars : {qsizetype{1}, qsizetype{9}, qsizetype{1} << 21}) {
+        MemoLines joined;
+        int lastParts = 0;
+        forEachPaneTextPart(
+            &pane,
+            [&](const QString &part, bool last) {
+                lastParts += last ? 1 : 0;
+                EXPECT_TRUE(last || part.endsWith(QLatin1Char('\n'))) << partChars;
+                memo.setPlainText(part);
+                const MemoLines lines = memo.lines();
+                joined.text += lines.text;
+                joined.rightToLeft += lines.rightToLeft;
+            },
+            partChars);
+        EXPECT_EQ(lastParts, 1);
+        EXPECT_EQ(joined.text, whole.text) << partChars;
+        EXPECT_EQ(joined.rightToLeft, whole.rightToLeft) << partChars;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LinesOfParts,
+    ::testing::Values(
+        PartsCase{"wrapped_paragraphs_and_blank_lines",
+                  QStringLiteral("hello world ").repeated(8) + QStringLiteral("\n\n\nshort\n") +
+                      QStringLiteral("more words here ").repeated(5)},
+        PartsCase{"final_line_break", QStringLiteral("one\ntwo\n")},
+        PartsCase{"only_line_breaks", QStringLiteral("\n\n")},
+        PartsCase{
+            "right_to_left_between",
+            QStringLiteral("abc\n") +
+                QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD ").repeated(5) +
+                QStringLiteral("\nend")},
+        PartsCase{"empty", QString()}),
+    rowName);

@@ -123,17 +123,25 @@ class PrintedPagesTest : public PrintJobTest, public ::testing::WithParamInterfa
 TEST_P(PrintedPagesTest, LinesFillPagesFromTheTopMarginDown)
 {
     const PagesCase &c = GetParam();
-    printSource(c.text);
-    ASSERT_EQ(static_cast<int>(printer.drawn.size()), c.lines);
-    EXPECT_EQ(printer.pages, c.pages);
-    EXPECT_EQ(printer.ended, 1);
-    EXPECT_EQ(printer.aborted, 0);
-    EXPECT_FALSE(printer.printing());
-    for (int i = 0; i < c.lines; ++i) {
-        const DrawnLine &line = printer.drawn[static_cast<std::size_t>(i)];
-        EXPECT_EQ(line.x, 400) << "line " << i;
-        EXPECT_EQ(line.page, i / 48) << "line " << i;
-        EXPECT_EQ(line.y, 400 + (i % 48) * 120) << "line " << i;
+    typeSource(c.text);
+    // The text is laid out a part at a time: whole, or a line or two a part.
+    for (const qsizetype partChars : {form->printPartChars, qsizetype{1}, qsizetype{7}}) {
+        form->printPartChars = partChars;
+        printer.drawn.clear();
+        printer.ended = 0;
+        acceptPrintDialog();
+        form->PrintSourceFile1->trigger();
+        ASSERT_EQ(static_cast<int>(printer.drawn.size()), c.lines) << partChars;
+        EXPECT_EQ(printer.pages, c.pages) << partChars;
+        EXPECT_EQ(printer.ended, 1);
+        EXPECT_EQ(printer.aborted, 0);
+        EXPECT_FALSE(printer.printing());
+        for (int i = 0; i < c.lines; ++i) {
+            const DrawnLine &line = printer.drawn[static_cast<std::size_t>(i)];
+            EXPECT_EQ(line.x, 400) << "line " << i;
+            EXPECT_EQ(line.page, i / 48) << "line " << i;
+            EXPECT_EQ(line.y, 400 + (i % 48) * 120) << "line " << i;
+        }
     }
 }
 
