@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include "core/windows/messages.h"
 #include "platform/failure.h"
@@ -179,6 +180,27 @@ void QtPrinter::textOutRightToLeft(int right, int y, const QString &text)
     drawLine(QRectF(right - lineBoxWidth, y, lineBoxWidth, 0), text, Qt::RightToLeft);
 }
 
+namespace {
+
+// How far Qt puts a tab stop asked for at one unit, on the painter's device.
+qreal tabStopScale(const QPainter &painter)
+{
+    constexpr qreal probe = 1000;
+    QTextLayout layout(QStringLiteral("\tX"), painter.font(), painter.device());
+    QTextOption option;
+    option.setTabStopDistance(probe);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e9);
+    layout.endLayout();
+    const qreal at = line.cursorToX(1);
+    return at > 0 ? at / probe : 1.0;
+}
+
+} // namespace
+
 void QtPrinter::drawLine(const QRectF &box, const QString &text, Qt::LayoutDirection direction)
 {
     QPainter &painter = job().painter;
@@ -195,9 +217,12 @@ void QtPrinter::drawLine(const QRectF &box, const QString &text, Qt::LayoutDirec
         painter.drawText(QPointF(x, box.top() + metrics.ascent()), text);
         return;
     }
-    // Tabs stand at the same stops as on screen: every eight average characters.
+    // Tabs stand at the same stops as on screen: every eight average characters of
+    // the printer's own. Qt multiplies a stop's distance by the device's resolution
+    // over the screen's (twelve and a half at 1200 dpi, which put a tabbed line off
+    // the page), so the distance asked for is divided by what Qt makes of one.
     QTextOption option;
-    option.setTabStopDistance(8.0 * metrics.averageCharWidth());
+    option.setTabStopDistance(8.0 * metrics.averageCharWidth() / tabStopScale(painter));
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(direction);
     painter.drawText(QRectF(box.left(), box.top(), box.width(), metrics.height() * 2.0), text,

@@ -370,6 +370,22 @@ TEST_F(RealPrintTest, RightToLeftParagraphPrintsAgainstTheRightMargin)
     EXPECT_TRUE(nearLeft(bands[1])) << bands[1].left << " to " << bands[1].right;
 }
 
+// A tab stands where it stands on screen, eight average characters on: the tabbed
+// line starts a little right of the plain one, not off the page (Qt multiplies a tab
+// stop's distance by the printer's resolution over the screen's).
+TEST_F(RealPrintTest, TabbedLineStartsOneTabStopIn)
+{
+    const fs::path pdf = folder / "tabs.pdf";
+    chooseFile(pdf);
+    print(true, QStringLiteral("Not indented at all\n\tIndented by one tab"));
+    const std::vector<InkBand> bands = inkBands(pdf, folder.path());
+    ASSERT_EQ(bands.size(), 2u) << "two printed lines";
+    const double indent = bands[1].left - bands[0].left;
+    EXPECT_GT(indent, 0.03) << bands[0].left << " and " << bands[1].left;
+    EXPECT_LT(indent, 0.2) << bands[0].left << " and " << bands[1].left;
+    EXPECT_LT(bands[1].right, 0.9);
+}
+
 // Jobs through a real print server. Every test starts its own private server.
 class QueuePrintTest : public RealPrintTest
 {
