@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/corpus.h"
+#include "core/letters/unicodescrambler.h"
 #include "core/scramble/blockpass.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
 #include "tests/support/literalscrambler.h"
 
 namespace {

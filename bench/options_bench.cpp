@@ -13,8 +13,8 @@
 #include "bench/corpus.h"
 #include "core/engine/csvkey.h"
 #include "core/engine/scramblerun.h"
+#include "core/options/wordlist.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/wordlist.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <QTimer>
 
 #include "bench/corpus.h"
+#include "core/letters/unicodescrambler.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
 #include "platform/dialogs.h"
 #include "platform/eventhandover.h"
 #include "platform/fonts.h"

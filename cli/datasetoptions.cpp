@@ -3,7 +3,7 @@
 #include <array>
 
 #include "commandline.h"
-#include "core/scramble/scrambleoptions.h"
+#include "core/options/scrambleoptions.h"
 #include "files.h"
 
 namespace quiffle::cli {

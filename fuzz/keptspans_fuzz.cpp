@@ -10,7 +10,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "core/scramble/optionspass.h"
+#include "core/options/optionspass.h"
 #include "core/spans/keptspans.h"
 #include "fuzz/check.h"
 

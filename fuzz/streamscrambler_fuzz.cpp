@@ -10,10 +10,10 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "core/letters/unicodescrambler.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
 #include "core/scramble/streamscrambler.h"
-#include "core/scramble/unicodescrambler.h"
 #include "fuzz/check.h"
 #include "fuzz/scramblecheck.h"
 

@@ -8,8 +8,8 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unicode/uchar.h>
 
+#include "core/letters/unicodescrambler.h"
 #include "core/scramble/random.h"
-#include "core/scramble/unicodescrambler.h"
 #include "core/text/utf8.h"
 #include "fuzz/check.h"
 #include "tests/support/literalunicodescrambler.h"

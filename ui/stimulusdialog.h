@@ -19,7 +19,7 @@
 #include <QDialog>
 #include <QSortFilterProxyModel>
 
-#include "core/scramble/letterrule.h"
+#include "core/letters/letterrule.h"
 #include "core/stimuli/formats.h"
 #include "core/stimuli/stimulusset.h"
 

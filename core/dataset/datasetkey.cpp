@@ -2,7 +2,7 @@
 
 #include "core/engine/derivedseed.h"
 #include "core/engine/recipefields.h"
-#include "core/scramble/answerkey.h"
+#include "core/options/answerkey.h"
 
 namespace quiffle::dataset {
 

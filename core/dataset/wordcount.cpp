@@ -1,7 +1,7 @@
 #include "core/dataset/wordcount.h"
 
+#include "core/letters/unicodeletters.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/unicodeletters.h"
 #include "core/text/utf8.h"
 
 namespace quiffle::dataset {

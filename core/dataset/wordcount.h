@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/dataset/datasetrun.h"
-#include "core/scramble/letterrule.h"
+#include "core/letters/letterrule.h"
 
 namespace quiffle::dataset {
 

@@ -6,7 +6,7 @@
 #include "core/engine/derivedseed.h"
 #include "core/engine/measures.h"
 #include "core/engine/recipefields.h"
-#include "core/scramble/answerkey.h"
+#include "core/options/answerkey.h"
 #include "core/text/printable.h"
 
 namespace quiffle::engine {

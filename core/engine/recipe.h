@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/scramble/letterrule.h"
-#include "core/scramble/scrambleoptions.h"
+#include "core/letters/letterrule.h"
+#include "core/options/scrambleoptions.h"
 
 namespace quiffle::engine {
 

@@ -17,13 +17,13 @@
 
 #include "core/engine/recipe.h"
 #include "core/engine/result.h"
+#include "core/letters/unicodescrambler.h"
+#include "core/options/optionspass.h"
+#include "core/options/wordlist.h"
 #include "core/scramble/keysink.h"
-#include "core/scramble/optionspass.h"
 #include "core/scramble/random.h"
 #include "core/scramble/runresult.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
-#include "core/scramble/wordlist.h"
 #include "core/spans/keptspans.h"
 
 namespace quiffle::engine {

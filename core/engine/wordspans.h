@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/scramble/answerkey.h"
+#include "core/options/answerkey.h"
 #include "core/scramble/keysink.h"
 
 namespace quiffle::engine {

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "core/scramble/chosenwords.h"
+#include "core/options/chosenwords.h"
 #include "core/scramble/drawahead.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"

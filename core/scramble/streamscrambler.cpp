@@ -1,7 +1,7 @@
 #include "core/scramble/streamscrambler.h"
 
+#include "core/letters/unicodescrambler.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
 
 namespace quiffle {
 

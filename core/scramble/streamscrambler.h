@@ -7,8 +7,8 @@
 #include <memory>
 #include <span>
 
+#include "core/letters/letterrule.h"
 #include "core/scramble/carrybuffer.h"
-#include "core/scramble/letterrule.h"
 #include "core/scramble/random.h"
 
 namespace quiffle {

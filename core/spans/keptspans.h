@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/scramble/scrambleoptions.h"
+#include "core/options/scrambleoptions.h"
 
 namespace quiffle {
 

@@ -4,7 +4,7 @@
 
 #include <unicode/uchar.h>
 
-#include "core/scramble/wordlist.h"
+#include "core/options/wordlist.h"
 #include "core/text/utf8.h"
 
 namespace quiffle {

@@ -6,7 +6,7 @@
 
 #include <unicode/ucnv.h>
 
-#include "core/scramble/wordlist.h"
+#include "core/options/wordlist.h"
 #include "core/stimuli/listfiles.h"
 #include "core/text/englishtexts.h"
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "core/scramble/unicodeletters.h"
+#include "core/letters/unicodeletters.h"
 #include "core/stimuli/csvtable.h"
 #include "core/stimuli/listfiles.h"
 #include "core/text/englishtexts.h"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "core/engine/result.h"
-#include "core/scramble/letterrule.h"
-#include "core/scramble/wordlist.h"
+#include "core/letters/letterrule.h"
+#include "core/options/wordlist.h"
 #include "core/stimuli/affixedforms.h"
 #include "core/stimuli/editdistance.h"
 

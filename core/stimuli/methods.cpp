@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/engine/derivedseed.h"
-#include "core/scramble/scrambleoptions.h"
+#include "core/options/scrambleoptions.h"
 
 namespace quiffle::stimuli {
 

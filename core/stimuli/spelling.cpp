@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/scramble/unicodeletters.h"
-#include "core/scramble/wordchanger.h"
+#include "core/letters/unicodeletters.h"
+#include "core/options/wordchanger.h"
 #include "core/text/utf8.h"
 
 namespace quiffle::stimuli {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/engine/result.h"
-#include "core/scramble/letterclass.h"
-#include "core/scramble/letterrule.h"
+#include "core/letters/letterrule.h"
+#include "core/options/letterclass.h"
 
 namespace quiffle::stimuli {
 

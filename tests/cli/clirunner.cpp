@@ -14,9 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/letters/unicodescrambler.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
 
 extern char **environ;
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QStringDecoder>
 
+#include "core/letters/unicodescrambler.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
 #include "platform/panetext.h"
 #include "tests/ui/documentfixture.h"
 #include "ui/panels.h"

@@ -16,9 +16,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/letters/unicodescrambler.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
 #include "core/windows/progress.h"
 #include "platform/eventhandover.h"
 #include "platform/panetext.h"

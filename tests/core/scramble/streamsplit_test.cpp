@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scramble/optionspass.h"
+#include "core/options/optionspass.h"
 #include "core/scramble/random.h"
 #include "core/scramble/streamscrambler.h"
 #include "tests/support/rows.h"

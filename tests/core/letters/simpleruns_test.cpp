@@ -13,11 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scramble/clustershuffle.h"
+#include "core/letters/clustershuffle.h"
+#include "core/letters/unicodescrambler.h"
+#include "core/options/wordhandler.h"
 #include "core/scramble/random.h"
 #include "core/scramble/streamscrambler.h"
-#include "core/scramble/unicodescrambler.h"
-#include "core/scramble/wordhandler.h"
 #include "core/text/utf8.h"
 #include "tests/support/literalunicodescrambler.h"
 #include "tests/support/rows.h"

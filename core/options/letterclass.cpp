@@ -1,4 +1,4 @@
-#include "core/scramble/letterclass.h"
+#include "core/options/letterclass.h"
 
 #include <array>
 #include <map>

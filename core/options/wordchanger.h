@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/scramble/clustershuffle.h"
+#include "core/letters/clustershuffle.h"
+#include "core/options/scrambleoptions.h"
 #include "core/scramble/letterpool.h"
 #include "core/scramble/random.h"
-#include "core/scramble/scrambleoptions.h"
 
 namespace quiffle {
 

@@ -1,4 +1,4 @@
-#include "core/scramble/unicodescrambler.h"
+#include "core/letters/unicodescrambler.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,10 @@
-#include "core/scramble/chosenwords.h"
+#include "core/options/chosenwords.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "core/scramble/letterclass.h"
-#include "core/scramble/wordlist.h"
+#include "core/options/letterclass.h"
+#include "core/options/wordlist.h"
 #include "core/scramble/wordshuffle.h"
 
 namespace quiffle::detail {

@@ -1,9 +1,9 @@
-#include "core/scramble/optionspass.h"
+#include "core/options/optionspass.h"
 
 #include <cstring>
 
+#include "core/options/chosenwords.h"
 #include "core/scramble/blockpass.h"
-#include "core/scramble/chosenwords.h"
 #include "core/scramble/streamscrambler.h"
 
 namespace quiffle {

@@ -1,4 +1,4 @@
-#include "core/scramble/unicodeletters.h"
+#include "core/letters/unicodeletters.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "core/scramble/scrambleoptions.h"
+#include "core/options/scrambleoptions.h"
 
 #include <array>
 #include <charconv>

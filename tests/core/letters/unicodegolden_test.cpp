@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/letters/unicodescrambler.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
 #include "tests/support/rows.h"
 
 using namespace quiffle;

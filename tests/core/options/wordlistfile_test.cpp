@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scramble/wordlist.h"
+#include "core/options/wordlist.h"
 #include "tests/support/pipeunblocker.h"
 #include "tests/support/rows.h"
 #include "tests/support/testfiles.h"

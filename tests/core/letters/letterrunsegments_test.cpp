@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/letters/unicodeletters.h"
 #include "core/scramble/random.h"
-#include "core/scramble/unicodeletters.h"
 #include "core/text/utf8.h"
 #include "tests/support/rows.h"
 

@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scramble/answerkey.h"
+#include "core/options/answerkey.h"
+#include "core/options/chosenwords.h"
+#include "core/options/optionspass.h"
+#include "core/options/wordlist.h"
 #include "core/scramble/blockpass.h"
-#include "core/scramble/chosenwords.h"
 #include "core/scramble/keysink.h"
-#include "core/scramble/optionspass.h"
 #include "core/scramble/random.h"
-#include "core/scramble/wordlist.h"
 #include "core/spans/keptspans.h"
 #include "tests/support/licencetexts.h"
 #include "tests/support/rows.h"

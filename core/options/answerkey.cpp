@@ -1,4 +1,4 @@
-#include "core/scramble/answerkey.h"
+#include "core/options/answerkey.h"
 
 #include <bit>
 

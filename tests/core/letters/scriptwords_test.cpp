@@ -15,11 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/letters/unicodescrambler.h"
 #include "core/scramble/random.h"
 #include "core/scramble/streamscrambler.h"
-#include "core/scramble/unicodescrambler.h"
 #include "core/text/utf8.h"
-#include "tests/core/scramble/unicodecheck.h"
+#include "tests/core/letters/unicodecheck.h"
 #include "tests/support/literalunicodescrambler.h"
 #include "tests/support/rows.h"
 

@@ -1,4 +1,4 @@
-#include "core/scramble/wordchanger.h"
+#include "core/options/wordchanger.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,9 +6,9 @@
 
 #include <unicode/uchar.h>
 
-#include "core/scramble/letterclass.h"
+#include "core/options/letterclass.h"
+#include "core/options/wordlist.h"
 #include "core/scramble/random.h"
-#include "core/scramble/wordlist.h"
 #include "core/scramble/wordshuffle.h"
 #include "core/text/utf8.h"
 

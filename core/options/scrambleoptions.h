@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/scramble/letterrule.h"
+#include "core/letters/letterrule.h"
 
 namespace quiffle {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/scramble/letterrule.h"
-#include "core/scramble/scrambleoptions.h"
+#include "core/letters/letterrule.h"
+#include "core/options/scrambleoptions.h"
 
 namespace quiffle {
 

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scramble/optionspass.h"
+#include "core/letters/unicodescrambler.h"
+#include "core/options/optionspass.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
 #include "tests/support/literalscrambler.h"
 #include "tests/support/literalunicodescrambler.h"
 #include "tests/support/rows.h"

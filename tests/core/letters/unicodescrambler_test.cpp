@@ -1,4 +1,4 @@
-#include "core/scramble/unicodescrambler.h"
+#include "core/letters/unicodescrambler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "core/scramble/scrambler.h"
 #include "core/scramble/streamscrambler.h"
 #include "core/text/utf8.h"
-#include "tests/core/scramble/unicodecheck.h"
+#include "tests/core/letters/unicodecheck.h"
 #include "tests/support/literalscrambler.h"
 #include "tests/support/literalunicodescrambler.h"
 #include "tests/support/rows.h"

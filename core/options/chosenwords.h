@@ -13,9 +13,9 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/options/scrambleoptions.h"
 #include "core/scramble/blockpass.h"
 #include "core/scramble/random.h"
-#include "core/scramble/scrambleoptions.h"
 
 namespace quiffle {
 class WordList;

@@ -1,4 +1,4 @@
-#include "core/scramble/clustershuffle.h"
+#include "core/letters/clustershuffle.h"
 
 #include <algorithm>
 #include <bit>

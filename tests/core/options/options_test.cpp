@@ -12,13 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scramble/answerkey.h"
-#include "core/scramble/letterclass.h"
-#include "core/scramble/optionspass.h"
+#include "core/letters/unicodescrambler.h"
+#include "core/options/answerkey.h"
+#include "core/options/letterclass.h"
+#include "core/options/optionspass.h"
+#include "core/options/wordlist.h"
 #include "core/scramble/random.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
-#include "core/scramble/wordlist.h"
 #include "core/text/utf8.h"
 #include "tests/support/licencetexts.h"
 #include "tests/support/rows.h"

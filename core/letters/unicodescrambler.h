@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/scramble/clustershuffle.h"
-#include "core/scramble/unicodeletters.h"
-#include "core/scramble/wordhandler.h"
+#include "core/letters/clustershuffle.h"
+#include "core/letters/unicodeletters.h"
+#include "core/options/wordhandler.h"
 
 namespace quiffle {
 

@@ -1,4 +1,4 @@
-#include "core/scramble/wordlist.h"
+#include "core/options/wordlist.h"
 
 #include <algorithm>
 #include <bit>

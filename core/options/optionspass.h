@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/scramble/answerkey.h"
+#include "core/letters/letterrule.h"
+#include "core/letters/unicodescrambler.h"
+#include "core/options/answerkey.h"
+#include "core/options/wordchanger.h"
+#include "core/options/wordhandler.h"
 #include "core/scramble/carrybuffer.h"
 #include "core/scramble/keysink.h"
-#include "core/scramble/letterrule.h"
 #include "core/scramble/scrambler.h"
-#include "core/scramble/unicodescrambler.h"
-#include "core/scramble/wordchanger.h"
-#include "core/scramble/wordhandler.h"
 #include "core/spans/wordkeeper.h"
 
 namespace quiffle {
