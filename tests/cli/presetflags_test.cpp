@@ -1,8 +1,6 @@
 // quiffle-cli --preset and --list-presets: a built-in preset scrambles as its flags
 // do, the line's own options win over it wherever they stand, a saved preset is read
 // from the settings file, and an unknown one is a usage error.
-#include "core/engine/presets.h"
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "clirunner.h"
+#include "core/engine/presets.h"
 
 using namespace clitest;
 

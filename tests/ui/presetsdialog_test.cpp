@@ -1,7 +1,7 @@
 // Options > Presets...: a user's preset is saved to the settings file and is there in
 // the next session, Use takes a preset's options for the next runs (and keeps them),
 // Delete removes one, and the name of a built-in preset is refused.
-#include "core/engine/presets.h"
+#include "ui/presetsdialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/engine/presets.h"
 #include "tests/ui/mainfixture.h"
-#include "ui/presetsdialog.h"
 
 using namespace quiffle;
 using namespace quiffle::testing;
