@@ -478,55 +478,40 @@ void RunBreaker::setUtf16Limit(std::size_t bytes)
     iterators_->convertedBytes = bytes;
 }
 
-void RunBreaker::open(const char *data, std::size_t length)
+void RunBreaker::openFor(const char *data, std::size_t length, bool words, bool characters)
 {
     Iterators &it = *iterators_;
     UText *text = it.openRun(data, length);
     UErrorCode status = U_ZERO_ERROR;
     // Each iterator reads its own shallow clone of the text, so the two walk it side
     // by side.
-    it.words->setText(text, status);
-    it.characters->setText(text, status);
+    if (words)
+        it.words->setText(text, status);
+    if (characters)
+        it.characters->setText(text, status);
     if (U_FAILURE(status))
         throw std::runtime_error("ICU cannot break the text");
     it.data = data;
     it.length = length;
-    it.clusterStart = it.characters->first();
-    it.wordBound = it.words->first();
-    it.oneWord = false;
-    it.ownClusters = false;
+    it.clusterStart = characters ? it.characters->first() : 0;
+    it.wordBound = words ? it.words->first() : 0;
+    it.oneWord = !words;
+    it.ownClusters = !characters;
+}
+
+void RunBreaker::open(const char *data, std::size_t length)
+{
+    openFor(data, length, true, true);
 }
 
 void RunBreaker::openWordsOnly(const char *data, std::size_t length)
 {
-    Iterators &it = *iterators_;
-    UText *text = it.openRun(data, length);
-    UErrorCode status = U_ZERO_ERROR;
-    it.words->setText(text, status);
-    if (U_FAILURE(status))
-        throw std::runtime_error("ICU cannot break the text");
-    it.data = data;
-    it.length = length;
-    it.clusterStart = 0;
-    it.wordBound = it.words->first();
-    it.oneWord = false;
-    it.ownClusters = true;
+    openFor(data, length, true, false);
 }
 
 void RunBreaker::openOneWord(const char *data, std::size_t length)
 {
-    Iterators &it = *iterators_;
-    UText *text = it.openRun(data, length);
-    UErrorCode status = U_ZERO_ERROR;
-    it.characters->setText(text, status);
-    if (U_FAILURE(status))
-        throw std::runtime_error("ICU cannot break the text");
-    it.data = data;
-    it.length = length;
-    it.clusterStart = it.characters->first();
-    it.wordBound = 0;
-    it.oneWord = true;
-    it.ownClusters = false;
+    openFor(data, length, false, true);
 }
 
 bool RunBreaker::next(Segment &segment)

@@ -249,6 +249,10 @@ public:
 
 private:
     struct Iterators;
+    // Opens the run for ICU's word iterator, its character iterator or both; the
+    // iterator left out is what the walk finds itself.
+    void openFor(const char *data, std::size_t length, bool words, bool characters);
+
     std::unique_ptr<Iterators> iterators_;
 };
 
