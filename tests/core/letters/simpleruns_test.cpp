@@ -21,6 +21,7 @@
 #include "core/text/utf8.h"
 #include "tests/support/literalunicodescrambler.h"
 #include "tests/support/rows.h"
+#include "tests/support/streamfeed.h"
 
 using namespace quiffle;
 
@@ -101,17 +102,7 @@ Pass streamedPass(std::string_view text, std::uint32_t seed, std::size_t bufferS
 {
     Generator gen(seed);
     StreamScrambler scrambler(bufferSize, LetterRule::unicode, gen);
-    std::string out;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::span<char> room = scrambler.room();
-        const std::size_t n = std::min({room.size(), readSize, text.size() - at});
-        std::memcpy(room.data(), text.data() + at, n);
-        at += n;
-        const std::span<const char> done = scrambler.push(n);
-        out.append(done.data(), done.size());
-    }
-    const std::span<const char> rest = scrambler.finish();
-    out.append(rest.data(), rest.size());
+    std::string out = quiffle::testing::feedInPieces(scrambler, text, readSize);
     return {out, gen.seed()};
 }
 

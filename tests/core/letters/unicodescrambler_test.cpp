@@ -18,6 +18,7 @@
 #include "tests/support/literalscrambler.h"
 #include "tests/support/literalunicodescrambler.h"
 #include "tests/support/rows.h"
+#include "tests/support/streamfeed.h"
 
 using namespace quiffle;
 using quiffle::reference::literalUnicodeText;
@@ -66,17 +67,7 @@ std::string unicodeStreamedPass(std::string_view text, std::uint32_t seed, std::
 {
     setRandomSeed(seed);
     StreamScrambler scrambler(bufferSize, LetterRule::unicode);
-    std::string out;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::span<char> room = scrambler.room();
-        const std::size_t n = std::min({room.size(), readSize, text.size() - at});
-        std::memcpy(room.data(), text.data() + at, n);
-        at += n;
-        const std::span<const char> done = scrambler.push(n);
-        out.append(done.data(), done.size());
-    }
-    const std::span<const char> rest = scrambler.finish();
-    return out.append(rest.data(), rest.size());
+    return quiffle::testing::feedInPieces(scrambler, text, readSize);
 }
 
 class UnicodeEdgeCase : public ::testing::TestWithParam<EdgeCase>
